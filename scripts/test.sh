@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless with CTest.
+# --sanitize builds into build-sanitize/ with AddressSanitizer and UBSan and runs the suite there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--sanitize" ]; then
+  export BUILD_DIR=build-sanitize
+  scripts/build.sh -DSTAFFAPP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+  export BUILD_DIR=build
+  scripts/build.sh
+fi
+export QT_QPA_PLATFORM=offscreen
+# WebEngine refuses to run as root without this; users are never root.
+[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"

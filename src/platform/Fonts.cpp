@@ -1,0 +1,62 @@
+#include "Fonts.h"
+
+#include <QDebug>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace platform {
+
+namespace {
+
+struct Face {
+    QString family;
+    QFont::Weight weight = QFont::Normal;
+};
+
+QHash<QString, Face> &faces()
+{
+    static QHash<QString, Face> table;
+    return table;
+}
+
+} // namespace
+
+void Fonts::load()
+{
+    if (!faces().isEmpty())
+        return;
+    const struct {
+        QString name;
+        const char *file;
+        QFont::Weight weight;
+    } files[] = {
+        {REGULAR, ":/fonts/OpenSans-Regular.ttf", QFont::Normal},
+        {SEMIBOLD, ":/fonts/OpenSans-Semibold.ttf", QFont::DemiBold},
+        {LIGHT, ":/fonts/OpenSans-Light.ttf", QFont::Light},
+        {ICONS, ":/fonts/MaterialIcons-Regular.ttf", QFont::Normal},
+    };
+    for (const auto &f : files) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.file));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty()) {
+            qWarning() << "font not embedded:" << f.file;
+            faces().insert(f.name, {QStringLiteral("sans-serif"), f.weight});
+            continue;
+        }
+        faces().insert(f.name, {families.first(), f.weight});
+    }
+}
+
+QFont Fonts::font(const QString &name, double pixelSize)
+{
+    load();
+    const Face face = faces().value(name, faces().value(REGULAR));
+    QFont font(face.family);
+    font.setWeight(face.weight);
+    font.setPixelSize(std::max(1, int(std::lround(pixelSize))));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace platform

@@ -1,0 +1,158 @@
+#include "Label.h"
+
+#include "Fonts.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace platform {
+
+Label::Label(const QString &name, Node *parent) : Node(name, parent)
+{
+    m_fontName = Fonts::REGULAR;
+    setTapsEnabled(false);
+}
+
+void Label::setFormat(const QString &fontName, double pixelSize, QRgb color, Align align)
+{
+    m_fontName = fontName;
+    m_size = pixelSize;
+    m_color = color;
+    m_align = align;
+    changed();
+}
+
+void Label::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    changed();
+}
+
+void Label::setColor(QRgb color)
+{
+    m_color = color;
+    update();
+}
+
+void Label::setWordWrap(bool wrap)
+{
+    m_wrap = wrap;
+    changed();
+}
+
+void Label::setLabelWidth(double width)
+{
+    m_width = std::max(0.0, width);
+    changed();
+}
+
+double Label::textWidth() const
+{
+    relayout();
+    return m_textWidth;
+}
+
+double Label::textHeight() const
+{
+    relayout();
+    return m_textHeight;
+}
+
+int Label::lineCount() const
+{
+    relayout();
+    return m_layout.lineCount();
+}
+
+bool Label::hitContent(const QPointF &) const
+{
+    return false;
+}
+
+void Label::changed()
+{
+    m_dirty = true;
+    ownGeometryChanged();
+}
+
+void Label::relayout() const
+{
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    QString text = m_text;
+    // "\n" and "\r" are paragraph breaks to the user; the layout wants line separators.
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    m_layout.setText(text);
+    m_layout.setFont(Fonts::font(m_fontName, m_size));
+    QTextOption option;
+    option.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    switch (m_wrap ? m_align : Align::Left) {
+    case Align::Left:
+        option.setAlignment(Qt::AlignLeft);
+        break;
+    case Align::Center:
+        option.setAlignment(Qt::AlignHCenter);
+        break;
+    case Align::Right:
+        option.setAlignment(Qt::AlignRight);
+        break;
+    }
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
+
+    const double boxWidth = m_wrap ? m_width : 1e7;
+    double y = 0;
+    double widest = 0;
+    m_layout.beginLayout();
+    for (;;) {
+        QTextLine line = m_layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(boxWidth);
+        line.setLeadingIncluded(true);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    m_layout.endLayout();
+    // Without wrap the lines are placed inside the label's width by their alignment.
+    if (!m_wrap) {
+        for (int i = 0; i < m_layout.lineCount(); ++i) {
+            QTextLine line = m_layout.lineAt(i);
+            const double w = line.naturalTextWidth();
+            double x = 0;
+            if (m_align == Align::Center)
+                x = (m_width - w) / 2;
+            else if (m_align == Align::Right)
+                x = m_width - w;
+            line.setPosition(QPointF(x, line.position().y()));
+        }
+    }
+    m_textWidth = m_text.isEmpty() ? 0 : widest;
+    m_textHeight = m_text.isEmpty() ? 0 : y;
+}
+
+QRectF Label::ownRect() const
+{
+    relayout();
+    const double w = m_wrap ? m_width : std::max(m_width, m_textWidth);
+    return QRectF(0, 0, w, m_textHeight);
+}
+
+void Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Node::paint(painter, option, widget);
+    relayout();
+    if (m_text.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setPen(QColor::fromRgb(m_color));
+    m_layout.draw(painter, QPointF(0, 0));
+}
+
+} // namespace platform

@@ -1,0 +1,392 @@
+#include "Node.h"
+
+#include <QGraphicsEffect>
+#include <QGraphicsScene>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// Paints the source's pixels in one colour, keeping each pixel's alpha.
+class TintEffect : public QGraphicsEffect {
+public:
+    explicit TintEffect(QRgb rgb) : m_color(QColor::fromRgb(rgb)) {}
+    void setColor(QRgb rgb)
+    {
+        m_color = QColor::fromRgb(rgb);
+        update();
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        QPoint offset;
+        QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (pixmap.isNull())
+            return;
+        {
+            QPainter p(&pixmap);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(pixmap.rect(), m_color);
+        }
+        const QTransform saved = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(offset, pixmap);
+        painter->setWorldTransform(saved);
+    }
+
+private:
+    QColor m_color;
+};
+
+} // namespace
+
+QString TouchEvent::targetName() const
+{
+    return target() ? target()->name() : QString();
+}
+
+QPointF TouchEvent::localPos() const
+{
+    if (!currentTarget())
+        return stagePos;
+    return currentTarget()->mapFromScene(stagePos);
+}
+
+Node::Node(const QString &name, Node *parent) : m_name(name)
+{
+    setFlag(ItemHasNoContents, false);
+    if (parent)
+        parent->addChild(this);
+}
+
+Node::~Node() = default;
+
+void Node::addChild(Node *child)
+{
+    if (!child)
+        return;
+    child->setParentItem(this);
+    // A re-added child goes to the top, as the newest child.
+    const auto siblings = childItems();
+    if (!siblings.isEmpty() && siblings.last() != child) {
+        for (QGraphicsItem *s : siblings) {
+            if (s != child)
+                s->stackBefore(child);
+        }
+    }
+    if (!child->m_addedOnce) {
+        child->m_addedOnce = true;
+        child->onAddedToStage();
+    }
+}
+
+void Node::addChildAt(Node *child, int index)
+{
+    if (!child)
+        return;
+    addChild(child);
+    const auto siblings = childItems();
+    if (index >= 0 && index < siblings.size() && siblings[index] != child)
+        child->stackBefore(siblings[index]);
+}
+
+void Node::removeChild(Node *child)
+{
+    if (!child || child->parentItem() != this)
+        return;
+    child->setVisible(false);
+    child->setParentItem(nullptr);
+    if (QGraphicsScene *s = child->scene())
+        s->removeItem(child);
+    child->deleteLater();
+}
+
+void Node::removeChildren()
+{
+    for (Node *c : children())
+        removeChild(c);
+}
+
+QList<Node *> Node::children() const
+{
+    QList<Node *> out;
+    const auto items = childItems();
+    out.reserve(items.size());
+    for (QGraphicsItem *i : items) {
+        if (auto *n = dynamic_cast<Node *>(i))
+            out.append(n);
+    }
+    return out;
+}
+
+int Node::numChildren() const
+{
+    return int(childItems().size());
+}
+
+Node *Node::childAt(int index) const
+{
+    const auto items = childItems();
+    if (index < 0 || index >= items.size())
+        return nullptr;
+    return dynamic_cast<Node *>(items[index]);
+}
+
+Node *Node::getChildByName(const QString &name) const
+{
+    for (QGraphicsItem *i : childItems()) {
+        auto *n = dynamic_cast<Node *>(i);
+        if (n && n->m_name == name)
+            return n;
+    }
+    return nullptr;
+}
+
+Node *Node::parentNode() const
+{
+    return dynamic_cast<Node *>(parentItem());
+}
+
+void Node::bringToFront(Node *child)
+{
+    if (child && child->parentItem() == this)
+        addChild(child);
+}
+
+void Node::clearGraphics()
+{
+    if (m_shapes.empty())
+        return;
+    m_shapes.clear();
+    m_shapesRect = QRectF();
+    updateBounds();
+}
+
+void Node::addShape(const QPainterPath &path, const QBrush &fill, const QPen &stroke)
+{
+    m_shapes.push_back({path, fill, stroke});
+    QRectF r = path.boundingRect();
+    if (stroke.style() != Qt::NoPen) {
+        const double half = stroke.widthF() / 2;
+        r.adjust(-half, -half, half, half);
+    }
+    m_shapesRect = m_shapesRect.isNull() ? r : m_shapesRect.united(r);
+    updateBounds();
+}
+
+void Node::setScaleXY(double sx, double sy)
+{
+    m_scaleX = sx;
+    m_scaleY = sy;
+    setTransform(QTransform::fromScale(sx, sy));
+}
+
+QRectF Node::contentRect() const
+{
+    QRectF r = ownRect();
+    for (QGraphicsItem *i : childItems()) {
+        auto *n = dynamic_cast<Node *>(i);
+        if (!n || !n->isVisible())
+            continue;
+        const QRectF c = n->contentRect();
+        if (c.isNull())
+            continue;
+        const QRectF mapped = n->mapRectToParent(c);
+        r = r.isNull() ? mapped : r.united(mapped);
+    }
+    if (m_mask != MaskShape::None)
+        r = r.intersected(m_maskRect);
+    return r;
+}
+
+double Node::width() const
+{
+    return contentRect().width() * m_scaleX;
+}
+
+double Node::height() const
+{
+    return contentRect().height() * m_scaleY;
+}
+
+void Node::setAlpha(double alpha)
+{
+    setOpacity(std::clamp(alpha, 0.0, 1.0));
+}
+
+void Node::setTint(std::optional<QRgb> rgb)
+{
+    m_tint = rgb;
+    applyTint();
+}
+
+void Node::applyTint()
+{
+    if (!m_tint) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    if (auto *effect = dynamic_cast<TintEffect *>(graphicsEffect()))
+        effect->setColor(*m_tint);
+    else
+        setGraphicsEffect(new TintEffect(*m_tint));
+}
+
+void Node::setMask(MaskShape shape, const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_mask = shape;
+    m_maskRect = rect;
+    const bool clip = shape != MaskShape::None;
+    setFlag(ItemClipsChildrenToShape, clip);
+    setFlag(ItemClipsToShape, clip);
+    updateBounds();
+}
+
+bool Node::maskContains(const QPointF &local) const
+{
+    switch (m_mask) {
+    case MaskShape::None:
+        return true;
+    case MaskShape::Rect:
+        return m_maskRect.contains(local);
+    case MaskShape::Ellipse: {
+        if (m_maskRect.width() <= 0 || m_maskRect.height() <= 0)
+            return false;
+        const QPointF c = m_maskRect.center();
+        const double dx = (local.x() - c.x()) / (m_maskRect.width() / 2);
+        const double dy = (local.y() - c.y()) / (m_maskRect.height() / 2);
+        return dx * dx + dy * dy <= 1.0;
+    }
+    }
+    return true;
+}
+
+void Node::setCacheAsBitmap(bool on)
+{
+    setCacheMode(on ? DeviceCoordinateCache : NoCache);
+}
+
+int Node::addEventListener(const QString &type, Listener listener)
+{
+    const int id = m_nextListenerId++;
+    m_listeners.push_back({id, type, std::move(listener)});
+    return id;
+}
+
+void Node::removeEventListener(int id)
+{
+    std::erase_if(m_listeners, [id](const ListenerEntry &e) { return e.id == id; });
+}
+
+void Node::removeEventListeners(const QString &type)
+{
+    std::erase_if(m_listeners, [&type](const ListenerEntry &e) { return e.type == type; });
+}
+
+bool Node::hasEventListener(const QString &type) const
+{
+    return std::any_of(m_listeners.begin(), m_listeners.end(), [&type](const ListenerEntry &e) { return e.type == type; });
+}
+
+void Node::dispatchEvent(Event &event)
+{
+    event.m_target = this;
+    event.m_stopped = false;
+    // Listeners may remove nodes or listeners; hold the chain weakly and run a snapshot.
+    QList<QPointer<Node>> chain{this};
+    if (event.bubbles()) {
+        for (Node *p = parentNode(); p; p = p->parentNode())
+            chain.append(p);
+    }
+    for (const QPointer<Node> &node : chain) {
+        if (!node)
+            continue;
+        event.m_currentTarget = node;
+        std::vector<std::pair<int, Listener>> run;
+        for (const ListenerEntry &e : node->m_listeners) {
+            if (e.type == event.type())
+                run.emplace_back(e.id, e.fn);
+        }
+        for (auto &[id, fn] : run) {
+            if (!node)
+                break;
+            const bool stillThere = std::any_of(node->m_listeners.begin(), node->m_listeners.end(),
+                                                [id](const ListenerEntry &e) { return e.id == id; });
+            if (stillThere)
+                fn(event);
+        }
+        if (event.m_stopped)
+            break;
+    }
+    event.m_currentTarget = nullptr;
+}
+
+bool Node::hitContent(const QPointF &local) const
+{
+    if (!m_shapesRect.contains(local))
+        return false;
+    for (const Shape &s : m_shapes) {
+        if (s.path.contains(local))
+            return true;
+    }
+    return false;
+}
+
+QRectF Node::ownRect() const
+{
+    return m_shapesRect;
+}
+
+void Node::ownGeometryChanged()
+{
+    updateBounds();
+}
+
+void Node::updateBounds()
+{
+    prepareGeometryChange();
+    m_bounds = m_mask != MaskShape::None ? m_maskRect : ownRect();
+    update();
+}
+
+QRectF Node::boundingRect() const
+{
+    return m_bounds;
+}
+
+QPainterPath Node::shape() const
+{
+    QPainterPath p;
+    switch (m_mask) {
+    case MaskShape::Ellipse:
+        p.addEllipse(m_maskRect);
+        break;
+    case MaskShape::Rect:
+        p.addRect(m_maskRect);
+        break;
+    case MaskShape::None:
+        p.addRect(m_bounds);
+        break;
+    }
+    return p;
+}
+
+void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_shapes.empty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    for (const Shape &s : m_shapes) {
+        const bool invisibleFill =
+            s.fill.style() == Qt::NoBrush || (s.fill.style() == Qt::SolidPattern && s.fill.color().alpha() == 0);
+        if (!invisibleFill)
+            painter->fillPath(s.path, s.fill);
+        if (s.stroke.style() != Qt::NoPen)
+            painter->strokePath(s.path, s.stroke);
+    }
+}
+
+} // namespace platform

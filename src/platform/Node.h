@@ -1,0 +1,145 @@
+#pragma once
+// A named container of the display tree, like a layer of a drawing program: its own vector
+// drawing (cleared before every redraw, painted under its children), children stacked in
+// the order they are added, position, scale, alpha, visibility, an optional clipping mask,
+// a flat tint, and listeners for taps and messages.
+//
+// Hit testing is our own (see Stage): a node takes taps only when taps are on for it and the
+// point lies on its own drawing. The drawing's fill alpha does not matter, so a shape filled
+// at alpha 0 is an invisible hit area. Nodes with taps off (labels, plain icons) let a tap
+// through to what lies beneath.
+
+#include "Event.h"
+
+#include <QBrush>
+#include <QGraphicsObject>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Node : public QGraphicsObject {
+    Q_OBJECT
+public:
+    using Listener = std::function<void(Event &)>;
+
+    explicit Node(const QString &name = QString(), Node *parent = nullptr);
+    ~Node() override;
+
+    [[nodiscard]] QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
+    // Children, bottom to top.
+    void addChild(Node *child);
+    void addChildAt(Node *child, int index);
+    // Detaches the child and deletes it once the current event has been handled.
+    void removeChild(Node *child);
+    void removeChildren();
+    [[nodiscard]] QList<Node *> children() const;
+    [[nodiscard]] int numChildren() const;
+    [[nodiscard]] Node *childAt(int index) const;
+    [[nodiscard]] Node *getChildByName(const QString &name) const;
+    [[nodiscard]] Node *parentNode() const;
+    // Moves the child above all its siblings.
+    void bringToFront(Node *child);
+    // Called once, the first time the node is put under a parent; components build
+    // their content here.
+    virtual void onAddedToStage() {}
+
+    // Vector drawing in the node's own coordinates.
+    void clearGraphics();
+    void addShape(const QPainterPath &path, const QBrush &fill, const QPen &stroke = Qt::NoPen);
+    [[nodiscard]] bool hasGraphics() const { return !m_shapes.empty(); }
+
+    void setXY(double x, double y) { setPos(x, y); }
+    void setX2(double x) { setX(x); }
+    void setY2(double y) { setY(y); }
+    void setScaleXY(double sx, double sy);
+    [[nodiscard]] double scaleX() const { return m_scaleX; }
+    [[nodiscard]] double scaleY() const { return m_scaleY; }
+    // Size of what the node and its children draw, in the parent's units.
+    [[nodiscard]] double width() const;
+    [[nodiscard]] double height() const;
+    [[nodiscard]] QRectF contentRect() const;
+
+    void setAlpha(double alpha);
+    [[nodiscard]] double alpha() const { return opacity(); }
+
+    // Taps on the node's own drawing (button mode in the app's words).
+    void setTapsEnabled(bool on) { m_taps = on; }
+    [[nodiscard]] bool tapsEnabled() const { return m_taps; }
+    // When off, no child of this node can become the tapped child.
+    void setChildTapsEnabled(bool on) { m_childTaps = on; }
+    [[nodiscard]] bool childTapsEnabled() const { return m_childTaps; }
+
+    // A flat colour for every visible pixel of the node and its children, keeping alpha.
+    void setTint(std::optional<QRgb> rgb);
+    [[nodiscard]] std::optional<QRgb> tint() const { return m_tint; }
+
+    enum class MaskShape { None, Rect, Ellipse };
+    // Clips the node's own drawing and its children (and taps) to the shape.
+    void setMask(MaskShape shape, const QRectF &rect = QRectF());
+    [[nodiscard]] MaskShape maskShape() const { return m_mask; }
+    [[nodiscard]] bool maskContains(const QPointF &local) const;
+
+    // Keeps a device-pixel picture of the node and its children (rows of long lists).
+    void setCacheAsBitmap(bool on);
+
+    // Listeners: for taps (TouchEvent::BEGIN, MOVE, END) and any message type.
+    int addEventListener(const QString &type, Listener listener);
+    void removeEventListener(int id);
+    void removeEventListeners(const QString &type);
+    [[nodiscard]] bool hasEventListener(const QString &type) const;
+    // Runs the listeners of the target, then, for a bubbling event, of each ancestor.
+    void dispatchEvent(Event &event);
+
+    // True when the point (local coordinates) lies on the node's own content.
+    [[nodiscard]] virtual bool hitContent(const QPointF &local) const;
+
+    // QGraphicsItem
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    // The bounds of what the node itself paints (subclasses add labels, glyphs, bitmaps).
+    [[nodiscard]] virtual QRectF ownRect() const;
+    void ownGeometryChanged();
+    // Shows the tint of tint(); by default through an offscreen pass over node and children.
+    virtual void applyTint();
+
+private:
+    struct Shape {
+        QPainterPath path;
+        QBrush fill;
+        QPen stroke;
+    };
+    struct ListenerEntry {
+        int id;
+        QString type;
+        Listener fn;
+    };
+    void updateBounds();
+
+    QString m_name;
+    std::vector<Shape> m_shapes;
+    QRectF m_shapesRect;
+    QRectF m_bounds;
+    std::vector<ListenerEntry> m_listeners;
+    int m_nextListenerId = 1;
+    bool m_taps = false;
+    bool m_childTaps = true;
+    bool m_addedOnce = false;
+    double m_scaleX = 1;
+    double m_scaleY = 1;
+    std::optional<QRgb> m_tint;
+    MaskShape m_mask = MaskShape::None;
+    QRectF m_maskRect;
+};
+
+} // namespace platform

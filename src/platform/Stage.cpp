@@ -1,0 +1,181 @@
+#include "Stage.h"
+
+#include "Clock.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+namespace {
+Stage *s_instance = nullptr;
+
+Node *hitIn(Node *node, QPointF scenePos)
+{
+    if (!node->isVisible())
+        return nullptr;
+    const QPointF local = node->mapFromScene(scenePos);
+    if (!node->maskContains(local))
+        return nullptr;
+    if (node->childTapsEnabled()) {
+        const auto kids = node->childItems();
+        for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+            auto *child = dynamic_cast<Node *>(*it);
+            if (!child)
+                continue;
+            if (Node *hit = hitIn(child, scenePos))
+                return hit;
+        }
+    }
+    if (node->tapsEnabled() && node->hitContent(local))
+        return node;
+    return nullptr;
+}
+
+Node *findIn(Node *node, const QString &name)
+{
+    if (!node->isVisible())
+        return nullptr;
+    const auto kids = node->childItems();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+        auto *child = dynamic_cast<Node *>(*it);
+        if (!child)
+            continue;
+        if (Node *n = findIn(child, name))
+            return n;
+    }
+    return node->name() == name ? node : nullptr;
+}
+} // namespace
+
+Stage::Stage(QSize deviceSize, QWidget *parent)
+    : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_root(new Node(QStringLiteral("root"))),
+      m_size(deviceSize)
+{
+    s_instance = this;
+    m_scene->setSceneRect(0, 0, deviceSize.width(), deviceSize.height());
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene->addItem(m_root);
+    setScene(m_scene);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setBackgroundBrush(Qt::white);
+    setFixedSize(deviceSize);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Stage::~Stage()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Stage *Stage::instance()
+{
+    return s_instance;
+}
+
+Node *Stage::hitTest(QPointF stagePos) const
+{
+    return hitIn(m_root, stagePos);
+}
+
+void Stage::deliver(const QString &phase, QPointF stagePos)
+{
+    TouchEvent event(phase, stagePos, Clock::nowMs());
+    Node *target = hitTest(stagePos);
+    (target ? target : m_root)->dispatchEvent(event);
+}
+
+void Stage::press(QPointF stagePos)
+{
+    m_pressed = true;
+    deliver(TouchEvent::BEGIN, stagePos);
+}
+
+void Stage::move(QPointF stagePos)
+{
+    if (m_pressed)
+        deliver(TouchEvent::MOVE, stagePos);
+}
+
+void Stage::release(QPointF stagePos)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    deliver(TouchEvent::END, stagePos);
+}
+
+void Stage::tap(QPointF stagePos)
+{
+    press(stagePos);
+    release(stagePos);
+}
+
+void Stage::key(int qtKey)
+{
+    KeyEvent event(qtKey);
+    m_root->dispatchEvent(event);
+}
+
+Node *Stage::findVisible(const QString &name) const
+{
+    return findIn(m_root, name);
+}
+
+bool Stage::tapNamed(const QString &name)
+{
+    Node *node = findVisible(name);
+    if (!node)
+        return false;
+    QRectF r = node->contentRect();
+    if (r.isNull())
+        r = node->boundingRect();
+    tap(node->mapToScene(r.center()));
+    return true;
+}
+
+QImage Stage::grabImage()
+{
+    return grab().toImage();
+}
+
+void Stage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        press(mapToScene(event->position().toPoint()));
+}
+
+void Stage::mouseMoveEvent(QMouseEvent *event)
+{
+    move(mapToScene(event->position().toPoint()));
+}
+
+void Stage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        release(mapToScene(event->position().toPoint()));
+}
+
+void Stage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A quick second tap is a tap like any other.
+    mousePressEvent(event);
+}
+
+void Stage::keyPressEvent(QKeyEvent *event)
+{
+    key(event->key());
+}
+
+void Stage::wheelEvent(QWheelEvent *)
+{
+    // Scrolling is done by dragging, as on the phone.
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The device's screen: one view of the device's full size over the display tree. Mouse or
+// touch input becomes tap phases (begin, move, end) delivered to the topmost tappable node
+// under the finger and bubbled up its ancestors to the root; keys go to the root's listeners.
+
+#include "Node.h"
+
+#include <QGraphicsView>
+#include <QImage>
+
+namespace platform {
+
+class Stage : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit Stage(QSize deviceSize, QWidget *parent = nullptr);
+    ~Stage() override;
+
+    // The one stage of the run, or nullptr before it exists.
+    [[nodiscard]] static Stage *instance();
+    [[nodiscard]] Node *root() const { return m_root; }
+    [[nodiscard]] QSize deviceSize() const { return m_size; }
+
+    // The node that takes a tap at the point, or nullptr (the root then gets the event).
+    [[nodiscard]] Node *hitTest(QPointF stagePos) const;
+
+    // Input as the platform delivers it; tests call these directly.
+    void press(QPointF stagePos);
+    void move(QPointF stagePos);
+    void release(QPointF stagePos);
+    void tap(QPointF stagePos);
+    void key(int qtKey);
+
+    // The first visible node with the name, depth first from the top (tests and tools).
+    [[nodiscard]] Node *findVisible(const QString &name) const;
+    // Taps the middle of a visible node's drawing; false when no such node is shown.
+    bool tapNamed(const QString &name);
+
+    // What the screen shows now, native fields included.
+    [[nodiscard]] QImage grabImage();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void deliver(const QString &phase, QPointF stagePos);
+
+    QGraphicsScene *m_scene;
+    Node *m_root;
+    QSize m_size;
+    bool m_pressed = false;
+};
+
+} // namespace platform

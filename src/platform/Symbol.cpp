@@ -1,0 +1,71 @@
+#include "Symbol.h"
+
+#include "Fonts.h"
+#include "SymbolLibrary.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Symbol::Symbol(const QString &symbolName, const QString &name, Node *parent)
+    : Node(name, parent), m_symbol(symbolName), m_def(SymbolLibrary::find(symbolName))
+{
+    // Icons come out white unless the caller tints them otherwise.
+    setTint(0xFFFFFF);
+    ownGeometryChanged();
+}
+
+int Symbol::totalFrames() const
+{
+    return m_def ? int(m_def->frames.size()) : 1;
+}
+
+void Symbol::gotoFrame(int frame)
+{
+    const int f = std::clamp(frame, 1, totalFrames());
+    if (f == m_frame)
+        return;
+    m_frame = f;
+    ownGeometryChanged();
+}
+
+QRectF Symbol::ownRect() const
+{
+    if (!m_def || m_def->frames.isEmpty())
+        return QRectF(0, 0, 32, 32);
+    return QRectF(QPointF(0, 0), m_def->frames[m_frame - 1].size);
+}
+
+bool Symbol::hitContent(const QPointF &local) const
+{
+    return ownRect().contains(local);
+}
+
+void Symbol::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Node::paint(painter, option, widget);
+    if (!m_def || m_def->frames.isEmpty())
+        return;
+    const SymbolFrame &frame = m_def->frames[m_frame - 1];
+    const QRectF box = ownRect();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    if (m_def->draw) {
+        m_def->draw(*painter, box, tint());
+    } else {
+        const QRgb color = tint().value_or(m_def->color);
+        painter->setPen(QColor::fromRgb(color));
+        if (!frame.glyph.isEmpty()) {
+            const char32_t cp = SymbolLibrary::codepoint(frame.glyph);
+            painter->setFont(Fonts::font(Fonts::ICONS, box.height()));
+            painter->drawText(box, Qt::AlignCenter, QString::fromUcs4(&cp, 1));
+        } else {
+            painter->setFont(Fonts::font(Fonts::SEMIBOLD, box.height() * 0.55));
+            painter->drawText(box, Qt::AlignCenter, frame.text);
+        }
+    }
+    painter->restore();
+}
+
+} // namespace platform

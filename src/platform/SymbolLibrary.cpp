@@ -1,0 +1,190 @@
+#include "SymbolLibrary.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QPainterPath>
+#include <cmath>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace platform {
+
+namespace {
+
+SymbolDef glyph(const QString &glyphName, double size, QRgb color = 0x444444)
+{
+    SymbolDef d;
+    d.frames.append({glyphName, QString(), QSizeF(size, size)});
+    d.color = color;
+    return d;
+}
+
+// The task module's icons hold one frame per size code: 16, 32, 50, 64 and 96 design pixels.
+SymbolDef sized(const QString &glyphName)
+{
+    SymbolDef d;
+    for (double s : {16.0, 32.0, 50.0, 64.0, 96.0})
+        d.frames.append({glyphName, QString(), QSizeF(s, s)});
+    d.color = 0x9CA6AF;
+    return d;
+}
+
+// The chamber's emblem: a blue disc with a white cog and compass mark.
+void drawLogo(QPainter &p, const QRectF &box, std::optional<QRgb> tint)
+{
+    const QColor blue = QColor::fromRgb(tint.value_or(0x004B8D));
+    const QColor mark = tint ? blue : QColor(Qt::white);
+    const double r = std::min(box.width(), box.height()) / 2;
+    const QPointF c = box.center();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawEllipse(c, r, r);
+    if (tint) {
+        // A flat silhouette: cut the mark out so its shape still shows.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+    }
+    p.setBrush(mark);
+    QPainterPath cog;
+    const int teeth = 12;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const double a = i * M_PI / teeth;
+        const double rr = (i % 2 == 0) ? r * 0.62 : r * 0.52;
+        const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        i == 0 ? cog.moveTo(pt) : cog.lineTo(pt);
+    }
+    cog.closeSubpath();
+    cog.addEllipse(c, r * 0.32, r * 0.32);
+    cog.setFillRule(Qt::OddEvenFill);
+    p.drawPath(cog);
+    p.drawEllipse(c, r * 0.12, r * 0.12);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QHash<QString, SymbolDef> builtIn()
+{
+    QHash<QString, SymbolDef> t;
+    // Bars and screens.
+    t.insert(QStringLiteral("BackIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
+    t.insert(QStringLiteral("ForwardIcon"), glyph(QStringLiteral("arrow_forward_ios"), 44));
+    t.insert(QStringLiteral("CloseIcon"), glyph(QStringLiteral("close"), 44));
+    t.insert(QStringLiteral("KalemIcon"), glyph(QStringLiteral("edit"), 40));
+    t.insert(QStringLiteral("PhoneIcon"), glyph(QStringLiteral("phone"), 40));
+    t.insert(QStringLiteral("UserIcon"), glyph(QStringLiteral("person"), 44));
+    t.insert(QStringLiteral("PlusFillIcon"), glyph(QStringLiteral("add_circle"), 60));
+    t.insert(QStringLiteral("TreasureMapIcon"), glyph(QStringLiteral("map"), 44));
+    t.insert(QStringLiteral("ListIcon"), glyph(QStringLiteral("list"), 44));
+    t.insert(QStringLiteral("NaviTakvimIcon"), glyph(QStringLiteral("calendar_today"), 44));
+    t.insert(QStringLiteral("TakvimIcon"), glyph(QStringLiteral("calendar_today"), 44));
+    t.insert(QStringLiteral("KareKodIcon"), glyph(QStringLiteral("qr_code_scanner"), 44));
+    t.insert(QStringLiteral("SearchIcon"), glyph(QStringLiteral("search"), 40));
+    t.insert(QStringLiteral("search_icon"), glyph(QStringLiteral("search"), 40));
+    t.insert(QStringLiteral("NotificationIcon"), glyph(QStringLiteral("notifications"), 44));
+    t.insert(QStringLiteral("ChatIcon"), glyph(QStringLiteral("chat"), 44));
+    t.insert(QStringLiteral("BackSpaceIcon"), glyph(QStringLiteral("backspace"), 44));
+    t.insert(QStringLiteral("CheckedIcon"), glyph(QStringLiteral("check_circle"), 40));
+    t.insert(QStringLiteral("tickIcon"), glyph(QStringLiteral("check"), 40));
+    t.insert(QStringLiteral("checkedRadioIcon"), glyph(QStringLiteral("radio_button_checked"), 40));
+    t.insert(QStringLiteral("unCheckedRadioIcon"), glyph(QStringLiteral("radio_button_unchecked"), 40));
+    t.insert(QStringLiteral("delete_icon"), glyph(QStringLiteral("delete"), 40));
+    t.insert(QStringLiteral("deleteRightIcon"), glyph(QStringLiteral("delete"), 40));
+    t.insert(QStringLiteral("LogoutIcon"), glyph(QStringLiteral("logout"), 44));
+
+    SymbolDef logo;
+    logo.frames.append({QString(), QString(), QSizeF(200, 200)});
+    logo.color = 0x004B8D;
+    logo.draw = drawLogo;
+    t.insert(QStringLiteral("LogoIcon"), logo);
+
+    // The home tiles' icons, frame = the tile's icon number.
+    SymbolDef menu;
+    menu.color = 0x3468A3;
+    for (const char *g : {"account_circle", "event_note", "event", "insights", "checklist", "touch_app", "notifications",
+                          "inventory_2", "beach_access", "fingerprint", "payments", "how_to_reg", "how_to_vote", "key"})
+        menu.frames.append({QString::fromLatin1(g), QString(), QSizeF(120, 120)});
+    t.insert(QStringLiteral("menuIcon"), menu);
+
+    // Day numbers 1 to 31 for the agenda tile.
+    SymbolDef days;
+    days.color = 0x3468A3;
+    for (int d = 1; d <= 31; ++d)
+        days.frames.append({QString(), QString::number(d), QSizeF(120, 120)});
+    t.insert(QStringLiteral("DaysIconBg"), days);
+
+    // The task module's icons.
+    for (const auto &[name, g] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"icon_close_32", "close"},          {"icon_back_32", "arrow_back_ios"},
+             {"icon_home_32", "home"},            {"icon_group_user_32", "group"},
+             {"icon_group_user_50", "group"},     {"icon_status_success_32", "check_circle"},
+             {"icon_status_islemde_32", "autorenew"}, {"icon_status_acikta_32", "hourglass_empty"},
+             {"icon_info_user_32", "info"},       {"icon_filter_32", "filter_list"},
+             {"icon_delete_32", "delete"},        {"icon_circle_check_32", "check_circle"},
+             {"icon_calendar_32", "calendar_today"}, {"icon_align_32", "format_align_left"},
+             {"icon_user_50", "person"},          {"icon_user_32", "person"},
+             {"icon_plus_64", "add_circle"},      {"icon_plus_32", "add"},
+             {"icon_target_50", "flag"},          {"icon_project_50", "folder"},
+             {"icon_project_32", "folder"},       {"icon_edit_50", "edit"},
+             {"icon_edit_32", "edit"},            {"icon_avatar_32", "account_circle"},
+             {"icon_working_area_50", "work"}})
+        t.insert(QString::fromLatin1(name), sized(QString::fromLatin1(g)));
+    return t;
+}
+
+QHash<QString, char32_t> loadCodepoints()
+{
+    // The font's stylesheet lists every glyph as ".material-icons.NAME:before { content: "\eXXX"; }".
+    QHash<QString, char32_t> map;
+    QFile css(QStringLiteral(":/fonts/material-design-icons.css"));
+    if (!css.open(QIODevice::ReadOnly)) {
+        qWarning() << "icon font glyph list not embedded";
+        return map;
+    }
+    const QString text = QString::fromUtf8(css.readAll());
+    static const QRegularExpression re(QStringLiteral(R"re(\.material-icons\.([a-z0-9_]+):before\s*\{\s*content:\s*"\\([0-9a-fA-F]+)")re"));
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        map.insert(m.captured(1), char32_t(m.captured(2).toUInt(nullptr, 16)));
+    }
+    return map;
+}
+
+} // namespace
+
+QHash<QString, const SymbolDef *> &SymbolLibrary::table()
+{
+    // Definitions live for the run and are never moved, so placed symbols may keep a pointer.
+    static QHash<QString, const SymbolDef *> t = [] {
+        QHash<QString, const SymbolDef *> out;
+        const auto defs = builtIn();
+        for (auto it = defs.begin(); it != defs.end(); ++it)
+            out.insert(it.key(), new SymbolDef(it.value()));
+        return out;
+    }();
+    return t;
+}
+
+const SymbolDef *SymbolLibrary::find(const QString &name)
+{
+    const auto it = table().constFind(name);
+    if (it != table().constEnd())
+        return it.value();
+    static QSet<QString> reported;
+    if (!reported.contains(name)) {
+        reported.insert(name);
+        qWarning() << "unknown library symbol" << name;
+    }
+    return nullptr;
+}
+
+void SymbolLibrary::define(const QString &name, SymbolDef def)
+{
+    table().insert(name, new SymbolDef(std::move(def)));
+}
+
+char32_t SymbolLibrary::codepoint(const QString &glyphName)
+{
+    static const QHash<QString, char32_t> map = loadCodepoints();
+    return map.value(glyphName, 0);
+}
+
+} // namespace platform
