@@ -1,0 +1,50 @@
+#pragma once
+// One request to the chamber's service: scrambles the values, adds the session variables
+// (zone, tokenMD, udid, version) and delivers the unscrambled answer as an event. Or a plain
+// GET of an outside address. The object deletes itself once its outcome has been delivered.
+
+#include "events/DataReturnEvent.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <utility>
+
+class QNetworkReply;
+
+using RequestPair = std::pair<QString, QString>;
+using RequestPairs = QList<RequestPair>;
+using SuccessFnc = std::function<void(const QString &)>;
+using ErrorFnc = std::function<void()>;
+
+class PhpData : public QObject {
+    Q_OBJECT
+public:
+    explicit PhpData(QObject *parent = nullptr);
+    ~PhpData() override;
+
+    // Starts a GET to url with the pairs (first pair "do" and the action) and returns at once;
+    // the outcome always arrives later, as dataLoaded or dataError.
+    void sendData(const QString &url, const RequestPairs &pairs, SuccessFnc success = {}, ErrorFnc error = {},
+                  bool loaderShow = false);
+    // A plain GET of an outside address; the answer is handed over as received.
+    void getData(const QString &url);
+
+    // Stored for the request facade, which reads them back from the object it hears from.
+    RequestPairs loaderData;
+    SuccessFnc successFnc;
+    ErrorFnc errorFnc;
+    bool loaderShow = false;
+
+signals:
+    void dataSent(const DataReturnEvent &event);
+    void dataLoaded(const DataReturnEvent &event);
+    void dataError(const DataReturnEvent &event);
+
+private:
+    void start(const QUrl &url, bool scrambled);
+    void finish(QNetworkReply *reply, bool scrambled);
+    QPointer<QNetworkReply> m_reply;
+};
