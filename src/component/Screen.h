@@ -1,0 +1,18 @@
+#pragma once
+// What every screen of the shell offers: show and load, hide, lay out again, and the
+// action of its own back control. The router relies on nothing else.
+
+#include "platform/Node.h"
+
+class Screen : public platform::Node {
+    Q_OBJECT
+public:
+    explicit Screen(const QString &name = QString()) : platform::Node(name) {}
+
+    // Makes the screen visible and starts what it shows; called again while visible, it reloads.
+    virtual void initialize() { setVisible(true); }
+    // Hides the screen, its native fields and web views included; the content stays.
+    virtual void disposeTemporarily() { setVisible(false); }
+    virtual void screenSizeUpdate() {}
+    virtual void backClick() {}
+};
