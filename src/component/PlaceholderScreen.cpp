@@ -49,8 +49,21 @@ void PlaceholderScreen::onAddedToStage()
     }
 }
 
+void PlaceholderScreen::initialize()
+{
+    record(QStringLiteral("initialize"));
+    Screen::initialize();
+}
+
+void PlaceholderScreen::disposeTemporarily()
+{
+    record(QStringLiteral("disposeTemporarily"));
+    Screen::disposeTemporarily();
+}
+
 void PlaceholderScreen::backClick()
 {
+    record(QStringLiteral("backClick"));
     raiseClose();
 }
 

@@ -12,7 +12,13 @@ public:
     PlaceholderScreen(const QString &name, const QString &title, const QString &closeId);
 
     void onAddedToStage() override;
+    void initialize() override;
+    void disposeTemporarily() override;
     void backClick() override;
+
+    // The contract calls this screen received, in order ("initialize", "showMap", ...), so
+    // that the shell's routing can be checked before the module exists.
+    QStringList calls;
 
     [[nodiscard]] QString title() const { return m_title; }
 
@@ -20,6 +26,7 @@ protected:
     // The on-screen back control; by default the same as the back key.
     virtual void backControl() { backClick(); }
     void raiseClose();
+    void record(const QString &call) { calls.append(call); }
 
 private:
     QString m_title;

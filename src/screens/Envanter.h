@@ -9,5 +9,5 @@ class Envanter : public PlaceholderScreen {
 public:
     Envanter() : PlaceholderScreen(QStringLiteral("Envanter"), QStringLiteral("Envanter"), QStringLiteral("EnvanterClose")) {}
     // Asks for the note before a scanned item is taken over.
-    void envanterNotuEkle() {}
+    void envanterNotuEkle() { record(QStringLiteral("envanterNotuEkle")); }
 };

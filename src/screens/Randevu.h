@@ -9,5 +9,5 @@ class Randevu : public PlaceholderScreen {
 public:
     Randevu() : PlaceholderScreen(QStringLiteral("Randevu"), QStringLiteral("Randevu Al"), QStringLiteral("RandevuClose")) {}
     // Shows the search field again once the appointment detail above has closed.
-    void searchActivate() {}
+    void searchActivate() { record(QStringLiteral("searchActivate")); }
 };

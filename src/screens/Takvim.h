@@ -9,5 +9,5 @@ class Takvim : public PlaceholderScreen {
 public:
     Takvim() : PlaceholderScreen(QStringLiteral("Takvim"), QStringLiteral("Randevular"), QStringLiteral("TakvimClose")) {}
     // Reloads the month's visits after an appointment was saved.
-    void updateService() {}
+    void updateService() { record(QStringLiteral("updateService")); }
 };

@@ -13,7 +13,7 @@ public:
     void initialize(const QString &tag);
     void backClick() override;
     // Shows the chosen day's visits again when the profile above closes.
-    void showMap() {}
+    void showMap() { record(QStringLiteral("showMap")); }
 private:
     QString m_tag;
 };

@@ -9,7 +9,7 @@ class TaskManager : public PlaceholderScreen {
 public:
     TaskManager() : PlaceholderScreen(QStringLiteral("TaskManager"), QStringLiteral("Görev Yöneticisi"), QStringLiteral("GorevClose")) {}
     // The back key does nothing inside the task module; its own bar leaves it.
-    void backClick() override {}
+    void backClick() override { record(QStringLiteral("backClick")); }
 
 protected:
     void backControl() override { raiseClose(); }
