@@ -10,6 +10,7 @@ void Yerler::initialize(const QString &tag)
 
 void Yerler::backClick()
 {
+    record(QStringLiteral("backClick"));
     NavigationEvent::raise(this, m_tag == QLatin1String("takvim") ? QStringLiteral("YerlerTakvimClose")
                                                                 : QStringLiteral("YerlerClose"));
 }
