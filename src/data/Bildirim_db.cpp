@@ -1,0 +1,7 @@
+#include "Bildirim_db.h"
+
+void Bildirim_db::reset()
+{
+    list_ar.clear();
+    list_refresh = true;
+}

@@ -1,0 +1,108 @@
+#include "DeviceStore.h"
+
+#include "Clock.h"
+#include "Paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+Q_LOGGING_CATEGORY(lcStore, "staffapp.devicestore")
+}
+
+DeviceStore::DeviceStore(const QString &name)
+    : m_path(QDir(Paths::dataDir()).filePath(name + QStringLiteral(".json")))
+{
+    read();
+}
+
+QVariant DeviceStore::value(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.constEnd() ? QVariant() : it->toVariant();
+}
+
+bool DeviceStore::contains(const QString &key) const
+{
+    return m_values.contains(key);
+}
+
+bool DeviceStore::setValue(const QString &key, const QVariant &value)
+{
+    m_values.insert(key, QJsonValue::fromVariant(value));
+    return write();
+}
+
+void DeviceStore::read()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    if (file.size() > maxFileSize) {
+        setAside(QStringLiteral("larger than %1 bytes").arg(maxFileSize));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setAside(file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    file.close();
+
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        setAside(error.errorString());
+        return;
+    }
+    if (!doc.isObject()) {
+        setAside(QStringLiteral("not a JSON object"));
+        return;
+    }
+    m_values = doc.object();
+}
+
+void DeviceStore::setAside(const QString &reason)
+{
+    // Keep the unreadable file for inspection instead of overwriting it at the next save.
+    const QString stamp =
+        QDateTime::fromMSecsSinceEpoch(Clock::nowMs(), Qt::UTC).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = m_path + QStringLiteral(".broken-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + QStringLiteral(".broken-") + stamp + QLatin1Char('-') + QString::number(n);
+
+    if (QFile::rename(m_path, aside))
+        qCWarning(lcStore).noquote()
+            << QStringLiteral("unreadable store %1 (%2), moved to %3; starting empty").arg(m_path, reason, aside);
+    else
+        qCWarning(lcStore).noquote()
+            << QStringLiteral("unreadable store %1 (%2) could not be moved aside; starting empty").arg(m_path, reason);
+}
+
+bool DeviceStore::write() const
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // QSaveFile writes a temporary file and renames it over the store, so an interrupted
+    // write leaves the old store or the new one, never a broken one.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcStore).noquote() << "cannot write store" << m_path << ":" << file.errorString();
+        return false;
+    }
+    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Compact));
+    if (!file.commit()) {
+        qCWarning(lcStore).noquote() << "cannot write store" << m_path << ":" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

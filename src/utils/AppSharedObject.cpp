@@ -1,0 +1,36 @@
+#include "AppSharedObject.h"
+
+#include "platform/DeviceStore.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<platform::DeviceStore> &storage()
+{
+    static std::unique_ptr<platform::DeviceStore> s;
+    return s;
+}
+
+platform::DeviceStore &store()
+{
+    auto &s = storage();
+    if (!s)
+        s = std::make_unique<platform::DeviceStore>(AppSharedObject::NAME);
+    return *s;
+}
+} // namespace
+
+void AppSharedObject::save(const QString &key, const QVariant &value)
+{
+    store().setValue(key, value);
+}
+
+QVariant AppSharedObject::load(const QString &key)
+{
+    return store().value(key);
+}
+
+void AppSharedObject::reset()
+{
+    storage().reset();
+}
