@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -66,6 +67,16 @@ int Label::lineCount() const
     return m_layout.lineCount();
 }
 
+double Label::ascent() const
+{
+    return QFontMetricsF(Fonts::font(m_fontName, m_size)).ascent();
+}
+
+double Label::descent() const
+{
+    return QFontMetricsF(Fonts::font(m_fontName, m_size)).descent();
+}
+
 bool Label::hitContent(const QPointF &) const
 {
     return false;
@@ -121,6 +132,7 @@ void Label::relayout() const
     }
     m_layout.endLayout();
     // Without wrap the lines are placed inside the label's width by their alignment.
+    m_left = 0;
     if (!m_wrap) {
         for (int i = 0; i < m_layout.lineCount(); ++i) {
             QTextLine line = m_layout.lineAt(i);
@@ -131,6 +143,7 @@ void Label::relayout() const
             else if (m_align == Align::Right)
                 x = m_width - w;
             line.setPosition(QPointF(x, line.position().y()));
+            m_left = std::min(m_left, x);
         }
     }
     m_textWidth = m_text.isEmpty() ? 0 : widest;
@@ -140,8 +153,11 @@ void Label::relayout() const
 QRectF Label::ownRect() const
 {
     relayout();
-    const double w = m_wrap ? m_width : std::max(m_width, m_textWidth);
-    return QRectF(0, 0, w, m_textHeight);
+    if (m_wrap)
+        return QRectF(0, 0, m_width, m_textHeight);
+    // Unwrapped text wider than the label spills out on the side its alignment leaves open.
+    const double right = std::max(m_width, m_left + m_textWidth);
+    return QRectF(m_left, 0, right - m_left, m_textHeight);
 }
 
 void Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)

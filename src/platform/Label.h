@@ -34,6 +34,9 @@ public:
     [[nodiscard]] double textWidth() const;
     [[nodiscard]] double textHeight() const;
     [[nodiscard]] int lineCount() const;
+    // Ascent and descent of the face at the label's size, whatever the text.
+    [[nodiscard]] double ascent() const;
+    [[nodiscard]] double descent() const;
 
     [[nodiscard]] bool hitContent(const QPointF &local) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -57,6 +60,7 @@ private:
     mutable bool m_dirty = true;
     mutable double m_textWidth = 0;
     mutable double m_textHeight = 0;
+    mutable double m_left = 0;  // leftmost line start; below 0 for unwrapped text wider than the label
 };
 
 } // namespace platform

@@ -57,8 +57,10 @@ QPointF TouchEvent::localPos() const
 Node::Node(const QString &name, Node *parent) : m_name(name)
 {
     setFlag(ItemHasNoContents, false);
+    // A subclass is not built yet here, so its onAddedToStage cannot run: attach only, and
+    // leave the first-attachment call to the first addChild.
     if (parent)
-        parent->addChild(this);
+        setParentItem(parent);
 }
 
 Node::~Node() = default;

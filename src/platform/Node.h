@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointer>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,9 +48,13 @@ public:
     [[nodiscard]] Node *parentNode() const;
     // Moves the child above all its siblings.
     void bringToFront(Node *child);
-    // Called once, the first time the node is put under a parent; components build
-    // their content here.
+    // Called once, the first time the node is put under a parent with addChild (or
+    // addChildAt); components build their content here. A parent given to the constructor
+    // attaches the node without this call.
     virtual void onAddedToStage() {}
+
+    // Free values a builder leaves on the node for its callers (a tag chip's "width").
+    QVariantMap metaData;
 
     // Vector drawing in the node's own coordinates.
     void clearGraphics();

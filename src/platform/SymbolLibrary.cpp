@@ -29,24 +29,17 @@ SymbolDef sized(const QString &glyphName)
     return d;
 }
 
-// The chamber's emblem: a blue disc with a white cog and compass mark.
+// The chamber's emblem: a blue disc with a cog and hub cut out of it. The mark is a hole, not
+// white paint, so a tinted emblem is still a flat silhouette of one colour with the mark showing.
 void drawLogo(QPainter &p, const QRectF &box, std::optional<QRgb> tint)
 {
-    const QColor blue = QColor::fromRgb(tint.value_or(0x004B8D));
-    const QColor mark = tint ? blue : QColor(Qt::white);
     const double r = std::min(box.width(), box.height()) / 2;
     const QPointF c = box.center();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(blue);
-    p.drawEllipse(c, r, r);
-    if (tint) {
-        // A flat silhouette: cut the mark out so its shape still shows.
-        p.setCompositionMode(QPainter::CompositionMode_Clear);
-    }
-    p.setBrush(mark);
-    QPainterPath cog;
+    QPainterPath emblem;
+    emblem.setFillRule(Qt::OddEvenFill);
+    emblem.addEllipse(c, r, r);
     const int teeth = 12;
+    QPainterPath cog;
     for (int i = 0; i < teeth * 2; ++i) {
         const double a = i * M_PI / teeth;
         const double rr = (i % 2 == 0) ? r * 0.62 : r * 0.52;
@@ -54,11 +47,11 @@ void drawLogo(QPainter &p, const QRectF &box, std::optional<QRgb> tint)
         i == 0 ? cog.moveTo(pt) : cog.lineTo(pt);
     }
     cog.closeSubpath();
-    cog.addEllipse(c, r * 0.32, r * 0.32);
-    cog.setFillRule(Qt::OddEvenFill);
-    p.drawPath(cog);
-    p.drawEllipse(c, r * 0.12, r * 0.12);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    emblem.addPath(cog);
+    emblem.addEllipse(c, r * 0.32, r * 0.32);
+    emblem.addEllipse(c, r * 0.12, r * 0.12);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(emblem, QColor::fromRgb(tint.value_or(0x004B8D)));
 }
 
 QHash<QString, SymbolDef> builtIn()
