@@ -1,0 +1,605 @@
+// The drawing and text primitives, checked on small images rendered offscreen from a scene:
+// colours, corners, redraws, gradients, tints, chips and wrapped labels, plus remote pictures.
+
+#include "component/ButtonColor.h"
+#include "component/ButtonFont.h"
+#include "component/ButtonLoader.h"
+#include "component/ColorUtil.h"
+#include "component/Create.h"
+#include "component/CreateTextField.h"
+#include "component/DrawRoundRect.h"
+#include "component/DrawingLine.h"
+#include "component/ImageLoader.h"
+#include "platform/Bitmap.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
+#include "platform/Symbol.h"
+#include "settings/App.h"
+#include "settings/FontSettings.h"
+#include "settings/icon/IconSize.h"
+#include "theme/Theme.h"
+#include "theme/color/ColorSettings.h"
+#include "theme/color/Colors.h"
+
+#include <QDir>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A scene holding one root node, rendered pixel for pixel onto a transparent image.
+struct Canvas {
+    QGraphicsScene scene;
+    platform::Node *root = new platform::Node(QStringLiteral("root"));
+    Canvas() { scene.addItem(root); }
+
+    QImage render(QSize size) const
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        const_cast<QGraphicsScene &>(scene).render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+        p.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+};
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+QRgb opaque(quint32 rgb)
+{
+    return 0xFF000000u | rgb;
+}
+
+} // namespace
+
+class TestPrimitives : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { platform::Fonts::load(); }
+    // Every test starts on the design size; a test that needs another screen sets it.
+    void init()
+    {
+        App::setMetrics(640, 1136);
+        ButtonFont::loader();
+    }
+    void cleanupTestCase()
+    {
+        App::reset();
+        ButtonFont::reset();
+    }
+
+    void brightenColor_data()
+    {
+        QTest::addColumn<quint32>("color");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<quint32>("expected");
+        QTest::newRow("green button top") << 0x00B70Bu << 30.0 << 0x4DCD54u;
+        QTest::newRow("blue button top") << 0x007DB7u << 30.0 << 0x4DA4CDu;
+        QTest::newRow("150 is held to 100: white") << 0x123456u << 150.0 << 0xFFFFFFu;
+        QTest::newRow("not a number: unchanged") << 0x123456u << qQNaN() << 0x123456u;
+        QTest::newRow("below 0: unchanged") << 0x123456u << -20.0 << 0x123456u;
+        QTest::newRow("half up per channel") << 0x000000u << 50.0 << 0x808080u;
+    }
+    void brightenColor()
+    {
+        QFETCH(quint32, color);
+        QFETCH(double, percent);
+        QFETCH(quint32, expected);
+        QCOMPARE(ColorUtil::brightenColor(color, percent), expected);
+        const ColorUtil::Rgb c = ColorUtil::hexToRgb(expected);
+        QCOMPARE(ColorUtil::rgbToHex(c.r, c.g, c.b), expected);
+    }
+
+    void fillAlpha_data()
+    {
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0: invisible") << 0.0 << 0;
+        QTest::newRow("half") << 0.5 << 128;
+        QTest::newRow("1") << 1.0 << 255;
+        QTest::newRow("100 counts as 1") << 100.0 << 255;
+        QTest::newRow("below 0 counts as 0") << -3.0 << 0;
+    }
+    void fillAlpha()
+    {
+        QFETCH(double, alpha);
+        QFETCH(int, expected);
+        Canvas c;
+        DrawRoundRect::Action(c.root, 20, 20, 0, 0, 0, 0, 0, 0, 0x336699, alpha);
+        const QImage img = c.render(QSize(24, 24));
+        QVERIFY(std::abs(qAlpha(img.pixel(10, 10)) - expected) <= 1);
+        QCOMPARE(qAlpha(img.pixel(22, 22)), 0);
+        if (expected == 255)
+            QCOMPARE(img.pixel(10, 10), opaque(0x336699));
+    }
+
+    // Each corner is a quadratic curve with the corner as control point: it passes r/4 from
+    // the corner on the diagonal, inside where a circular arc would pass (0.29 r).
+    void corners_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("square corner pixel filled") << 0.0 << QPoint(0, 0) << true;
+        QTest::newRow("rounded corner pixel empty") << 40.0 << QPoint(1, 1) << false;
+        QTest::newRow("just outside the quadratic curve") << 40.0 << QPoint(8, 8) << false;
+        QTest::newRow("inside the curve, outside a circular arc") << 40.0 << QPoint(11, 11) << true;
+        QTest::newRow("edge beyond the corner") << 40.0 << QPoint(45, 0) << true;
+    }
+    void corners()
+    {
+        QFETCH(double, radius);
+        QFETCH(QPoint, point);
+        QFETCH(bool, filled);
+        Canvas c;
+        DrawRoundRect::Action(c.root, 100, 100, radius, radius, radius, radius, 0, 0, 0x000000, 1);
+        const QImage img = c.render(QSize(100, 100));
+        const int a = qAlpha(img.pixel(point));
+        QVERIFY2(filled ? a > 200 : a < 56, qPrintable(QStringLiteral("alpha %1").arg(a)));
+        // The shape is symmetric: the bottom-right corner agrees.
+        QCOMPARE(qAlpha(img.pixel(99 - point.x(), 99 - point.y())) > 128, filled);
+    }
+
+    void cornersEach()
+    {
+        // Only the named corner is cut; radii are device pixels and are not scaled.
+        App::setMetrics(320, 568);
+        Canvas c;
+        DrawRoundRect::Action(c.root, 60, 60, 0, 30, 0, 0, 0, 0, 0x000000, 1);
+        const QImage img = c.render(QSize(60, 60));
+        QVERIFY(qAlpha(img.pixel(0, 0)) > 200);
+        QCOMPARE(qAlpha(img.pixel(59, 0)), 0);
+        QVERIFY(qAlpha(img.pixel(0, 59)) > 200);
+        QVERIFY(qAlpha(img.pixel(59, 59)) > 200);
+    }
+
+    void redrawReplaces()
+    {
+        Canvas c;
+        auto *target = new platform::Node(QStringLiteral("panel"));
+        c.root->addChild(target);
+        target->setXY(5, 5);
+        DrawRoundRect::Action(target, 50, 50, 0, 0, 0, 0, 2, 0x000000, 0xFF0000, 1);
+        DrawingLine::createCircle(target, 10, 10, 8, 0x0000FF, 1, 0x0000FF, 1);
+        const QImage img = c.render(QSize(60, 60));
+        QCOMPARE(qAlpha(img.pixel(45, 45)), 0);
+        QCOMPARE(img.pixel(15, 15), opaque(0x0000FF));
+        // The target stays where it was, and its size is the new shape's.
+        QCOMPARE(target->pos(), QPointF(5, 5));
+        QVERIFY(std::abs(target->width() - 17) < 0.01);
+    }
+
+    void outline_data()
+    {
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<QRgb>("edge");
+        QTest::newRow("thickness 0: no outline") << 0.0 << opaque(0xFFFFFF);
+        QTest::newRow("thickness 2 in the line colour") << 2.0 << opaque(0xFF0000);
+    }
+    void outline()
+    {
+        QFETCH(double, thickness);
+        QFETCH(QRgb, edge);
+        Canvas c;
+        auto *box = new platform::Node;
+        c.root->addChild(box);
+        box->setXY(4, 4);
+        DrawRoundRect::Action(box, 40, 40, 0, 0, 0, 0, thickness, 0xFF0000, 0xFFFFFF, 1);
+        const QImage img = c.render(QSize(48, 48));
+        QCOMPARE(img.pixel(20, 4), edge);
+        QCOMPARE(img.pixel(20, 20), opaque(0xFFFFFF));
+    }
+
+    void gradients_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QPoint>("first");   // where the first colour lies
+        QTest::addColumn<QRgb>("firstColor");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<QRgb>("secondColor");
+        QTest::newRow("button: brightened at the top, opaque at alpha 0.2")
+            << "gradientFillAction" << QPoint(30, 0) << opaque(0x4DCD54) << QPoint(30, 99) << opaque(0x00B70B);
+        QTest::newRow("home fade: top opaque, bottom clear")
+            << "homePageGradientEffect" << QPoint(30, 0) << opaque(0xFFFFFF) << QPoint(30, 99) << QRgb(0x00FFFFFF);
+        QTest::newRow("row fade: right colour at the right edge")
+            << "gradientFill" << QPoint(99, 50) << opaque(0xFF0000) << QPoint(0, 50) << opaque(0x0000FF);
+    }
+    void gradients()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QPoint, first);
+        QFETCH(QRgb, firstColor);
+        QFETCH(QPoint, second);
+        QFETCH(QRgb, secondColor);
+        Canvas c;
+        if (kind == QLatin1String("gradientFillAction"))
+            DrawRoundRect::gradientFillAction(c.root, 100, 100, 0, 0, 0, 0, 0, 0, ButtonColor::GREEN, 0.2);
+        else if (kind == QLatin1String("homePageGradientEffect"))
+            DrawRoundRect::homePageGradientEffect(c.root, 100, 100, 0xFFFFFF, 0xFFFFFF, 200, 0);
+        else
+            DrawRoundRect::gradientFill(c.root, 100, 100, 0xFF0000, 0x0000FF);
+        const QImage img = c.render(QSize(100, 100));
+        const auto close = [](QRgb got, QRgb want) {
+            return std::abs(qAlpha(got) - qAlpha(want)) <= 4 && (qAlpha(want) == 0 || channelDistance(got, want) <= 4);
+        };
+        QVERIFY2(close(img.pixel(first), firstColor), qPrintable(QString::number(img.pixel(first), 16)));
+        QVERIFY2(close(img.pixel(second), secondColor), qPrintable(QString::number(img.pixel(second), 16)));
+    }
+
+    void gradientButtonTopRow()
+    {
+        Canvas c;
+        auto *button = new ButtonLoader(QStringLiteral("ok_btn"), QStringLiteral("Tamam"), QRectF(0, 0, 120, 60), 0,
+                                        ButtonColor::BLUE, true);
+        c.root->addChild(button);
+        const QImage img = c.render(QSize(120, 60));
+        for (int x : {2, 60, 117})
+            QVERIFY(channelDistance(img.pixel(x, 0), opaque(0x4DA4CD)) <= 2);
+        QVERIFY(channelDistance(img.pixel(2, 59), opaque(ButtonColor::BLUE)) <= 2);
+    }
+
+    // A tint paints every visible pixel in one colour and leaves each pixel's alpha as the
+    // artwork has it; tint 0 leaves the artwork's colours.
+    void tint_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<quint32>("tint");
+        QTest::newRow("BackIcon white by default") << "BackIcon" << 1 << 0xFFFFFFu;
+        QTest::newRow("task icon, small frame, red") << "icon_plus_32" << IconSize::SMALL << 0xFF0000u;
+        QTest::newRow("task icon, normal frame, theme grey") << "icon_edit_50" << IconSize::NORMAL
+                                                              << quint32(Theme::navigationBarIconColor);
+        QTest::newRow("logo drawing, blue") << "LogoIcon" << 1 << 0x0000FFu;
+        QTest::newRow("day number 17") << "DaysIconBg" << 17 << 0x00FF00u;
+        QTest::newRow("container: shape and label") << "" << 1 << 0xFF00FFu;
+    }
+    void tint()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(int, frame);
+        QFETCH(quint32, tint);
+        const auto draw = [&](std::optional<quint32> t) {
+            Canvas c;
+            platform::Node *clip = nullptr;
+            if (symbol.isEmpty()) {
+                clip = Create::movie_clip(c.root, QStringLiteral("panel"), 0x3366CC, QRectF(0, 0, 60, 40), 0.5);
+                Create::text_field(clip, QStringLiteral("t"), QStringLiteral("Ağ"), 30, Create::Align::Left,
+                                   FontSettings::bold.fontName, 0x000000, QRectF(4, 0, 60, 40));
+                if (t)
+                    Colors::movieClipColor(clip, *t);
+            } else {
+                clip = Create::icon(c.root, symbol, QStringLiteral("i"), 1, QRectF(), false, true, false, t.value_or(0), frame);
+            }
+            QSize size = clip->contentRect().size().toSize();
+            return c.render(size.isEmpty() ? QSize(1, 1) : size);
+        };
+        const QImage artwork = draw(std::nullopt);
+        const QImage tinted = draw(tint);
+        QCOMPARE(tinted.size(), artwork.size());
+        int visible = 0, clear = 0;
+        for (int y = 0; y < tinted.height(); ++y) {
+            for (int x = 0; x < tinted.width(); ++x) {
+                const QRgb a = artwork.pixel(x, y);
+                const QRgb t = tinted.pixel(x, y);
+                QVERIFY2(std::abs(qAlpha(a) - qAlpha(t)) <= 2,
+                         qPrintable(QStringLiteral("alpha at %1,%2: %3 vs %4").arg(x).arg(y).arg(qAlpha(a)).arg(qAlpha(t))));
+                if (qAlpha(t) >= 64) {
+                    ++visible;
+                    QVERIFY2(channelDistance(t, opaque(tint)) <= 3,
+                             qPrintable(QStringLiteral("colour at %1,%2: %3").arg(x).arg(y).arg(t, 8, 16)));
+                } else if (qAlpha(t) == 0) {
+                    ++clear;
+                }
+            }
+        }
+        // The artwork was drawn, and it is not a filled box.
+        QVERIFY(visible > 20);
+        QVERIFY(clear > 20);
+    }
+
+    void untintedKeepsArtwork()
+    {
+        Canvas c;
+        platform::Symbol *logo = ImageLoader::movieClipLoader(c.root, QStringLiteral("LogoIcon"), QStringLiteral("logo"),
+                                                              1, 0, 0, false, true, false, 0);
+        platform::Symbol *white = ImageLoader::movieClipLoader(c.root, QStringLiteral("LogoIcon"), QStringLiteral("w"),
+                                                               1, 0, 200, false, true);
+        QVERIFY(!logo->tint());
+        QCOMPARE(white->tint(), std::optional<QRgb>(0xFFFFFF));
+        const QImage img = c.render(QSize(200, 400));
+        QCOMPARE(img.pixel(100, 10), opaque(0x004B8D));
+        QCOMPARE(img.pixel(100, 210), opaque(0xFFFFFF));
+    }
+
+    void iconFrames_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<double>("design");
+        QTest::newRow("LINE") << IconSize::LINE << 16.0;
+        QTest::newRow("SMALL") << IconSize::SMALL << 32.0;
+        QTest::newRow("NORMAL") << IconSize::NORMAL << 50.0;
+        QTest::newRow("MEDIUM") << IconSize::MEDIUM << 64.0;
+        QTest::newRow("LARGE") << IconSize::LARGE << 96.0;
+        QTest::newRow("past the last frame: the last") << 9 << 96.0;
+    }
+    void iconFrames()
+    {
+        QFETCH(int, frame);
+        QFETCH(double, design);
+        App::setMetrics(540, 960);
+        Canvas c;
+        platform::Symbol *icon = Create::icon(c.root, QStringLiteral("icon_user_32"), QStringLiteral("u"), 1,
+                                              QRectF(7, 9, 1, 1), false, true, true, 0xFFFFFF, frame);
+        QCOMPARE(icon->pos(), QPointF(7, 9));
+        QCOMPARE(icon->width(), design * App::scale);
+        QCOMPARE(icon->height(), design * App::scale);
+    }
+
+    void chip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("border");
+        QTest::newRow("short, no border") << "A" << 0u;
+        QTest::newRow("long, bordered") << "Proje yönetimi ve İş takibi" << 0xFF0000u;
+    }
+    void chip()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint32, border);
+        App::setMetrics(540, 960);
+        Canvas c;
+        platform::Node *chip = Create::text_field_background(c.root, QStringLiteral("tag"), text, 0, 0xEDF1F2, border);
+        auto *txt = dynamic_cast<platform::Label *>(chip->getChildByName(QStringLiteral("txt")));
+        QVERIFY(txt);
+        QCOMPARE(txt->text(), text);
+        QCOMPARE(txt->fontSize(), Theme::fontSize(-6));
+        const double width = txt->textWidth() + 25 * App::scale;
+        QCOMPARE(chip->metaData.value(QStringLiteral("width")).toDouble(), width);
+        const double h = 35 * App::scale;
+        // The label sits centred on the chip's height, 10 px in.
+        QCOMPARE(txt->x(), 10 * App::scale);
+        QCOMPARE(txt->y(), h / 2 - txt->textHeight() / 2);
+
+        const QImage img = c.render(QSize(int(width) + 4, int(h) + 4));
+        // A 1-pixel outline on the edge covers half of the edge pixels.
+        const QRgb edge = img.pixel(int(width / 2), 0);
+        if (border)
+            QVERIFY(qRed(edge) > qGreen(edge) + 60);
+        else
+            QCOMPARE(edge, opaque(0xEDF1F2));
+        QCOMPARE(qAlpha(img.pixel(int(width) + 2, int(h / 2))), 0);
+        QCOMPARE(qAlpha(img.pixel(int(width / 2), int(h) + 2)), 0);
+    }
+
+    void chipWidthFollowsText()
+    {
+        Canvas c;
+        const auto widthOf = [&c](const QString &t) {
+            return Create::text_field_background(c.root, t, t)->metaData.value(QStringLiteral("width")).toDouble();
+        };
+        const double one = widthOf(QStringLiteral("Grup"));
+        const double two = widthOf(QStringLiteral("Grup Grup Grup"));
+        QVERIFY(two > 2 * one - 25);
+        QCOMPARE(widthOf(QString()), 25.0);
+    }
+
+    void wrappedLabel_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits one line") << platform::Fonts::REGULAR << "Görevler" << 300.0 << 1;
+        QTest::newRow("wraps at words") << platform::Fonts::REGULAR << "Çalışma planı hedefleri şöyle sıralanır" << 150.0 << 3;
+        QTest::newRow("explicit breaks") << platform::Fonts::SEMIBOLD << "Bağlantı\nSağlanamadı!" << 400.0 << 2;
+        QTest::newRow("CR LF is one break") << platform::Fonts::LIGHT << "Bir\r\nİki" << 400.0 << 2;
+        QTest::newRow("a long word breaks anywhere") << platform::Fonts::REGULAR << "ŞşĞğÜüİıÖöÇçŞşĞğÜüİıÖöÇç" << 60.0 << 5;
+    }
+    void wrappedLabel()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(int, lines);
+        Canvas c;
+        platform::Label *label = Create::text_field(c.root, QStringLiteral("l"), text, 24, Create::Align::Center, face,
+                                                    0x000000, QRectF(10, 40, width, 0), false);
+        platform::Label one;
+        one.setFormat(face, 24, 0);
+        one.setText(QStringLiteral("Ğ"));
+        QVERIFY(label->lineCount() >= lines && label->lineCount() <= lines + 1);
+        // The top stays, the width stays, the height grows by whole lines.
+        QCOMPARE(label->pos(), QPointF(10, 40));
+        QCOMPARE(label->width(), width);
+        QVERIFY(std::abs(label->textHeight() - label->lineCount() * one.textHeight()) < 0.5);
+        QVERIFY(label->textWidth() <= width + 0.5);
+        QVERIFY(!label->tapsEnabled());
+    }
+
+    // Without wrap a text wider than the label keeps its anchor and spills out on the open
+    // side; the label's extent must cover it, or the spilled part is never repainted.
+    void unwrappedLabelBounds_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<double>("spillLeft");  // share of the overflow on the left
+        QTest::newRow("left") << int(platform::Label::Align::Left) << 0.0;
+        QTest::newRow("centre") << int(platform::Label::Align::Center) << 0.5;
+        QTest::newRow("right") << int(platform::Label::Align::Right) << 1.0;
+    }
+    void unwrappedLabelBounds()
+    {
+        QFETCH(int, align);
+        QFETCH(double, spillLeft);
+        platform::Label label;
+        CreateTextField::action(&label, QStringLiteral("Kurum içi iletişim bilgileri"), 30,
+                                platform::Label::Align(align), FontSettings::regular.fontName, 50, 0, 0, 0, 0, false);
+        const double overflow = label.textWidth() - 50;
+        QVERIFY(overflow > 100);
+        const QRectF r = label.contentRect();
+        QCOMPARE(r.left(), -overflow * spillLeft);
+        QCOMPARE(r.width(), label.textWidth());
+        QCOMPARE(label.lineCount(), 1);
+    }
+
+    void labelHeightArgumentIgnored()
+    {
+        platform::Label a, b;
+        CreateTextField::action(&a, QStringLiteral("Merhaba dünya"), 30, CreateTextField::Align::Left,
+                                FontSettings::regular.fontName, 100, 5, 0, 0);
+        CreateTextField::action(&b, QStringLiteral("Merhaba dünya"), 30, CreateTextField::Align::Left,
+                                FontSettings::regular.fontName, 100, 500, 0, 0);
+        QCOMPARE(a.textHeight(), b.textHeight());
+        QCOMPARE(a.height(), b.height());
+    }
+
+    void clipImageLoader_data()
+    {
+        QTest::addColumn<QString>("file");  // written into a temporary folder; "" = no such file
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("a picture") << "photo.png" << true;
+        QTest::newRow("missing file") << "" << false;
+        QTest::newRow("not a picture") << "notes.txt" << false;
+    }
+    void clipImageLoader()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("missing.png"));
+        if (file.endsWith(QLatin1String(".png"))) {
+            QImage picture(30, 20, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            path = dir.filePath(file);
+            QVERIFY(picture.save(path));
+        } else if (!file.isEmpty()) {
+            path = dir.filePath(file);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("bu bir resim değil");
+        }
+        Canvas c;
+        auto *holder = new platform::Node(QStringLiteral("holder"));
+        c.root->addChild(holder);
+        int errors = 0;
+        ImageLoader::clipImageLoader(c.root, holder, QUrl::fromLocalFile(path).toString(), 0, 0, [&errors] { ++errors; });
+        QCOMPARE(errors, 0);  // never from inside the call
+        QCOMPARE(holder->numChildren(), 1);
+        if (loads) {
+            QTRY_COMPARE(holder->width(), 30.0);
+            QCOMPARE(holder->height(), 20.0);
+            QCOMPARE(errors, 0);
+        } else {
+            QTRY_COMPARE(errors, 1);
+            QCOMPARE(holder->width(), 0.0);
+        }
+        QTest::qWait(20);
+        QCOMPARE(errors, loads ? 0 : 1);
+    }
+
+    void clipImageLoaderHolderRemoved()
+    {
+        // The view may go away before its picture comes back; the late answer must be dropped.
+        Canvas c;
+        auto *holder = new platform::Node(QStringLiteral("holder"));
+        c.root->addChild(holder);
+        int errors = 0;
+        ImageLoader::clipImageLoader(c.root, holder, QStringLiteral("http://127.0.0.1:9/none.png"), 0, 0, [&errors] { ++errors; });
+        c.root->removeChild(holder);
+        QTest::qWait(200);
+        QCOMPARE(errors, 0);
+    }
+
+    void samplePng()
+    {
+        App::setMetrics(540, 960);
+        ButtonFont::loader();
+        Canvas c;
+        DrawRoundRect::Action(c.root, 540, 900, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+        const double s = App::scale;
+        const quint32 fills[] = {ButtonColor::BLUE, ButtonColor::RED, ButtonColor::GREEN, ButtonColor::GRAY, ButtonColor::WHITE};
+        const char *titles[] = {"Kaydet", "VAZGEÇ", "Gönder", "Sil", "IP Kayıt"};
+        for (int i = 0; i < 5; ++i) {
+            auto *b = new ButtonLoader(QStringLiteral("b%1").arg(i), QString::fromUtf8(titles[i]),
+                                       QRectF(10, 10 + i * 60, 160, 50), 0, fills[i], false, i >= 3 ? 1 : 0, 0xC8C7CC);
+            c.root->addChild(b);
+        }
+        const quint32 gradients[] = {ButtonColor::BLUE, ButtonColor::RED};
+        const char *gradientTitles[] = {"Randevu", "Sil"};
+        for (int i = 0; i < 2; ++i) {
+            auto *b = new ButtonLoader(QStringLiteral("g%1").arg(i), QString::fromUtf8(gradientTitles[i]),
+                                       QRectF(190, 10 + i * 60, 160, 50), 8, gradients[i], true);
+            c.root->addChild(b);
+        }
+        // A title longer than the button wraps and stays centred as a block.
+        auto *two = new ButtonLoader(QStringLiteral("form_btn"), QStringLiteral("Harcama Formunu Gönder"),
+                                     QRectF(190, 130, 160, 110), 0, ButtonColor::GREEN, true, 1, 0xC8C7CC);
+        c.root->addChild(two);
+        auto *see = new ButtonLoader(QStringLiteral("half"), QStringLiteral("Yarı"), QRectF(190, 250, 75, 50), 16,
+                                     ButtonColor::GREEN, true, 0, 0, 0.5);
+        c.root->addChild(see);
+        auto *off = new ButtonLoader(QStringLiteral("off"), QStringLiteral("Pasif"), QRectF(275, 250, 75, 50), 4);
+        c.root->addChild(off);
+        off->disable();
+
+        // Rounded rectangles: one radius, each corner alone, outlined.
+        const double radii[][4] = {{16, 16, 16, 16}, {30, 0, 0, 0}, {0, 30, 0, 0}, {0, 0, 30, 0}, {0, 0, 0, 30}};
+        for (int i = 0; i < 5; ++i) {
+            platform::Node *r = Create::movie_clip(c.root, QStringLiteral("r%1").arg(i));
+            r->setXY(370 + (i % 2) * 80, 10 + (i / 2) * 80);
+            DrawRoundRect::Action(r, 70, 70, radii[i][0], radii[i][1], radii[i][2], radii[i][3], i == 0 ? 2 : 1, 0x01295A,
+                                  i == 0 ? 0xEDF1F2 : 0x9CA6AF, 1);
+        }
+        platform::Node *disc = Create::movie_clip(c.root, QStringLiteral("disc"));
+        disc->setXY(450, 170);
+        DrawingLine::createCircle(disc, 35, 35, 34, 0x01295A, 1, 0x3468A3, 0.6);
+
+        // Tinted icons at a few frames, the logo untinted and tinted, and tag chips.
+        double x = 10;
+        for (int frame : {IconSize::LINE, IconSize::SMALL, IconSize::NORMAL, IconSize::MEDIUM}) {
+            platform::Symbol *icon = Create::icon(c.root, QStringLiteral("icon_plus_32"), QStringLiteral("p"), 1,
+                                                  QRectF(x, 330, 0, 0), false, true, false, 0x007DB7, frame);
+            x += icon->width() + 10;
+        }
+        Create::icon(c.root, QStringLiteral("BackIcon"), QStringLiteral("back"), 1, QRectF(x, 330, 0, 0), false, true,
+                     false, ColorSettings::logo_color);
+        x += 54;
+        Create::icon(c.root, QStringLiteral("DaysIconBg"), QStringLiteral("day"), 1, QRectF(x, 300, 0, 0), false, true,
+                     true, 0xB7003C, 26);
+        ImageLoader::movieClipLoader(c.root, QStringLiteral("LogoIcon"), QStringLiteral("logo"), 1, 360, 300, false, true,
+                                     false, 0)->setScaleXY(0.4, 0.4);
+        ImageLoader::movieClipLoader(c.root, QStringLiteral("LogoIcon"), QStringLiteral("logo2"), 1, 450, 300, false,
+                                     true, false, 0x00B70B)->setScaleXY(0.4, 0.4);
+        double cx = 10;
+        for (const char *t : {"Görev", "Çalışma alanı", "İş Güvenliği"}) {
+            platform::Node *chip = Create::text_field_background(c.root, QStringLiteral("chip"), QString::fromUtf8(t), 8,
+                                                                 0xEDF1F2, cx > 100 ? 0x9CA6AF : 0);
+            chip->setXY(cx, 420);
+            cx += chip->metaData.value(QStringLiteral("width")).toDouble() + 10 * s;
+        }
+
+        // Wrapped labels in the three faces.
+        const QString text = QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
+        const QString faces[] = {FontSettings::regular.fontName, FontSettings::bold.fontName, Fnt::name(QString(), Fnt::LIGHT)};
+        const Create::Align aligns[] = {Create::Align::Left, Create::Align::Center, Create::Align::Right};
+        for (int i = 0; i < 3; ++i) {
+            platform::Node *frame = Create::movie_clip(c.root, QStringLiteral("f%1").arg(i), 0x000000,
+                                                       QRectF(10 + i * 176, 470, 170, 420), 0, false, 0, 1, 0xDDDDDD);
+            Create::text_field(frame, QStringLiteral("t"), text + QStringLiteral("\nŞ İ Ğ ı ö ç"), 24 * s, aligns[i],
+                               faces[i], 0x222B37, QRectF(5, 5, 160, 0), false);
+        }
+
+        const QImage img = c.render(QSize(540, 900));
+        QVERIFY(QDir().mkpath(QStringLiteral(TESTS_OUTPUT_DIR)));
+        QVERIFY(img.save(QStringLiteral(TESTS_OUTPUT_DIR "/primitives.png")));
+    }
+};
+
+QTEST_MAIN(TestPrimitives)
+#include "tst_primitives.moc"
