@@ -16,6 +16,9 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <cstdio>
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -36,6 +39,13 @@ int main(int argc, char *argv[])
 {
     // Every position is a device pixel; the platform must not scale the stage.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+#if defined(Q_OS_UNIX)
+    // The web view's engine refuses to start as root with its sandbox on; users are never root.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+    // The web view's engine shares the app's GL contexts; it must be said before the app exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("staffapp"));
     QCoreApplication::setApplicationVersion(QStringLiteral(STAFFAPP_VERSION));

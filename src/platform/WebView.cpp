@@ -1,0 +1,31 @@
+#include "WebView.h"
+
+#include "EngineWebView.h"
+#include "Stage.h"
+
+namespace platform {
+
+namespace {
+WebView::Factory &factory()
+{
+    static WebView::Factory f;
+    return f;
+}
+} // namespace
+
+std::unique_ptr<WebView> WebView::make()
+{
+    if (factory())
+        return factory()();
+    Stage *stage = Stage::instance();
+    if (!stage)
+        return nullptr;
+    return std::make_unique<EngineWebView>(stage->viewport());
+}
+
+void WebView::setFactory(Factory f)
+{
+    factory() = std::move(f);
+}
+
+} // namespace platform
