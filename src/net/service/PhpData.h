@@ -13,6 +13,7 @@
 #include <utility>
 
 class QNetworkReply;
+class QUrl;
 
 using RequestPair = std::pair<QString, QString>;
 using RequestPairs = QList<RequestPair>;
@@ -32,6 +33,12 @@ public:
     // A plain GET of an outside address; the answer is handed over as received.
     void getData(const QString &url);
 
+    // Keys whose values never reach the debug output ("pwd", "posta"; later features add theirs).
+    static void addSecretKey(const QString &key);
+    [[nodiscard]] static bool isSecretKey(const QString &key);
+    // "key=value" pairs for a debug line, secret values masked.
+    [[nodiscard]] static QString describePairs(const RequestPairs &pairs);
+
     // Stored for the request facade, which reads them back from the object it hears from.
     RequestPairs loaderData;
     SuccessFnc successFnc;
@@ -46,5 +53,12 @@ signals:
 private:
     void start(const QUrl &url, bool scrambled);
     void finish(QNetworkReply *reply, bool scrambled);
+    // Delivers the failure from the event loop, never inside the starting call.
+    void failLater(const QString &reason);
+    void fail(const QString &reason);
+
     QPointer<QNetworkReply> m_reply;
+    QString m_action; // the "do" value, or "getData", for the debug lines
+    bool m_started = false;
+    bool m_done = false;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The touch shield: an invisible full-screen layer above everything the app shows that takes
+// every tap while a shielded request runs. It counts the shielded requests in flight and comes
+// down only when the last one has ended.
+
+#include "platform/Node.h"
+
+class Preloader : public platform::Node {
+    Q_OBJECT
+public:
+    Preloader();
+
+    // Shows the shield / hides it, regardless of the count.
+    void initialize();
+    void disposeTemporarily();
+
+    // A shielded request starts / ends (by answer or failure).
+    void requestStarted();
+    void requestEnded();
+    [[nodiscard]] int requestsInFlight() const { return m_inFlight; }
+
+    void onAddedToStage() override;
+
+private:
+    int m_inFlight = 0;
+};

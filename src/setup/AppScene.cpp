@@ -1,0 +1,6 @@
+#include "AppScene.h"
+
+void AppScene::reset()
+{
+    PICKER_LIST = nullptr;
+}
