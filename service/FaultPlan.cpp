@@ -1,0 +1,70 @@
+#include "FaultPlan.h"
+
+std::optional<Fault> Fault::parse(const QString &text)
+{
+    Fault f;
+    const QString t = text.trimmed().toLower();
+    if (t.startsWith(QLatin1String("delay:"))) {
+        bool ok = false;
+        f.delayMs = t.mid(6).toInt(&ok);
+        if (!ok || f.delayMs < 0)
+            return std::nullopt;
+        f.mode = Mode::Delay;
+        return f;
+    }
+    static const QHash<QString, Mode> modes{
+        {QStringLiteral("none"), Mode::None},       {QStringLiteral("hang"), Mode::Hang},
+        {QStringLiteral("close"), Mode::Close},     {QStringLiteral("truncate"), Mode::Truncate},
+        {QStringLiteral("http500"), Mode::Http500}, {QStringLiteral("plain"), Mode::Plain},
+        {QStringLiteral("empty"), Mode::Empty},
+    };
+    const auto it = modes.find(t);
+    if (it == modes.end())
+        return std::nullopt;
+    f.mode = *it;
+    return f;
+}
+
+QString Fault::toString() const
+{
+    switch (mode) {
+    case Mode::None: return QStringLiteral("none");
+    case Mode::Delay: return QStringLiteral("delay:%1").arg(delayMs);
+    case Mode::Hang: return QStringLiteral("hang");
+    case Mode::Close: return QStringLiteral("close");
+    case Mode::Truncate: return QStringLiteral("truncate");
+    case Mode::Http500: return QStringLiteral("http500");
+    case Mode::Plain: return QStringLiteral("plain");
+    case Mode::Empty: return QStringLiteral("empty");
+    }
+    return {};
+}
+
+void FaultPlan::set(const QString &action, const Fault &fault)
+{
+    if (fault.mode == Fault::Mode::None)
+        m_faults.remove(action);
+    else
+        m_faults.insert(action, fault);
+}
+
+void FaultPlan::clear(const QString &action)
+{
+    m_faults.remove(action);
+}
+
+void FaultPlan::clearAll()
+{
+    m_faults.clear();
+}
+
+Fault FaultPlan::take(const QString &action)
+{
+    auto it = m_faults.find(action);
+    if (it == m_faults.end())
+        return {};
+    Fault f = *it;
+    if (it->remaining > 0 && --it->remaining == 0)
+        m_faults.erase(it);
+    return f;
+}

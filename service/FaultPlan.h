@@ -1,0 +1,33 @@
+#pragma once
+// How the stand-in service misbehaves for one action, so tests can drive every failure path of
+// the app: "delay:N", "hang", "close", "truncate", "http500", "plain", "empty" (or "none").
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+struct Fault {
+    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty };
+    Mode mode = Mode::None;
+    int delayMs = 0;
+    int remaining = -1; // times it still applies; -1: until cleared
+
+    // Parses "delay:250", "hang", ...; nothing for an unknown text.
+    [[nodiscard]] static std::optional<Fault> parse(const QString &text);
+    [[nodiscard]] QString toString() const;
+};
+
+// The faults by action ("login", "get-ip") or route name ("picture", "zone", "qr", "upload",
+// "interaction", "qrreader").
+class FaultPlan {
+public:
+    void set(const QString &action, const Fault &fault);
+    void clear(const QString &action);
+    void clearAll();
+    // The fault for this request, counting down a limited one.
+    [[nodiscard]] Fault take(const QString &action);
+    [[nodiscard]] QHash<QString, Fault> all() const { return m_faults; }
+
+private:
+    QHash<QString, Fault> m_faults;
+};

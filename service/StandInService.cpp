@@ -1,0 +1,528 @@
+#include "StandInService.h"
+
+#include "AccountActions.h"
+#include "DemoPictures.h"
+#include "QrImage.h"
+#include "ServicePages.h"
+#include "crypto/SecretKeys.h"
+
+#include <QCryptographicHash>
+#include <QHttpServerRequest>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+
+// Each request at debug level: off in tests unless asked for, on in the executable.
+Q_LOGGING_CATEGORY(lcStandIn, "staffapp.service", QtInfoMsg)
+
+namespace {
+
+const QString kServicePath = QStringLiteral("rerudaze.api/service/index.php");
+const QString kTaskPath = QStringLiteral("rerudaze.api/taskman/index.php");
+constexpr qsizetype kMaxUpload = 8 * 1024 * 1024;
+
+// Query pairs in arrival order, decoded as a web form is: "+" is a blank and %XX a byte of
+// UTF-8. Like the real service, so a "+" the app forgets to encode arrives as a blank.
+ServiceValues parseQuery(const QUrl &url)
+{
+    ServiceValues out;
+    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+    if (query.isEmpty())
+        return out;
+    for (const QByteArray &part : query.split('&')) {
+        if (part.isEmpty())
+            continue;
+        const int eq = part.indexOf('=');
+        QByteArray key = eq < 0 ? part : part.left(eq);
+        QByteArray value = eq < 0 ? QByteArray() : part.mid(eq + 1);
+        key.replace('+', ' ');
+        value.replace('+', ' ');
+        out.append({QString::fromUtf8(QByteArray::fromPercentEncoding(key)),
+                    QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
+    }
+    return out;
+}
+
+QString valueOf(const ServiceValues &values, const QString &key)
+{
+    QString v;
+    for (const auto &[k, val] : values) {
+        if (k == key)
+            v = val; // a key given twice keeps the later value
+    }
+    return v;
+}
+
+QString queryValue(const QUrl &url, const QString &key)
+{
+    return valueOf(parseQuery(url), key);
+}
+
+ServiceValues masked(const ServiceValues &values)
+{
+    ServiceValues out;
+    out.reserve(values.size());
+    for (const auto &[k, v] : values)
+        out.append({k, SecretKeys::mask(k, v)});
+    return out;
+}
+
+QString describe(const ServiceValues &values)
+{
+    QStringList parts;
+    for (const auto &[k, v] : values)
+        parts.append(k + QLatin1Char('=') + v);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The path without its leading and doubled slashes (the zone picture is asked for with one
+// slash too many).
+QString normalisedPath(const QUrl &url)
+{
+    QString path = url.path(QUrl::FullyDecoded);
+    static const QRegularExpression slashes(QStringLiteral("/{2,}"));
+    path.replace(slashes, QStringLiteral("/"));
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
+// "ID.jpg" and the like: a plain file name, no folders, no dot-dot.
+bool isPlainJpegName(const QString &name, QString *stem)
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z0-9_-]{1,64})\\.jpg$"));
+    const auto m = re.match(name);
+    if (!m.hasMatch())
+        return false;
+    if (stem)
+        *stem = m.captured(1);
+    return true;
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 413: return "Payload Too Large";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+QString LoggedRequest::value(const QString &key) const
+{
+    return valueOf(values, key);
+}
+
+QString LoggedRequest::rawValue(const QString &key) const
+{
+    return valueOf(raw, key);
+}
+
+bool LoggedRequest::has(const QString &key) const
+{
+    for (const auto &p : values) {
+        if (p.first == key)
+            return true;
+    }
+    return false;
+}
+
+StandInService::StandInService(QObject *parent) : QAbstractHttpServer(parent) {}
+
+StandInService::~StandInService()
+{
+    for (const auto &s : std::as_const(m_hung)) {
+        if (s)
+            s->abort();
+    }
+}
+
+bool StandInService::start(const SettingsValues &settings, const QString &dbPath, quint16 port, QString *error)
+{
+    m_settings = settings;
+    m_tables = PhpCrypto::Tables::fromSettings(settings);
+    if (!SettingsFile::isAlphabet(settings.baseCode) || settings.tokenSalt.size() != 9) {
+        if (error)
+            *error = QStringLiteral("the settings carry no valid alphabets and salt");
+        return false;
+    }
+    if (!m_db.open(dbPath, error))
+        return false;
+    if (!m_db.install(QStringLiteral("media"),
+                      {QStringLiteral("CREATE TABLE IF NOT EXISTS photos (user_id TEXT PRIMARY KEY, bytes BLOB NOT NULL,"
+                                      " updated_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)")},
+                      {})) {
+        if (error)
+            *error = QStringLiteral("%1: cannot create the tables").arg(dbPath);
+        return false;
+    }
+    if (!AccountActions::install(*this)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot create the account tables").arg(dbPath);
+        return false;
+    }
+    m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port == 0) {
+        if (error)
+            *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
+        return false;
+    }
+    return true;
+}
+
+void StandInService::stopListening()
+{
+    for (QTcpServer *server : servers())
+        server->close();
+}
+
+void StandInService::registerAction(const QString &endpoint, const QString &action, ActionHandler handler)
+{
+    m_actions.insert(endpoint + QLatin1Char('/') + action, std::move(handler));
+}
+
+bool StandInService::addFault(const QString &spec, QString *error)
+{
+    const int eq = spec.indexOf(QLatin1Char('='));
+    const auto fault = eq > 0 ? Fault::parse(spec.mid(eq + 1)) : std::nullopt;
+    if (!fault) {
+        if (error)
+            *error = QStringLiteral("\"%1\" is not ACTION=MODE (MODE: delay:N, hang, close, truncate, http500, plain, "
+                                    "empty, none)")
+                         .arg(spec);
+        return false;
+    }
+    m_faults.set(spec.left(eq), *fault);
+    return true;
+}
+
+QList<LoggedRequest> StandInService::requests(const QString &action) const
+{
+    if (action.isEmpty())
+        return m_log;
+    QList<LoggedRequest> out;
+    for (const auto &r : m_log) {
+        if (r.action == action)
+            out.append(r);
+    }
+    return out;
+}
+
+bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    QString path = normalisedPath(request.url());
+    // "//images/zone/X.jpg" reaches us as "zone/X.jpg": the parser takes "images" for a host.
+    if (path.startsWith(QLatin1String("zone/")))
+        path.prepend(QLatin1String("images/"));
+    const bool isGet = request.method() == QHttpServerRequest::Method::Get;
+
+    if (path.startsWith(QLatin1String("__control/"))) {
+        respond(socket, control(path.mid(10), request), {});
+        return true;
+    }
+
+    LoggedRequest log;
+    log.path = path;
+    // Routes outside the protocol log their query as it came.
+    log.values = log.raw = masked(parseQuery(request.url()));
+    Reply reply;
+    QString faultKey;
+    if (path == kServicePath || path == kTaskPath) {
+        log.endpoint = path == kServicePath ? SERVICE_ENDPOINT : TASK_ENDPOINT;
+        reply = isGet ? protocol(log.endpoint, request, log) : text(405, "GET only");
+        faultKey = log.action;
+    } else if (path == QLatin1String("images/rerudaze/addprofile.php")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("upload");
+        reply = request.method() == QHttpServerRequest::Method::Post ? upload(request, log) : text(405, "POST only");
+    } else if (path.startsWith(QLatin1String("images/rerudaze/")) || path.startsWith(QLatin1String("images/profile/")) ||
+               path.startsWith(QLatin1String("images/zone/"))) {
+        const QString kind = path.section(QLatin1Char('/'), 1, 1);
+        faultKey = kind == QLatin1String("zone") ? QStringLiteral("zone") : QStringLiteral("picture");
+        log.endpoint = log.action = faultKey;
+        reply = isGet ? picture(kind, path.section(QLatin1Char('/'), 2)) : text(405, "GET only");
+    } else if (path == QLatin1String("qr/uret.php")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("qr");
+        reply = isGet ? qr(request) : text(405, "GET only");
+    } else if (path == QLatin1String("rerudaze.api/interaction.php")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("interaction");
+        reply = page(faultKey, request);
+    } else if (path == QLatin1String("rerudaze.api/qrreader") || path == QLatin1String("rerudaze.api/qrreader/") ||
+               path == QLatin1String("rerudaze.api/qrreader/index.php")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("qrreader");
+        reply = page(faultKey, request);
+    } else {
+        return false;
+    }
+
+    const Fault fault = faultKey.isEmpty() ? Fault{} : m_faults.take(faultKey);
+    switch (fault.mode) {
+    case Fault::Mode::Http500: log.status = 500; break;
+    case Fault::Mode::Hang:
+    case Fault::Mode::Close: log.status = 0; break; // nothing is answered
+    default: log.status = reply.status;
+    }
+    m_log.append(log);
+    respond(socket, std::move(reply), fault);
+    return true;
+}
+
+void StandInService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    qCDebug(lcStandIn).noquote() << "no route for" << request.url().path();
+    write(socket, text(404, "Not Found"));
+}
+
+StandInService::Reply StandInService::protocol(const QString &endpoint, const QHttpServerRequest &request,
+                                               LoggedRequest &log)
+{
+    const ServiceValues raw = parseQuery(request.url());
+    // do, tokenMD and version travel plain; every other value is scrambled.
+    static const QStringList plainKeys{QStringLiteral("do"), QStringLiteral("tokenMD"), QStringLiteral("version")};
+    ServiceValues values;
+    QHash<QString, QString> byKey;
+    for (const auto &[k, v] : raw) {
+        const QString value = plainKeys.contains(k) ? v : PhpCrypto::decrypt(v, m_tables);
+        values.append({k, value});
+        byKey.insert(k, value);
+    }
+    log.action = byKey.value(QStringLiteral("do"));
+    log.values = masked(values);
+    log.raw = masked(raw);
+
+    const QString udid = byKey.value(QStringLiteral("udid"));
+    const QByteArray expected = QCryptographicHash::hash(
+                                    (udid + m_settings.tokenSalt + byKey.value(QStringLiteral("version"))).toUtf8(),
+                                    QCryptographicHash::Md5)
+                                    .toHex();
+    log.tokenOk = !udid.isEmpty() && byKey.value(QStringLiteral("tokenMD")).toLatin1() == expected;
+    if (!log.tokenOk) {
+        qCWarning(lcStandIn).noquote() << "refused" << endpoint << log.action << ": tokenMD does not match udid";
+        return text(403, "Forbidden");
+    }
+    qCDebug(lcStandIn).noquote() << endpoint << log.action << describe(log.values);
+
+    QString answer;
+    const auto handler = m_actions.constFind(endpoint + QLatin1Char('/') + log.action);
+    if (handler == m_actions.constEnd()) {
+        qCWarning(lcStandIn).noquote() << "unknown action" << endpoint << log.action;
+        answer = QStringLiteral("r=x");
+    } else {
+        ActionRequest req{endpoint, log.action, byKey, udid, &m_db};
+        answer = (*handler)(req);
+    }
+    Reply reply;
+    reply.plainBody = answer.toUtf8();
+    reply.body = PhpCrypto::encrypto(answer, m_tables).toUtf8();
+    return reply;
+}
+
+StandInService::Reply StandInService::upload(const QHttpServerRequest &request, LoggedRequest &log)
+{
+    const QString name = queryValue(request.url(), QStringLiteral("dosya"));
+    const QByteArray body = request.body();
+    log.bodySize = body.size();
+    QString id;
+    if (!isPlainJpegName(name, &id))
+        return text(400, "dosya must be a plain file name ending in .jpg");
+    if (body.size() > kMaxUpload)
+        return text(413, "too large");
+    if (QImage::fromData(body).isNull())
+        return text(400, "not a picture");
+    if (!m_db.row(QStringLiteral("SELECT id FROM staff WHERE CAST(id AS TEXT) = ?"), {id}))
+        return text(404, "no such staff member");
+    m_db.exec(QStringLiteral("INSERT OR REPLACE INTO photos (user_id, bytes, updated_at) VALUES (?, ?, CURRENT_TIMESTAMP)"),
+              {id, body});
+    return text(200, "ok");
+}
+
+StandInService::Reply StandInService::picture(const QString &kind, const QString &name)
+{
+    QString stem;
+    if (!isPlainJpegName(name, &stem))
+        return text(404, "Not Found");
+    Reply r;
+    r.contentType = "image/jpeg";
+    if (kind == QLatin1String("rerudaze")) {
+        if (const auto photo = m_db.row(QStringLiteral("SELECT bytes FROM photos WHERE user_id = ?"), {stem})) {
+            r.body = photo->at(0).toByteArray();
+            return r;
+        }
+        r.body = DemoPictures::staff(stem);
+    } else if (kind == QLatin1String("profile")) {
+        r.body = DemoPictures::member(stem);
+    } else {
+        r.body = DemoPictures::zone(stem);
+    }
+    return r;
+}
+
+StandInService::Reply StandInService::qr(const QHttpServerRequest &request)
+{
+    const QString data = queryValue(request.url(), QStringLiteral("data"));
+    const QByteArray png = QrImage::png(data);
+    if (png.isEmpty())
+        return text(400, "cannot encode");
+    Reply r;
+    r.contentType = "image/png";
+    r.body = png;
+    return r;
+}
+
+StandInService::Reply StandInService::page(const QString &route, const QHttpServerRequest &request)
+{
+    Reply r;
+    r.contentType = "text/html; charset=utf-8";
+    if (route == QLatin1String("interaction")) {
+        const QString id = queryValue(request.url(), QStringLiteral("id"));
+        r.body = ServicePages::interaction(m_db, id);
+    } else {
+        const QString op = queryValue(request.url(), QStringLiteral("op"));
+        r.body = ServicePages::qrReader(m_db, op);
+    }
+    return r;
+}
+
+StandInService::Reply StandInService::control(const QString &path, const QHttpServerRequest &request)
+{
+    const QUrlQuery query(request.url());
+    const bool post = request.method() == QHttpServerRequest::Method::Post;
+    if (path == QLatin1String("fault")) {
+        if (!post)
+            return text(405, "POST only");
+        const QString action = query.queryItemValue(QStringLiteral("action"), QUrl::FullyDecoded);
+        auto fault = Fault::parse(query.queryItemValue(QStringLiteral("mode"), QUrl::FullyDecoded));
+        if (action.isEmpty() || !fault)
+            return text(400, "action=NAME&mode=delay:N|hang|close|truncate|http500|plain|empty|none[&times=N]");
+        bool ok = false;
+        const int times = query.queryItemValue(QStringLiteral("times")).toInt(&ok);
+        if (ok && times > 0)
+            fault->remaining = times;
+        m_faults.set(action, *fault);
+        return text(200, "ok");
+    }
+    if (path == QLatin1String("faults")) {
+        if (post || request.method() == QHttpServerRequest::Method::Delete) {
+            m_faults.clearAll();
+            return text(200, "ok");
+        }
+        QJsonObject o;
+        const auto all = m_faults.all();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            o.insert(it.key(), it->toString());
+        Reply r = text(200, QJsonDocument(o).toJson(QJsonDocument::Compact));
+        r.contentType = "application/json";
+        return r;
+    }
+    if (path == QLatin1String("log")) {
+        if (post || request.method() == QHttpServerRequest::Method::Delete) {
+            m_log.clear();
+            return text(200, "ok");
+        }
+        const QString action = query.queryItemValue(QStringLiteral("action"), QUrl::FullyDecoded);
+        QJsonArray list;
+        for (const auto &entry : requests(action)) {
+            QJsonArray values;
+            for (const auto &[k, v] : entry.values)
+                values.append(QJsonArray{k, v});
+            list.append(QJsonObject{{QStringLiteral("endpoint"), entry.endpoint},
+                                    {QStringLiteral("action"), entry.action},
+                                    {QStringLiteral("path"), entry.path},
+                                    {QStringLiteral("values"), values},
+                                    {QStringLiteral("tokenOk"), entry.tokenOk},
+                                    {QStringLiteral("status"), entry.status},
+                                    {QStringLiteral("bodySize"), entry.bodySize}});
+        }
+        Reply r = text(200, QJsonDocument(list).toJson(QJsonDocument::Compact));
+        r.contentType = "application/json";
+        return r;
+    }
+    return text(404, "control: fault, faults, log");
+}
+
+void StandInService::respond(QTcpSocket *socket, Reply reply, const Fault &fault)
+{
+    QPointer<QTcpSocket> s(socket);
+    switch (fault.mode) {
+    case Fault::Mode::None:
+        break;
+    case Fault::Mode::Delay:
+        QTimer::singleShot(fault.delayMs, this, [s, reply] { write(s, reply); });
+        return;
+    case Fault::Mode::Hang:
+        // Keep the connection open and never answer; the client's time-out must end it.
+        m_hung.append(s);
+        return;
+    case Fault::Mode::Close:
+        QTimer::singleShot(0, this, [s] {
+            if (s)
+                s->abort();
+        });
+        return;
+    case Fault::Mode::Truncate: {
+        qsizetype n = reply.body.size() / 2;
+        // Cut on a character boundary, so what arrives is short, not broken UTF-8.
+        while (n > 0 && (static_cast<unsigned char>(reply.body[n]) & 0xC0) == 0x80)
+            --n;
+        reply.body.truncate(n);
+        break;
+    }
+    case Fault::Mode::Http500:
+        reply = html500();
+        break;
+    case Fault::Mode::Plain:
+        if (!reply.plainBody.isEmpty() || reply.body.isEmpty())
+            reply.body = reply.plainBody;
+        break;
+    case Fault::Mode::Empty:
+        reply.status = 200;
+        reply.body.clear();
+        break;
+    }
+    write(socket, reply);
+}
+
+void StandInService::write(QTcpSocket *socket, const Reply &reply)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Cache-Control: no-store\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    socket->write(reply.body);
+    socket->disconnectFromHost();
+}
+
+StandInService::Reply StandInService::text(int status, const QByteArray &body)
+{
+    Reply r;
+    r.status = status;
+    r.body = body;
+    return r;
+}
+
+StandInService::Reply StandInService::html500()
+{
+    Reply r;
+    r.status = 500;
+    r.contentType = "text/html; charset=utf-8";
+    r.body = "<!DOCTYPE html><html><head><title>500 Internal Server Error</title></head>"
+             "<body><h1>Internal Server Error</h1><p>The server encountered an internal error.</p></body></html>";
+    return r;
+}
