@@ -1,0 +1,208 @@
+// How requests end when the service misbehaves, and how the facade's touch shield follows the
+// requests in flight.
+
+#include "support/ServiceFixture.h"
+#include "crypto/PhpCrypto.h"
+#include "data/User_db.h"
+#include "net/service/PhpData.h"
+#include "net/service/Preloader.h"
+#include "net/service/Service.h"
+#include "platform/Stage.h"
+#include "settings/App.h"
+#include "setup/Scn.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+struct Outcome {
+    QString type;
+    QString item;
+    int count = 0;
+    bool beforeReturn = false;
+};
+
+// Sends a login of the demo account and waits for its one outcome.
+Outcome login(const QString &url, int waitMs = 10000)
+{
+    const auto a = ServiceFixture::demo();
+    Outcome out;
+    bool returned = false;
+    auto *request = new PhpData;
+    auto record = [&](const DataReturnEvent &e) {
+        out.type = e.type;
+        out.item = e.item;
+        ++out.count;
+        out.beforeReturn = out.beforeReturn || !returned;
+    };
+    QObject::connect(request, &PhpData::dataLoaded, request, record);
+    QObject::connect(request, &PhpData::dataError, request, record);
+    request->sendData(url, {{"do", "login"}, {"usr", a.username}, {"pwd", a.password}});
+    returned = true;
+    (void)QTest::qWaitFor([&] { return out.count > 0; }, waitMs);
+    QTest::qWait(50); // a second outcome would show up here
+    return out;
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        User_db::SICIL_NO.clear();
+        User_db::ZONE.clear();
+        Scn::reset();
+    }
+
+    void faultModes_data()
+    {
+        const QString answer = ServiceFixture::demo().loginAnswer();
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("no fault") << "none" << DataReturnEvent::DATA_LOADED << answer;
+        QTest::newRow("refused") << "refused" << DataReturnEvent::DATA_ERROR << QString();
+        QTest::newRow("hang past the time-out") << "hang" << DataReturnEvent::DATA_ERROR << QString();
+        QTest::newRow("connection closed") << "close" << DataReturnEvent::DATA_ERROR << QString();
+        QTest::newRow("HTTP 500 page") << "http500" << DataReturnEvent::DATA_ERROR << QString();
+        QTest::newRow("delayed") << "delay:300" << DataReturnEvent::DATA_LOADED << answer;
+        QTest::newRow("empty 200") << "empty" << DataReturnEvent::DATA_LOADED << QString();
+        // The first part of the answer, cut on a character boundary.
+        QTest::newRow("truncated") << "truncate" << DataReturnEvent::DATA_LOADED << QStringLiteral("prefix");
+        // A plain answer is run through the unscrambler all the same: garbled, not lost.
+        QTest::newRow("not scrambled") << "plain" << DataReturnEvent::DATA_LOADED << QStringLiteral("plain");
+    }
+    void faultModes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, type);
+        QFETCH(QString, item);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        fx.setTimeoutMs(400);
+        QString url = App::domain;
+        if (mode == QLatin1String("refused"))
+            url = ServiceFixture::unusedHost() + QStringLiteral("rerudaze.api/service/index.php");
+        else
+            fx.setFault(QStringLiteral("login"), mode);
+
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome out = login(url);
+        QCOMPARE(out.count, 1);
+        QVERIFY(!out.beforeReturn);
+        QCOMPARE(out.type, type);
+        if (mode == QLatin1String("plain")) {
+            const QString answer = ServiceFixture::demo().loginAnswer();
+            QCOMPARE(out.item, PhpCrypto::decrypt(answer));
+            QVERIFY(out.item != answer);
+        } else if (mode == QLatin1String("truncate")) {
+            const QString answer = ServiceFixture::demo().loginAnswer();
+            QVERIFY(!out.item.isEmpty() && out.item.size() < answer.size());
+            QVERIFY(answer.startsWith(out.item));
+        } else {
+            QCOMPARE(out.item, item);
+        }
+        if (mode == QLatin1String("hang"))
+            QVERIFY2(clock.elapsed() < 3000, "the transport time-out must end a hung request");
+    }
+
+    void facadeCallbacks()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        platform::Node root;
+        auto *service = new Service;
+        root.addChild(service);
+        QCOMPARE(Scn::SERVICE, service);
+
+        const auto a = ServiceFixture::demo();
+        QString answer = QStringLiteral("unset");
+        int failures = 0;
+        service->sendData({{"do", "login"}, {"usr", a.username}, {"pwd", a.password}}, App::domain, false,
+                          [&](const QString &t) { answer = t; }, [&] { ++failures; });
+        QVERIFY(QTest::qWaitFor([&] { return answer != QLatin1String("unset"); }, 5000));
+        QCOMPARE(answer, a.loginAnswer());
+
+        fx.setFault(QStringLiteral("login"), QStringLiteral("http500"));
+        bool succeeded = false;
+        service->sendData({{"do", "login"}, {"usr", a.username}, {"pwd", a.password}}, App::domain, false,
+                          [&](const QString &) { succeeded = true; }, [&] { ++failures; });
+        QVERIFY(QTest::qWaitFor([&] { return failures > 0; }, 5000));
+        QVERIFY(!succeeded);
+        QCOMPARE(failures, 1);
+    }
+
+    void shieldStaysUpUntilTheLastRequestEnds()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        App::setMetrics(540, 960);
+        platform::Node root;
+        auto *service = new Service;
+        root.addChild(service);
+        auto *shield = new Preloader;
+        root.addChild(shield);
+        QCOMPARE(Scn::PRELOADER, shield);
+        QVERIFY(!shield->isVisible());
+
+        User_db::SICIL_NO = QStringLiteral("10101");
+        fx.setFault(QStringLiteral("get-ip"), QStringLiteral("delay:100"));
+        fx.setFault(QStringLiteral("notification"), QStringLiteral("delay:700"));
+        bool firstDone = false, secondDone = false;
+        service->sendData({{"do", "get-ip"}, {"id", "10101"}}, App::domain, true, [&](const QString &) { firstDone = true; });
+        service->sendData({{"do", "notification"}, {"id", "10101"}}, App::domain, true,
+                          [&](const QString &) { secondDone = true; });
+        QVERIFY(shield->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return firstDone; }, 5000));
+        QVERIFY(!secondDone);
+        QVERIFY2(shield->isVisible(), "the second request still runs");
+        QVERIFY(QTest::qWaitFor([&] { return secondDone; }, 5000));
+        QVERIFY(!shield->isVisible());
+        QCOMPARE(shield->requestsInFlight(), 0);
+
+        // A failure brings it down too; an unshielded request leaves it alone.
+        fx.setFault(QStringLiteral("get-ip"), QStringLiteral("close"));
+        bool failed = false;
+        service->sendData({{"do", "get-ip"}, {"id", "10101"}}, App::domain, true, {}, [&] { failed = true; });
+        service->sendData({{"do", "notification"}, {"id", "10101"}}, App::domain, false);
+        QVERIFY(shield->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return failed; }, 5000));
+        QVERIFY(!shield->isVisible());
+    }
+
+    void shieldTakesEveryTap()
+    {
+        App::setMetrics(540, 960);
+        platform::Stage stage(QSize(540, 960));
+        auto *button = new platform::Node(QStringLiteral("giris_btn"));
+        QPainterPath area;
+        area.addRect(0, 0, 540, 960);
+        button->addShape(area, QBrush(QColor(0, 0, 0, 0)));
+        button->setTapsEnabled(true);
+        stage.root()->addChild(button);
+        auto *shield = new Preloader;
+        stage.root()->addChild(shield);
+        int buttonTaps = 0, rootTaps = 0;
+        button->addEventListener(platform::TouchEvent::BEGIN, [&](platform::Event &) { ++buttonTaps; });
+        stage.root()->addEventListener(platform::TouchEvent::BEGIN, [&](platform::Event &) { ++rootTaps; });
+
+        stage.tap(QPointF(270, 480));
+        QCOMPARE(buttonTaps, 1);
+        shield->requestStarted();
+        stage.tap(QPointF(270, 480));
+        stage.tap(QPointF(539, 959));
+        QCOMPARE(buttonTaps, 1);
+        QCOMPARE(rootTaps, 1); // nothing bubbles past the shield
+        shield->requestEnded();
+        stage.tap(QPointF(270, 480));
+        QCOMPARE(buttonTaps, 2);
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"

@@ -1,0 +1,272 @@
+// The stand-in service's own behaviour, through the app's request client where the app would
+// use it: stored changes, the caller check, pictures, upload, QR images and the control path.
+
+#include "support/ServiceFixture.h"
+#include "data/User_db.h"
+#include "net/service/PhpData.h"
+#include "platform/Network.h"
+#include "settings/App.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+namespace {
+
+// The unscrambled answer of one request, or "ERROR" for a failure.
+QString call(const RequestPairs &pairs, const QString &sicilNo = QString())
+{
+    User_db::SICIL_NO = sicilNo;
+    QString result;
+    bool done = false;
+    auto *request = new PhpData;
+    request->sendData(App::domain, pairs);
+    QObject::connect(request, &PhpData::dataLoaded, request, [&](const DataReturnEvent &e) {
+        result = e.item;
+        done = true;
+    });
+    QObject::connect(request, &PhpData::dataError, request, [&](const DataReturnEvent &) {
+        result = QStringLiteral("ERROR");
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("TIMEOUT");
+    return result;
+}
+
+QString login(const QString &user, const QString &password)
+{
+    return call({{"do", "login"}, {"usr", user}, {"pwd", password}});
+}
+
+struct HttpResult {
+    int status = 0;
+    QByteArray body;
+    QByteArray type;
+};
+
+HttpResult http(const QString &method, const QString &url, const QByteArray &body = {})
+{
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    QNetworkReply *reply = method == QLatin1String("POST") ? platform::Network::manager()->post(req, body)
+                                                           : platform::Network::manager()->get(req);
+    (void)QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
+    HttpResult r{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                 reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
+    reply->deleteLater();
+    return r;
+}
+
+QByteArray jpegOf(QColor colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+} // namespace
+
+class TestService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { User_db::SICIL_NO.clear(); }
+
+    void startUpCheckAnswers_data()
+    {
+        QTest::addColumn<QString>("sicilNo");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("every tile") << "10101" << "10.0.0.21~111111111111111~0~0~34";
+        QTest::newRow("supervisor") << "10102" << "10.0.0.22~111111111111111~1~1~34";
+        QTest::newRow("ballot-box only") << "10103" << "10.0.0.23~000000000000010~0~0~06~5";
+        QTest::newRow("IP 0") << "10104" << "0~111111111111111~0~0~34";
+        QTest::newRow("sixth field 0") << "10105" << "~001110011010200~0~0~35~0";
+        QTest::newRow("unknown account") << "99999" << "0~~0~0";
+    }
+    void startUpCheckAnswers()
+    {
+        QFETCH(QString, sicilNo);
+        QFETCH(QString, answer);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        QCOMPARE(call({{"do", "get-ip"}, {"id", sicilNo}}, sicilNo), answer);
+    }
+
+    void loginAnswers()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        for (const auto &a : {ServiceFixture::demo(), ServiceFixture::supervisor(), ServiceFixture::ballotOnly(),
+                              ServiceFixture::ipZero(), ServiceFixture::personel()})
+            QCOMPARE(login(a.username, a.password), a.loginAnswer());
+        QCOMPARE(login(QStringLiteral("demo"), QStringLiteral("deneme123")), QStringLiteral("r=x"));
+        QCOMPARE(login(QStringLiteral("demo "), QStringLiteral("Deneme123")), QStringLiteral("r=x"));
+        QCOMPARE(login(QString(), QString()), QStringLiteral("r=x"));
+    }
+
+    void passwordChangeAndIpAreStored()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const auto a = ServiceFixture::demo();
+        QCOMPARE(call({{"do", "ch-pwd"}, {"reg-id", a.sicilNo}, {"pwd", "Yeni+Sifre 9"}}, a.sicilNo), QStringLiteral("r=s"));
+        QCOMPARE(login(a.username, a.password), QStringLiteral("r=x"));
+        QCOMPARE(login(a.username, QStringLiteral("Yeni+Sifre 9")), a.loginAnswer());
+
+        QCOMPARE(call({{"do", "set-ip"}, {"reg-id", a.sicilNo}, {"ip", "192.168.1.40"}}, a.sicilNo), QStringLiteral("r=s"));
+        QVERIFY(call({{"do", "get-ip"}, {"id", a.sicilNo}}, a.sicilNo).startsWith(QStringLiteral("192.168.1.40~")));
+        QCOMPARE(call({{"do", "set-ip"}, {"reg-id", a.sicilNo}, {"ip", "abc"}}, a.sicilNo), QStringLiteral("r=x"));
+
+        // The database file keeps the changes across a restart, and the seed is not run again.
+        const QString db = fx.databasePath();
+        StandInService again;
+        QVERIFY(again.start(fx.settings(), db, 0));
+        QCOMPARE(again.database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt(), 5);
+        QCOMPARE(again.database().row(QStringLiteral("SELECT ip_no FROM staff WHERE sicil_no = '10101'"))->at(0).toString(),
+                 QStringLiteral("192.168.1.40"));
+        const auto stored = again.database().rows(QStringLiteral("SELECT pw_hash, pw_salt FROM staff"));
+        for (const auto &row : stored)
+            QVERIFY(!row[0].toString().contains(QStringLiteral("Yeni")) && row[0].toString().size() == 64);
+    }
+
+    void accountDetailsAndUpdates()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const auto a = ServiceFixture::demo();
+        QCOMPARE(call({{"do", "get-account"}, {"usr-id", a.id}}, a.sicilNo),
+                 QStringLiteral("ayse.yilmaz@example.org~05321112233~2015-03-02~Uzman~Üye İlişkileri~İstanbul Şubesi"));
+        QCOMPARE(call({{"do", "get-phone-update"}, {"usr-id", a.id}, {"phone", "05550000000"}}, a.sicilNo), QStringLiteral("r=s"));
+        QCOMPARE(call({{"do", "get-mail-update"}, {"usr-id", a.id}, {"mail", "a~b@x"}}, a.sicilNo), QStringLiteral("r=x"));
+        QVERIFY(call({{"do", "get-account"}, {"usr-id", a.id}}, a.sicilNo).contains(QStringLiteral("~05550000000~")));
+        QCOMPARE(call({{"do", "notification"}, {"id", a.sicilNo}}, a.sicilNo).count(QLatin1Char('|')), 3);
+        QCOMPARE(call({{"do", "pdks-getexcuse"}, {"reg-id", a.sicilNo}, {"st", "2"}}, a.sicilNo).count(QLatin1Char('|')), 2);
+        QCOMPARE(call({{"do", "update-info"}, {"id", a.id}, {"lat", "41.0082"}, {"long", "28.9784"}}, a.sicilNo),
+                 QStringLiteral("r=s"));
+        QCOMPARE(call({{"do", "register"}, {"usr", "yeni@example.org"}, {"posta", "abcd"}, {"pwd", "abcd"}}),
+                 QStringLiteral("r=s"));
+        QCOMPARE(call({{"do", "register"}, {"usr", "yeni@example.org"}, {"posta", "abcd"}, {"pwd", "abce"}}),
+                 QStringLiteral("r=x"));
+    }
+
+    void anotherStaffMembersRecordsAreRefused_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("password change") << "ch-pwd" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("IP registration") << "set-ip" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("account details") << "get-account" << "usr-id" << "102" << "r=x";
+        QTest::newRow("notifications") << "notification" << "id" << "10102" << "";
+        QTest::newRow("start-up check") << "get-ip" << "id" << "10102" << "0~~0~0";
+    }
+    void anotherStaffMembersRecordsAreRefused()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, key);
+        QFETCH(QString, target);
+        QFETCH(QString, answer);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        // Signed in as the demo account, asking about the supervisor's records.
+        QCOMPARE(call({{"do", action}, {key, target}, {"pwd", "Ele9eçir"}, {"ip", "1.2.3.4"}}, QStringLiteral("10101")),
+                 answer);
+        QCOMPARE(login(QStringLiteral("sef"), QStringLiteral("Sef12345")), ServiceFixture::supervisor().loginAnswer());
+    }
+
+    void uploadReplacesTheStaffPicture()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const QString picture = Domain::rerudazeImagePath(QStringLiteral("101"));
+        const HttpResult before = http(QStringLiteral("GET"), picture);
+        QCOMPARE(before.status, 200);
+        QVERIFY(!QImage::fromData(before.body).isNull());
+
+        const QByteArray photo = jpegOf(Qt::red);
+        const HttpResult up = http(QStringLiteral("POST"), App::rerudaze_upload_image + QStringLiteral("?dosya=101.jpg"), photo);
+        QCOMPARE(up.status, 200);
+        QCOMPARE(http(QStringLiteral("GET"), picture).body, photo);
+        QCOMPARE(fx.lastRequest(QStringLiteral("upload")).bodySize, photo.size());
+    }
+
+    void uploadRefusesOtherNames_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<int>("status");
+        QTest::newRow("folder") << "../101.jpg" << 400;
+        QTest::newRow("encoded folder") << "..%2F101.jpg" << 400;
+        QTest::newRow("absolute") << "/etc/passwd" << 400;
+        QTest::newRow("other extension") << "101.php" << 400;
+        QTest::newRow("no name") << "" << 400;
+        QTest::newRow("unknown staff id") << "999.jpg" << 404;
+    }
+    void uploadRefusesOtherNames()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(int, status);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const HttpResult up =
+            http(QStringLiteral("POST"), App::rerudaze_upload_image + QStringLiteral("?dosya=") + dosya, jpegOf(Qt::blue));
+        QCOMPARE(up.status, status);
+        QVERIFY(fx.service().database().rows(QStringLiteral("SELECT user_id FROM photos")).isEmpty());
+    }
+
+    void picturesAndPages()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        // The zone picture is asked for with a doubled slash.
+        const HttpResult zone = http(QStringLiteral("GET"), App::main_domain + QStringLiteral("/images/zone/34.jpg"));
+        QCOMPARE(zone.status, 200);
+        QCOMPARE(QImage::fromData(zone.body).size(), QSize(640, 480));
+        const HttpResult member = http(QStringLiteral("GET"), Domain::rerudazeImageTcNoPath(QStringLiteral("12345678901")));
+        QCOMPARE(member.status, 200);
+        QVERIFY(!QImage::fromData(member.body).isNull());
+
+        const HttpResult qr = http(QStringLiteral("GET"), App::main_domain + QStringLiteral("qr/uret.php?data=10101"));
+        QCOMPARE(qr.type, QByteArrayLiteral("image/png"));
+        const QImage code = QImage::fromData(qr.body);
+        QVERIFY(!code.isNull() && code.width() == code.height());
+        QCOMPARE(qGray(code.pixel(0, 0)), 255); // the quiet zone
+
+        // Page texts from the address come back escaped.
+        const HttpResult page = http(QStringLiteral("GET"), App::main_domain +
+                                                                QStringLiteral("rerudaze.api/qrreader/?op=pdks~id=%3Cb%3E~reg-id=10101"));
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.body.contains("&lt;b&gt;"));
+        QVERIFY(!page.body.contains("<b>"));
+    }
+
+    void controlPath()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        QCOMPARE(http(QStringLiteral("POST"), fx.host() + QStringLiteral("__control/fault?action=login&mode=empty&times=1")).status,
+                 200);
+        QCOMPARE(login(QStringLiteral("demo"), QStringLiteral("Deneme123")), QString());
+        QCOMPARE(login(QStringLiteral("demo"), QStringLiteral("Deneme123")), ServiceFixture::demo().loginAnswer());
+        QCOMPARE(http(QStringLiteral("POST"), fx.host() + QStringLiteral("__control/fault?action=login&mode=bogus")).status, 400);
+
+        const HttpResult log = http(QStringLiteral("GET"), fx.host() + QStringLiteral("__control/log?action=login"));
+        const QJsonArray entries = QJsonDocument::fromJson(log.body).array();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].toObject().value("values").toArray()[1].toArray()[1].toString(), QStringLiteral("demo"));
+        QVERIFY(!log.body.contains("Deneme123"));
+    }
+};
+
+QTEST_MAIN(TestService)
+#include "tst_service.moc"
