@@ -66,6 +66,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::newRow("no fault") << "none" << DataReturnEvent::DATA_LOADED << answer;
         QTest::newRow("refused") << "refused" << DataReturnEvent::DATA_ERROR << QString();
+        QTest::newRow("failed secure connection") << "tls" << DataReturnEvent::DATA_ERROR << QString();
         QTest::newRow("hang past the time-out") << "hang" << DataReturnEvent::DATA_ERROR << QString();
         QTest::newRow("connection closed") << "close" << DataReturnEvent::DATA_ERROR << QString();
         QTest::newRow("HTTP 500 page") << "http500" << DataReturnEvent::DATA_ERROR << QString();
@@ -87,6 +88,8 @@ private slots:
         QString url = App::domain;
         if (mode == QLatin1String("refused"))
             url = ServiceFixture::unusedHost() + QStringLiteral("rerudaze.api/service/index.php");
+        else if (mode == QLatin1String("tls")) // the plain-HTTP port cannot complete a handshake
+            url.replace(QStringLiteral("http://"), QStringLiteral("https://"));
         else
             fx.setFault(QStringLiteral("login"), mode);
 
