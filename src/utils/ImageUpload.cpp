@@ -1,0 +1,137 @@
+#include "ImageUpload.h"
+
+#include "component/ImageLoader.h"
+#include "data/Image_db.h"
+#include "platform/Bitmap.h"
+#include "platform/Symbol.h"
+#include "platform/Event.h"
+#include "platform/PictureDecoder.h"
+#include "utils/FormatUtil.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+constexpr int frameMs = 16;
+
+// The picture the loader put into the holder, if it has arrived.
+platform::Bitmap *pictureIn(platform::Node *holder)
+{
+    for (platform::Node *child : holder->children()) {
+        if (auto *bitmap = qobject_cast<platform::Bitmap *>(child))
+            return bitmap;
+    }
+    return nullptr;
+}
+} // namespace
+
+ImageUpload::ImageUpload(const QString &placeholder, double x, double y, double width, double height, double alpha,
+                         const QString &url, bool mask, bool circle, bool cache, quint32 tint)
+    : m_placeholder(placeholder), m_x(x), m_y(y), m_width(width), m_height(height), m_alpha(alpha), m_url(url),
+      m_mask(mask), m_circle(circle), m_cache(cache), m_tint(tint)
+{
+}
+
+void ImageUpload::onAddedToStage()
+{
+    if (!m_placeholder.isEmpty()) {
+        m_icon = ImageLoader::movieClipLoader(this, m_placeholder, QStringLiteral("icon_mc"), 1, 0, 0, false, true, true);
+        if (m_icon) {
+            if (m_tint != 0)
+                FormatUtil::movieClipColorChange(m_icon, m_tint);
+            m_icon->setXY(m_x + (m_width / 2 - m_icon->width() / 2), m_y + (m_height / 2 - m_icon->height() / 2));
+        }
+    }
+    if (m_url.isEmpty())
+        return;
+    m_holder = new platform::Node();
+    addChild(m_holder);
+    const QImage cached = m_cache ? Image_db::upload(m_url) : QImage();
+    if (!cached.isNull())
+        showFromCache(cached);
+    else
+        download();
+}
+
+void ImageUpload::download()
+{
+    m_holder->setAlpha(0);
+    QPointer<ImageUpload> self(this);
+    ImageLoader::clipImageLoader(this, m_holder, m_url, 0, 0, [self] {
+        if (self)
+            self->fail();
+    });
+    // The loader reports only failures; arrival shows as the holder getting a width.
+    m_frames = new QTimer(this);
+    m_frames->setInterval(frameMs);
+    connect(m_frames, &QTimer::timeout, this, &ImageUpload::watch);
+    m_frames->start();
+}
+
+void ImageUpload::watch()
+{
+    if (m_failed || !(m_holder->width() > 0))
+        return;
+    m_frames->stop();
+    platform::Bitmap *picture = pictureIn(m_holder);
+    // The loader decodes whatever arrives; a picture this large is refused like a failed load.
+    constexpr int maxSide = platform::PictureDecoder::maxSide;
+    if (!picture || picture->image().width() > maxSide || picture->image().height() > maxSide) {
+        if (picture)
+            m_holder->removeChild(picture);
+        fail();
+        return;
+    }
+    if (m_cache) {
+        const QImage &source = picture->image();
+        QImage flat(source.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, source);
+        painter.end();
+        Image_db::save(m_url, flat);
+    }
+    fit();
+}
+
+void ImageUpload::showFromCache(const QImage &image)
+{
+    auto *picture = new platform::Bitmap(image);
+    picture->setSmoothing(true);
+    m_holder->addChild(picture);
+    picture->setXY(0, 0);
+    fit();
+}
+
+void ImageUpload::fit()
+{
+    if (m_icon)
+        m_icon->setVisible(false);
+    platform::Bitmap *picture = pictureIn(m_holder);
+    if (!picture)
+        return;
+    const QSizeF cover = FormatUtil::deviceOptions(m_holder->width(), m_holder->height(), m_width, m_height);
+    picture->setSize(cover.width(), cover.height());
+    m_holder->setXY(m_x, m_y);
+    m_holder->setAlpha(m_alpha);
+    if (m_mask) {
+        // The circle takes the box's height for both axes: a square box gets its inscribed circle.
+        if (m_circle)
+            m_holder->setMask(platform::Node::MaskShape::Ellipse, QRectF(0, 0, m_height, m_height));
+        else
+            m_holder->setMask(platform::Node::MaskShape::Rect, QRectF(0, 0, m_width, m_height));
+    }
+}
+
+void ImageUpload::fail()
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    if (m_frames)
+        m_frames->stop();
+    platform::DataEvent event(DATA, QStringLiteral("error"));
+    dispatchEvent(event);
+}

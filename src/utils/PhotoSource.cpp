@@ -1,0 +1,138 @@
+#include "PhotoSource.h"
+
+#include "data/User_db.h"
+#include "platform/Event.h"
+#include "platform/ExifOrientation.h"
+#include "platform/Network.h"
+#include "platform/PhotoLibrary.h"
+#include "platform/PictureDecoder.h"
+#include "settings/App.h"
+
+#include <QBuffer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPointer>
+#include <QTransform>
+#include <QUrl>
+
+PhotoSource::PhotoSource()
+{
+    setVisible(false);
+}
+
+void PhotoSource::send(const QString &text)
+{
+    platform::DataEvent event(DATA, text);
+    dispatchEvent(event);
+}
+
+void PhotoSource::chooseImage()
+{
+    QPointer<platform::PhotoLibrary> library(platform::PhotoLibrary::instance());
+    if (!library) {
+        send(NOT_SUPPORTED);
+        return;
+    }
+    QPointer<PhotoSource> self(this);
+    library->requestPermission([self, library](platform::Permission answer) {
+        if (!self || !library)
+            return;
+        switch (answer) {
+        case platform::Permission::Denied:
+            self->send(PERMISSION_DENIED);
+            return;
+        case platform::Permission::AlreadyAsking:
+            self->send(PROGRESS_FAILED);
+            return;
+        case platform::Permission::Granted:
+            break;
+        }
+        if (!library->canBrowse()) {
+            self->send(NOT_SUPPORTED);
+            return;
+        }
+        library->pick([self](std::optional<QByteArray> bytes) {
+            if (self && bytes)
+                self->read(*bytes);
+        });
+    });
+}
+
+void PhotoSource::read(const QByteArray &bytes)
+{
+    const int angle = turnsByExif() ? platform::ExifOrientation::angle(bytes) : 0;
+    const QImage picture = platform::PictureDecoder::decode(bytes);
+    if (picture.isNull()) {
+        send(ERROR);
+        return;
+    }
+    const double s = double(targetWidth()) / picture.width();
+    // Cut toward zero, as the pixel grid takes it.
+    const int width = int(picture.width() * s);
+    const int height = int(picture.height() * s);
+    // A very narrow picture grows very tall at this width; refuse it before allocating.
+    if (width < 1 || height < 1 || height > platform::PictureDecoder::maxSide) {
+        send(ERROR);
+        return;
+    }
+    QImage scaled(width, height, QImage::Format_RGB32);
+    scaled.fill(Qt::white);
+    {
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(s, s);
+        painter.drawImage(0, 0, picture);
+    }
+    // Qt turns clockwise for a positive angle, y pointing down: at 90 the top edge goes right.
+    const QImage upright = angle == 0 ? scaled : scaled.transformed(QTransform().rotate(angle));
+
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!upright.save(&buffer, "JPG", 80)) {
+        send(ERROR);
+        return;
+    }
+    m_held = jpeg;
+    ++m_generation;
+    setVisible(false);
+    send(IMAGE_SHOW);
+}
+
+void PhotoSource::rerudazeSendServicePhoto()
+{
+    // An empty body would replace the staff member's picture with nothing.
+    if (m_held.isEmpty()) {
+        send(ERROR);
+        return;
+    }
+    const QString address = App::rerudaze_upload_image + QStringLiteral("?dosya=") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(User_db::ID)) + QStringLiteral(".jpg");
+    QNetworkRequest request = platform::Network::request(QUrl(address));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    QNetworkReply *reply = platform::Network::manager()->post(request, m_held);
+    const quint64 generation = m_generation;
+    QPointer<PhotoSource> self(this);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, generation] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray answer = reply->isOpen() ? reply->read(2048) : QByteArray();
+        qDebug().noquote() << "addprofile" << status << QString::fromUtf8(answer);
+        if (!self)
+            return;
+        // An error page is no success, even when the transport completed.
+        const bool ok = reply->error() == QNetworkReply::NoError && status > 0 && status < 400;
+        const QString message = ok ? UPLOAD_SUCCESS : ERROR;
+        const bool release = self->m_generation == generation;
+        if (self->messageBeforeRelease()) {
+            self->send(message);
+            if (self && release && self->m_generation == generation)
+                self->m_held.clear();
+        } else {
+            if (release)
+                self->m_held.clear();
+            self->send(message);
+        }
+    });
+}

@@ -1,0 +1,23 @@
+#include "ios_PhotoCapture.h"
+
+#include "platform/Camera.h"
+
+#include <QPointer>
+
+ios_PhotoCapture::ios_PhotoCapture() = default;
+
+void ios_PhotoCapture::captureImage()
+{
+    QPointer<platform::Camera> camera(platform::Camera::instance());
+    if (!camera || !camera->hasCamera())
+        return;
+    QPointer<ios_PhotoCapture> self(this);
+    camera->requestPermission([self, camera](platform::Permission answer) {
+        if (!self || !camera || answer != platform::Permission::Granted || !camera->hasStillCapture())
+            return;
+        camera->captureStill([self](std::optional<QByteArray> bytes) {
+            if (self && bytes)
+                self->read(*bytes);
+        });
+    });
+}
