@@ -73,8 +73,9 @@ void ListRows::realiseOne()
         row->setName(QStringLiteral("menu") + QString::number(index));
         row->setPos(m_col * m_cellWidth, m_nextY);
         row->initialize();
+        // No bitmap cache: the display layer's cache holds only the row's own drawing, and
+        // blitting it while the list moves costs more than drawing it (bench_lists).
         m_groups[g].node->addChild(row);
-        row->setCacheAsBitmap(true);
         slot.row = row;
         slot.rect = rectOf(row);
         height = row->height();
