@@ -1,6 +1,7 @@
 // The staff app's entry: reads the options and the settings file, fixes the screen metrics
 // and opens the stage of the device's size.
 
+#include "Main.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "platform/Stage.h"
@@ -83,13 +84,14 @@ int main(int argc, char *argv[])
     size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
 #endif
 
-    App::setPlatform(QSysInfo::productType() == QLatin1String("android") ? QStringLiteral("Android") : QSysInfo::prettyProductName());
-    App::setMetrics(size.width(), size.height());
     App::configure(*settings);
     platform::Fonts::load();
 
     platform::Stage stage(size);
     stage.setWindowTitle(QStringLiteral("Personel"));
+    const QString manufacturer =
+        QSysInfo::productType() == QLatin1String("android") ? QStringLiteral("Android") : QSysInfo::prettyProductName();
+    stage.root()->addChild(new Main(size, manufacturer));
     stage.show();
     return application.exec();
 }

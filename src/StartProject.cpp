@@ -1,0 +1,621 @@
+#include "StartProject.h"
+
+#include "component/ButtonFont.h"
+#include "data/Date_db.h"
+#include "data/Menu_db.h"
+#include "data/Takvim_db.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/TaskManager.h"
+#include "net/service/PhpData.h"
+#include "platform/AppLifecycle.h"
+#include "platform/BusyDialog.h"
+#include "platform/PushNotifications.h"
+#include "platform/Stage.h"
+#include "screens/Ajanda.h"
+#include "screens/AnaSayfa.h"
+#include "screens/AnahtarUye.h"
+#include "screens/Bildirim.h"
+#include "screens/Bugun.h"
+#include "screens/Envanter.h"
+#include "screens/Etkilesim.h"
+#include "screens/Forgot.h"
+#include "screens/GirisCikis.h"
+#include "screens/Harcamalar.h"
+#include "screens/Hesabim.h"
+#include "screens/IpChange.h"
+#include "screens/KareKod.h"
+#include "screens/Login.h"
+#include "screens/PasswordChange.h"
+#include "screens/Profile.h"
+#include "screens/Randevu.h"
+#include "screens/RandevuDetay.h"
+#include "screens/Rapor.h"
+#include "screens/Referanslar.h"
+#include "screens/Register.h"
+#include "screens/Sandik.h"
+#include "screens/Secim.h"
+#include "screens/Takvim.h"
+#include "screens/Uyari.h"
+#include "screens/Vacation.h"
+#include "screens/Yerler.h"
+#include "screens/Zimmet.h"
+#include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/Alert.h"
+#include "screens/dialog/Background.h"
+#include "screens/dialog/DialogInputText.h"
+#include "screens/dialog/Loader.h"
+#include "screens/dialog/PickerList.h"
+#include "screens/maps/MapsScreen.h"
+#include "settings/App.h"
+#include "settings/FontSettings.h"
+#include "settings/SettingsFile.h"
+#include "utils/AppSharedObject.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+namespace {
+
+const QString kNoConnectionTitle = QStringLiteral("Bağlantı Sağlanamadı!");
+const QString kNoConnectionMsg =
+    QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
+
+qint64 sinceLaunchMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+// Runs a device service's set-up; a failure is logged and start-up goes on.
+void guarded(const char *what, const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        qWarning() << what << "could not start:" << e.what();
+    } catch (...) {
+        qWarning() << what << "could not start";
+    }
+}
+
+} // namespace
+
+StartProject::StartProject() : platform::Node(QStringLiteral("StartProject")) {}
+
+void StartProject::onAddedToStage()
+{
+    SETUP_UI();
+    SETUP_ANE();
+    SETUP_SCREEN();
+    loadSharedObject();
+}
+
+void StartProject::SETUP_UI()
+{
+    App::versiyon = QStringLiteral(STAFFAPP_VERSION);
+    App::navigation_height = App::top_height = App::bottom_height = 100 * App::scale;
+    FontSettings::NAVIGATION_FONT_NAME = FontSettings::bold.fontName;
+    FontSettings::NAVIGATION_TEXT_SIZE = 30 * App::scale;
+    ButtonFont::loader();
+    Date_db::loader();
+
+    sinceLaunchMs();
+    auto *life = platform::AppLifecycle::instance();
+    connect(life, &platform::AppLifecycle::deactivated, this, &StartProject::onExit);
+    connect(life, &platform::AppLifecycle::activated, this, &StartProject::onActivate);
+    if (platform::Stage *stage = platform::Stage::instance()) {
+        stage->root()->addEventListener(platform::KeyEvent::KEY_DOWN, [this](platform::Event &e) {
+            checkKeypress(static_cast<platform::KeyEvent &>(e));
+        });
+    }
+    addEventListener(NavigationEvent::CHANGE_SCREEN,
+                     [this](platform::Event &e) { onChangeScreen(static_cast<NavigationEvent &>(e)); });
+    buildRoutes();
+}
+
+void StartProject::SETUP_ANE()
+{
+    // Native dialogs, camera and scanner sit in the platform layer and start on first use.
+    guarded("native dialogs", [] {});
+    guarded("camera", [] {});
+    guarded("QR scanner", [] {});
+    guarded("push notifications", [this] {
+        auto *push = platform::PushNotifications::instance();
+        if (!push->isSupported()) {
+            qDebug() << "push notifications are not supported on this device";
+            return;
+        }
+        push->configure(SettingsFile::current().pushAppId, true);
+        pushAuthorization();
+    });
+}
+
+void StartProject::pushAuthorization()
+{
+    auto *push = platform::PushNotifications::instance();
+    switch (push->authorizationStatus()) {
+    case platform::PushNotifications::Authorization::Authorized:
+        pushRegistration();
+        break;
+    case platform::PushNotifications::Authorization::NotDetermined: {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(push, &platform::PushNotifications::authorizationChanged, this, [this, connection] {
+            disconnect(*connection);
+            pushAuthorization();
+        });
+        push->requestAuthorization();
+        break;
+    }
+    case platform::PushNotifications::Authorization::Denied:
+        qDebug() << "push notifications refused";
+        break;
+    }
+}
+
+void StartProject::pushRegistration()
+{
+    auto *push = platform::PushNotifications::instance();
+    connect(push, &platform::PushNotifications::registrationStarted, this, [] { qDebug() << "push registration started"; });
+    connect(push, &platform::PushNotifications::registrationSucceeded, this, &StartProject::registerSuccessHandler);
+    connect(push, &platform::PushNotifications::notificationReceived, this,
+            [](const QString &p) { qDebug() << "notification received" << p; });
+    connect(push, &platform::PushNotifications::notificationSelected, this,
+            [](const QString &p) { qDebug() << "notification selected" << p; });
+    push->registerDevice();
+}
+
+template <typename T> T *StartProject::add(T *screen, bool shown)
+{
+    addChild(screen);
+    m_screens.append(screen);
+    if (shown)
+        screen->initialize();
+    else
+        screen->disposeTemporarily();
+    return screen;
+}
+
+void StartProject::SETUP_SCREEN()
+{
+    maps = add(new MapsScreen, true);
+    background = add(new Background, true);
+    forgot = add(new Forgot, false);
+    kayit = add(new Register, false);
+    login = add(new Login, false);
+    anaSayfa = add(new AnaSayfa, false);
+    takvim = add(new Takvim, false);
+    yerler = add(new Yerler, false);
+    rapor = add(new Rapor, false);
+    etkilesim = add(new Etkilesim, false);
+    girisCikis = add(new GirisCikis, false);
+    vacation = add(new Vacation, false);
+    envanter = add(new Envanter, false);
+    harcamalar = add(new Harcamalar, false);
+    uyari = add(new Uyari, false);
+    bildirim = add(new Bildirim, false);
+    bugun = add(new Bugun, false);
+    secim = add(new Secim, false);
+    anahtarUye = add(new AnahtarUye, false);
+    zimmet = add(new Zimmet, false);
+    sandik = add(new Sandik, false);
+    profile = add(new Profile, false);
+    hesabim = add(new Hesabim, false);
+    taskManager = add(new TaskManager, false);
+    referanslar = add(new Referanslar, false);
+    randevu = add(new Randevu, false);
+    randevuDetay = add(new RandevuDetay, false);
+    ajanda = add(new Ajanda, false);
+    passwordChange = add(new PasswordChange, false);
+    ipChange = add(new IpChange, false);
+    dialogInput = add(new DialogInputText, false);
+    kareKod = add(new KareKod, false);
+    pickerList = add(new PickerList, false);
+    alertDialog = add(new AlertDialog, false);
+    loader = add(new Loader, false);
+    loader->logoInit();
+}
+
+Screen *StartProject::screen(const QString &name) const
+{
+    for (Screen *s : m_screens) {
+        if (s->name() == name)
+            return s;
+    }
+    return nullptr;
+}
+
+void StartProject::show(Screen *s)
+{
+    s->initialize();
+}
+
+void StartProject::hide(Screen *s)
+{
+    s->disposeTemporarily();
+}
+
+void StartProject::home()
+{
+    anaSayfa->initialize();
+}
+
+// --- Restore and check -------------------------------------------------------------------
+
+void StartProject::loadSharedObject()
+{
+    const QString id = AppSharedObject::load(AppSharedObject::user_id).toString();
+    if (!id.isEmpty()) {
+        User_db::ID = id;
+        User_db::NAME = AppSharedObject::load(AppSharedObject::user_name).toString();
+        User_db::SICIL_NO = AppSharedObject::load(AppSharedObject::user_sicil_no).toString();
+        User_db::TEMSILCILIK = AppSharedObject::load(AppSharedObject::user_temsilci).toString();
+        User_db::ZONE = AppSharedObject::load(AppSharedObject::user_zone).toString();
+    } else {
+        User_db::ID.clear();
+        User_db::NAME.clear();
+        User_db::SICIL_NO.clear();
+        User_db::TEMSILCILIK.clear();
+        User_db::ZONE.clear();
+    }
+    const QString preview = AppSharedObject::load(AppSharedObject::task_preview).toString();
+    Task_db::TASK_PREVIEW = preview.isEmpty() ? QStringLiteral("0") : preview;
+    const QVariant notes = AppSharedObject::load(AppSharedObject::calendar);
+    Takvim_db::not_ar = notes.isValid() ? notes.toList() : QVariantList();
+
+    if (User_db::ID.isEmpty())
+        loginStart();
+    else
+        menuService();
+}
+
+void StartProject::menuService()
+{
+    auto *php = new PhpData;
+    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-ip")}, {QStringLiteral("id"), User_db::SICIL_NO}});
+    connect(php, &PhpData::dataLoaded, this, [this](const DataReturnEvent &e) { applyCheck(e.item); });
+    connect(php, &PhpData::dataError, this, [this](const DataReturnEvent &) { checkFailed(); });
+}
+
+void StartProject::applyCheck(const QString &answer)
+{
+    const QStringList f = answer.split(QLatin1Char('~'));
+    // An empty or refused answer, or one without the flag string, grants nothing; only an
+    // explicit "0" from the service ends the stored sign-in.
+    if (answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() < 2 && f.value(0) != QLatin1String("0"))) {
+        checkFailed();
+        return;
+    }
+    User_db::IP_NO = f.value(0);
+    Menu_db::updateMenu(f.value(1));
+    User_db::REF_NO = f.value(2);
+    User_db::ZIMMET_NO = f.value(3);
+    if (f.size() > 4) {
+        User_db::ZONE = f.value(4);
+        AppSharedObject::save(AppSharedObject::user_zone, User_db::ZONE);
+    }
+    if (f.size() > 5)
+        User_db::SADECE_SANDIK = f.value(5) == QLatin1String("5");
+
+    if (User_db::IP_NO == QLatin1String("0"))
+        oturumuKapat();
+    else if (User_db::SADECE_SANDIK)
+        sandikStart();
+    else
+        welcomeStart();
+
+    if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
+        User_db::TOKEN_SUCCESS = QStringLiteral("2");
+    else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
+        User_db::tokenUpdate();
+}
+
+void StartProject::checkFailed()
+{
+    // Without a network the stored sign-in stays for the next launch; nothing is granted now.
+    hide(loader);
+    hide(anaSayfa);
+    show(login);
+    Alert::show(kNoConnectionTitle, kNoConnectionMsg, QStringLiteral("Tamam"));
+}
+
+void StartProject::loginStart()
+{
+    hide(loader);
+    hide(anaSayfa);
+    show(login);
+}
+
+void StartProject::welcomeStart()
+{
+    hide(loader);
+    show(anaSayfa);
+    Takvim_db::kisiListService();
+    Takvim_db::eventsLoader();
+}
+
+void StartProject::sandikStart()
+{
+    hide(loader);
+    show(sandik);
+}
+
+void StartProject::registerSuccessHandler(const QString &token)
+{
+    User_db::TOKEN = token;
+    if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
+        User_db::TOKEN_SUCCESS = QStringLiteral("1");
+    else if (User_db::TOKEN_SUCCESS == QLatin1String("2"))
+        User_db::tokenUpdate();
+}
+
+// --- Router ---------------------------------------------------------------------------------
+
+void StartProject::onChangeScreen(NavigationEvent &event)
+{
+    const auto route = m_routes.constFind(event.id());
+    if (route != m_routes.constEnd())
+        (*route)(event);
+}
+
+void StartProject::buildRoutes()
+{
+    using E = NavigationEvent;
+    auto &r = m_routes;
+    auto swap = [this](auto from, auto to) {
+        return [this, from, to](E &) {
+            hide(this->*from);
+            show(this->*to);
+        };
+    };
+    auto openFromHome = [this](auto to) {
+        return [this, to](E &) {
+            hide(anaSayfa);
+            show(this->*to);
+        };
+    };
+    auto backHome = [this](auto from) {
+        return [this, from](E &) {
+            hide(this->*from);
+            home();
+        };
+    };
+    auto showOnly = [this](auto s) { return [this, s](E &) { show(this->*s); }; };
+    auto hideOnly = [this](auto s) { return [this, s](E &) { hide(this->*s); }; };
+
+    // Busy indicators and sign-in.
+    r.insert(QStringLiteral("DialogLoaderOn"), [this](E &) { activityDialogStart(); });
+    auto loaderOn = [this](E &e) {
+        loader->initialize(e.params.contains(QStringLiteral("msg")) ? std::optional(e.params.value(QStringLiteral("msg")).toString())
+                                                                   : std::nullopt,
+                           e.params.contains(QStringLiteral("load")) ? std::optional(e.params.value(QStringLiteral("load")).toString())
+                                                                    : std::nullopt);
+    };
+    r.insert(QStringLiteral("LoaderOn"), loaderOn);
+    r.insert(QStringLiteral("loaderOn"), loaderOn);
+    for (const char *off : {"LoaderOff", "loaderOff", "DialogLoaderOff"})
+        r.insert(QString::fromLatin1(off), [this](E &) { activityDialogDismiss(); });
+    r.insert(QStringLiteral("LoginSuccess"), [this](E &) {
+        hide(loader);
+        hide(login);
+        menuService();
+    });
+    r.insert(QStringLiteral("ForgotStart"), swap(&StartProject::login, &StartProject::forgot));
+    r.insert(QStringLiteral("ForgotClose"), swap(&StartProject::forgot, &StartProject::login));
+    r.insert(QStringLiteral("RegisterStart"), swap(&StartProject::login, &StartProject::kayit));
+    r.insert(QStringLiteral("RegisterClose"), swap(&StartProject::kayit, &StartProject::login));
+    r.insert(QStringLiteral("OturumuKapat"), [this](E &) { oturumuKapat(); });
+
+    // Modules of the home screen and their returns.
+    r.insert(QStringLiteral("MenuTakvimStart"), openFromHome(&StartProject::takvim));
+    r.insert(QStringLiteral("TakvimClose"), backHome(&StartProject::takvim));
+    r.insert(QStringLiteral("MenuAjandaStart"), openFromHome(&StartProject::ajanda));
+    r.insert(QStringLiteral("AjandaClose"), backHome(&StartProject::ajanda));
+    r.insert(QStringLiteral("MenuRaporStart"), openFromHome(&StartProject::rapor));
+    r.insert(QStringLiteral("RaporClose"), backHome(&StartProject::rapor));
+    r.insert(QStringLiteral("MenuGorevStart"), openFromHome(&StartProject::taskManager));
+    r.insert(QStringLiteral("GorevClose"), backHome(&StartProject::taskManager));
+    r.insert(QStringLiteral("MenuEtkilesimStart"), openFromHome(&StartProject::etkilesim));
+    r.insert(QStringLiteral("EtkilesimClose"), backHome(&StartProject::etkilesim));
+    r.insert(QStringLiteral("MenuUyariStart"), openFromHome(&StartProject::uyari));
+    r.insert(QStringLiteral("UyariClose"), backHome(&StartProject::uyari));
+    r.insert(QStringLiteral("MenuGirisStart"), openFromHome(&StartProject::girisCikis));
+    r.insert(QStringLiteral("GirisClose"), backHome(&StartProject::girisCikis));
+    r.insert(QStringLiteral("MenuIzinStart"), openFromHome(&StartProject::vacation));
+    r.insert(QStringLiteral("IzinClose"), backHome(&StartProject::vacation));
+    r.insert(QStringLiteral("MenuEnvanterStart"), openFromHome(&StartProject::envanter));
+    r.insert(QStringLiteral("EnvanterClose"), backHome(&StartProject::envanter));
+    r.insert(QStringLiteral("MenuHarcamalarStart"), openFromHome(&StartProject::harcamalar));
+    r.insert(QStringLiteral("HarcamalarClose"), backHome(&StartProject::harcamalar));
+    r.insert(QStringLiteral("MenuReferanslarStart"), [this](E &) {
+        hide(anaSayfa);
+        show(Menu_db::secim_menu ? static_cast<Screen *>(secim) : static_cast<Screen *>(referanslar));
+    });
+    r.insert(QStringLiteral("ReferanslarClose"), backHome(&StartProject::referanslar));
+    r.insert(QStringLiteral("SecimClose"), backHome(&StartProject::secim));
+    r.insert(QStringLiteral("MenuZimmetStart"), openFromHome(&StartProject::zimmet));
+    r.insert(QStringLiteral("ZimmetClose"), backHome(&StartProject::zimmet));
+    r.insert(QStringLiteral("MenuAnahtarUyeStart"), openFromHome(&StartProject::anahtarUye));
+    r.insert(QStringLiteral("AnahtarUyeClose"), backHome(&StartProject::anahtarUye));
+    r.insert(QStringLiteral("MenuSandikStart"), openFromHome(&StartProject::sandik));
+    r.insert(QStringLiteral("SandikClose"), [this](E &) {
+        if (User_db::SADECE_SANDIK)
+            return;
+        hide(sandik);
+        home();
+    });
+    r.insert(QStringLiteral("AccountStart"), openFromHome(&StartProject::hesabim));
+    r.insert(QStringLiteral("HesabimClose"), backHome(&StartProject::hesabim));
+    r.insert(QStringLiteral("AccountClose"), backHome(&StartProject::hesabim));
+
+    // Screens and overlays over another screen.
+    r.insert(QStringLiteral("TakvimYerlerStart"), [this](E &) {
+        hide(takvim);
+        yerler->initialize(QStringLiteral("takvim"));
+    });
+    r.insert(QStringLiteral("YerlerTakvimClose"), swap(&StartProject::yerler, &StartProject::takvim));
+    r.insert(QStringLiteral("YerlerClose"), backHome(&StartProject::yerler));
+    r.insert(QStringLiteral("RaporBugunStart"), showOnly(&StartProject::bugun));
+    r.insert(QStringLiteral("BugunClose"), backHome(&StartProject::bugun));
+    r.insert(QStringLiteral("ProfileStart"), showOnly(&StartProject::profile));
+    r.insert(QStringLiteral("ProfileClose"), [this](E &) {
+        hide(profile);
+        if (yerler->isVisible())
+            yerler->showMap();
+    });
+    r.insert(QStringLiteral("RandevuStart"), showOnly(&StartProject::randevu));
+    r.insert(QStringLiteral("RandevuClose"), hideOnly(&StartProject::randevu));
+    r.insert(QStringLiteral("RandevuDetayStart"), showOnly(&StartProject::randevuDetay));
+    r.insert(QStringLiteral("RandevuDetayClose"), [this](E &) {
+        hide(randevuDetay);
+        randevu->searchActivate();
+    });
+    r.insert(QStringLiteral("TakvimUpdateList"), [this](E &) { takvim->updateService(); });
+    r.insert(QStringLiteral("PasswordChangeSuccess"), showOnly(&StartProject::passwordChange));
+    r.insert(QStringLiteral("ParolaDegistirClose"), hideOnly(&StartProject::passwordChange));
+    r.insert(QStringLiteral("IpChangeSuccess"), showOnly(&StartProject::ipChange));
+    r.insert(QStringLiteral("IpChangeClose"), hideOnly(&StartProject::ipChange));
+    r.insert(QStringLiteral("PickerListStart"), showOnly(&StartProject::pickerList));
+    r.insert(QStringLiteral("PickerClose"), hideOnly(&StartProject::pickerList));
+    r.insert(QStringLiteral("DialogInputClose"), hideOnly(&StartProject::dialogInput));
+    r.insert(QStringLiteral("KareKodStart"),
+             [this](E &e) { kareKod->initialize(e.params.value(QStringLiteral("msg")).toString()); });
+    r.insert(QStringLiteral("KareKodClose"), [this](E &) {
+        hide(kareKod);
+        if (envanter->isVisible()) {
+            if (!User_db::envanter_send_data.isEmpty()) {
+                envanter->envanterNotuEkle();
+            } else {
+                User_db::envanter_refresh = true;
+                show(envanter);
+            }
+        } else if (referanslar->isVisible()) {
+            User_db::referans_refresh = true;
+            show(referanslar);
+        }
+    });
+
+    // Handled though no screen raises them.
+    r.insert(QStringLiteral("MenuBugunStart"), [this](E &) {
+        Date_db::GOREV_DATE = Date_db::today();
+        hide(anaSayfa);
+        show(bugun);
+    });
+    r.insert(QStringLiteral("TakvimBugunStart"), showOnly(&StartProject::bugun));
+    r.insert(QStringLiteral("MenuSecimStart"), openFromHome(&StartProject::secim));
+    r.insert(QStringLiteral("MenuBildirimStart"), openFromHome(&StartProject::bildirim));
+    r.insert(QStringLiteral("BildirimClose"), backHome(&StartProject::bildirim));
+    r.insert(QStringLiteral("DialogInputStart"), showOnly(&StartProject::dialogInput));
+    r.insert(QStringLiteral("BakimStart"), [this](E &) { appExit(); });
+    r.insert(QStringLiteral("RateStart"), [](E &) {});
+    r.insert(QStringLiteral("UpdateStart"), [](E &) {
+        const QString link = GeneralSettings::ANDROID ? GeneralSettings::ANDROID_STORE : GeneralSettings::APPLE_STORE;
+        if (!link.isEmpty())
+            platform::AppLifecycle::openUrl(QUrl(link));
+    });
+}
+
+// --- Back key, sign-out, busy indicators ---------------------------------------------------------
+
+void StartProject::checkKeypress(platform::KeyEvent &event)
+{
+    if (event.key != Qt::Key_Back && event.key != Qt::Key_Escape)
+        return;
+    // The platform's own action (closing the app) never runs.
+    event.defaultPrevented = true;
+    event.stopPropagation();
+
+    // An open overlay closes first, as its own cancel does.
+    if (alertDialog->isOpen()) {
+        alertDialog->backClick();
+        return;
+    }
+    if (pickerList->isVisible()) {
+        pickerList->backClick();
+        return;
+    }
+    if (dialogInput->isVisible()) {
+        dialogInput->backClick();
+        return;
+    }
+    const Screen *order[] = {ajanda, bildirim, bugun, taskManager, harcamalar, vacation, profile, randevuDetay,
+                             randevu, rapor, referanslar, passwordChange, ipChange, takvim, uyari, yerler, secim,
+                             sandik};
+    for (const Screen *s : order) {
+        if (s->isVisible()) {
+            const_cast<Screen *>(s)->backClick();
+            return;
+        }
+    }
+    if (anaSayfa->isVisible())
+        uygulamadanCikisSoru();
+}
+
+void StartProject::uygulamadanCikisSoru()
+{
+    Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?"),
+                     QStringLiteral("Çıkış Yap"), QStringLiteral("Vazgeç"), [this] { uygulamadanCikisYap(); });
+}
+
+void StartProject::uygulamadanCikisYap()
+{
+    platform::AppLifecycle::quit();
+}
+
+void StartProject::oturumuKapat()
+{
+    User_db::IDENT_ID = QStringLiteral("0");
+    AppSharedObject::save(AppSharedObject::user_id, QString());
+    AppSharedObject::save(AppSharedObject::user_name, QString());
+    User_db::talep_refresh = true;
+    User_db::envanter_refresh = true;
+    User_db::izin_refresh = true;
+    User_db::referans_refresh = true;
+    // Nothing of the staff member stays in memory for the next one to see.
+    User_db::forgetSession();
+    appExit();
+    show(login);
+}
+
+void StartProject::appExit()
+{
+    for (Screen *s : std::initializer_list<Screen *>{
+             anaSayfa, profile, bildirim, bugun, rapor, takvim, uyari, yerler, hesabim, taskManager, randevu,
+             randevuDetay, ajanda, dialogInput, kayit, forgot, pickerList, etkilesim, girisCikis, vacation,
+             envanter, kareKod, harcamalar, secim, sandik, referanslar, passwordChange, ipChange, alertDialog})
+        hide(s);
+}
+
+void StartProject::activityDialogStart()
+{
+    // One dialog for the run: a second "On" shows the same one again.
+    if (platform::BusyDialog *dialog = platform::BusyDialog::instance())
+        dialog->showDialog();
+    else
+        loader->initialize(QStringLiteral("Lütfen Bekleyiniz"), QStringLiteral("1"));
+}
+
+void StartProject::activityDialogDismiss()
+{
+    if (platform::BusyDialog *dialog = platform::BusyDialog::instance())
+        dialog->dismiss();
+    hide(loader);
+}
+
+void StartProject::onExit()
+{
+    m_deactivatedAt = sinceLaunchMs();
+}
+
+void StartProject::onActivate()
+{
+    const qint64 seconds = (sinceLaunchMs() - m_deactivatedAt) / 1000;
+    // A long absence changes nothing: the session stays as it was.
+    if (m_deactivatedAt > 0 && seconds > 300)
+        qDebug() << "back after" << seconds << "s";
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The shell: creates every screen once, restores the stored sign-in and runs the start-up
+// check, and is the router of navigation ids, the owner of the back key, sign-out and the
+// busy indicators.
+
+#include "platform/Node.h"
+
+#include <QHash>
+#include <functional>
+
+class NavigationEvent;
+namespace platform { class KeyEvent; }
+
+class MapsScreen;
+class Background;
+class Forgot;
+class Register;
+class Login;
+class AnaSayfa;
+class Takvim;
+class Yerler;
+class Rapor;
+class Etkilesim;
+class GirisCikis;
+class Vacation;
+class Envanter;
+class Harcamalar;
+class Uyari;
+class Bildirim;
+class Bugun;
+class Secim;
+class AnahtarUye;
+class Zimmet;
+class Sandik;
+class Profile;
+class Hesabim;
+class TaskManager;
+class Referanslar;
+class Randevu;
+class RandevuDetay;
+class Ajanda;
+class PasswordChange;
+class IpChange;
+class DialogInputText;
+class KareKod;
+class PickerList;
+class AlertDialog;
+class Loader;
+class Screen;
+
+class StartProject : public platform::Node {
+    Q_OBJECT
+public:
+    StartProject();
+
+    void onAddedToStage() override;
+
+    // Restore and check.
+    void loadSharedObject();
+    void menuService();
+    void loginStart();
+    void welcomeStart();
+    void sandikStart();
+    void registerSuccessHandler(const QString &token);
+
+    // Router, back key, sign-out and busy indicators.
+    void onChangeScreen(NavigationEvent &event);
+    void checkKeypress(platform::KeyEvent &event);
+    void uygulamadanCikisSoru();
+    void uygulamadanCikisYap();
+    void oturumuKapat();
+    void appExit();
+    void activityDialogStart();
+    void activityDialogDismiss();
+    void onExit();
+    void onActivate();
+
+    // Every screen, in stacking order (tests and tools read them).
+    [[nodiscard]] QList<Screen *> screens() const { return m_screens; }
+    [[nodiscard]] Screen *screen(const QString &name) const;
+
+    MapsScreen *maps = nullptr;
+    Background *background = nullptr;
+    Forgot *forgot = nullptr;
+    Register *kayit = nullptr;
+    Login *login = nullptr;
+    AnaSayfa *anaSayfa = nullptr;
+    Takvim *takvim = nullptr;
+    Yerler *yerler = nullptr;
+    Rapor *rapor = nullptr;
+    Etkilesim *etkilesim = nullptr;
+    GirisCikis *girisCikis = nullptr;
+    Vacation *vacation = nullptr;
+    Envanter *envanter = nullptr;
+    Harcamalar *harcamalar = nullptr;
+    Uyari *uyari = nullptr;
+    Bildirim *bildirim = nullptr;
+    Bugun *bugun = nullptr;
+    Secim *secim = nullptr;
+    AnahtarUye *anahtarUye = nullptr;
+    Zimmet *zimmet = nullptr;
+    Sandik *sandik = nullptr;
+    Profile *profile = nullptr;
+    Hesabim *hesabim = nullptr;
+    TaskManager *taskManager = nullptr;
+    Referanslar *referanslar = nullptr;
+    Randevu *randevu = nullptr;
+    RandevuDetay *randevuDetay = nullptr;
+    Ajanda *ajanda = nullptr;
+    PasswordChange *passwordChange = nullptr;
+    IpChange *ipChange = nullptr;
+    DialogInputText *dialogInput = nullptr;
+    KareKod *kareKod = nullptr;
+    PickerList *pickerList = nullptr;
+    AlertDialog *alertDialog = nullptr;
+    Loader *loader = nullptr;
+
+private:
+    void SETUP_UI();
+    void SETUP_ANE();
+    void SETUP_SCREEN();
+    void buildRoutes();
+    void pushAuthorization();
+    void pushRegistration();
+    void applyCheck(const QString &answer);
+    void checkFailed();
+    template <typename T> T *add(T *screen, bool shown);
+    static void show(Screen *s);
+    static void hide(Screen *s);
+    void home();
+
+    QList<Screen *> m_screens;
+    QHash<QString, std::function<void(NavigationEvent &)>> m_routes;
+    qint64 m_deactivatedAt = 0;
+};

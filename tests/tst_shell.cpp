@@ -1,0 +1,430 @@
+// The shell end to end against the stand-in service: restore and start-up check, the router,
+// the back key, sign-out and the push-token handshake.
+
+#include "support/AppHarness.h"
+#include "StartProject.h"
+#include "component/PlaceholderScreen.h"
+#include "data/Date_db.h"
+#include "data/Menu_db.h"
+#include "data/User_db.h"
+#include "platform/AppLifecycle.h"
+#include "platform/BusyDialog.h"
+#include "platform/PushNotifications.h"
+#include "platform/Stage.h"
+#include "screens/dialog/Alert.h"
+#include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/PickerOptions.h"
+#include "utils/AppSharedObject.h"
+
+#include <QtTest>
+
+namespace {
+
+// A push service that registers when the test says so.
+class FakePush : public platform::PushNotifications {
+public:
+    bool registerAtOnce = false;
+    bool registrationAsked = false;
+    [[nodiscard]] bool isSupported() const override { return true; }
+    void configure(const QString &, bool) override {}
+    [[nodiscard]] Authorization authorizationStatus() const override { return Authorization::Authorized; }
+    void requestAuthorization() override {}
+    void registerDevice() override
+    {
+        registrationAsked = true;
+        if (registerAtOnce)
+            emit registrationSucceeded(QStringLiteral("push-token-1"));
+    }
+    void succeed() { emit registrationSucceeded(QStringLiteral("push-token-1")); }
+};
+
+QStringList callsOf(AppHarness &app, const QString &screen)
+{
+    auto *p = qobject_cast<PlaceholderScreen *>(app.screen(screen));
+    return p ? p->calls : QStringList();
+}
+
+void clearCalls(AppHarness &app)
+{
+    for (Screen *s : app.shell()->screens()) {
+        if (auto *p = qobject_cast<PlaceholderScreen *>(s))
+            p->calls.clear();
+    }
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> fx;
+
+    // Boots with the demo account signed in and waits for the home screen.
+    void bootHome(AppHarness &app, const ServiceFixture::Account &account = ServiceFixture::demo())
+    {
+        AppHarness::storeSignIn(account);
+        app.boot();
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        clearCalls(app);
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<ServiceFixture>();
+        QVERIFY(fx->start());
+        fx->setTimeoutMs(800);
+        platform::PushNotifications::setInstance(nullptr);
+        platform::AppLifecycle::setQuitHandler({});
+    }
+    void cleanup()
+    {
+        platform::PushNotifications::setInstance(nullptr);
+        platform::AppLifecycle::setQuitHandler({});
+        fx.reset();
+    }
+
+    void allScreensCreatedInOrder()
+    {
+        AppHarness app;
+        app.boot();
+        QStringList names;
+        for (Screen *s : app.shell()->screens())
+            names << s->name();
+        QCOMPARE(names.size(), 35);
+        QCOMPARE(names.first(), "MapsScreen");
+        QCOMPARE(names.mid(2, 4), (QStringList{"Forgot", "Register", "Login", "AnaSayfa"}));
+        QCOMPARE(names.mid(30), (QStringList{"DialogInputText", "KareKod", "PickerList", "AlertDialog", "Loader"}));
+    }
+
+    void restore_data()
+    {
+        QTest::addColumn<QString>("account");  // "" = no stored sign-in
+        QTest::addColumn<QString>("fault");    // fault of get-ip
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("alert");       // the connection alert is open
+        QTest::addColumn<QString>("storedId"); // user_id afterwards
+        QTest::newRow("no sign-in") << "" << "" << QStringList{"Login"} << false << "";
+        QTest::newRow("signed in") << "demo" << "" << QStringList{"AnaSayfa"} << false << "101";
+        QTest::newRow("IP 0 signs out") << "ipsiz" << "" << QStringList{"Login"} << false << "";
+        QTest::newRow("ballot-box only") << "sandik" << "" << QStringList{"Sandik"} << false << "103";
+        QTest::newRow("connection closed") << "demo" << "close" << QStringList{"Login", "AlertDialog"} << true << "101";
+        QTest::newRow("hung past the time-out") << "demo" << "hang" << QStringList{"Login", "AlertDialog"} << true << "101";
+        QTest::newRow("HTTP 500") << "demo" << "http500" << QStringList{"Login", "AlertDialog"} << true << "101";
+        QTest::newRow("empty answer") << "demo" << "empty" << QStringList{"Login", "AlertDialog"} << true << "101";
+    }
+    void restore()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, alert);
+        QFETCH(QString, storedId);
+        const QHash<QString, ServiceFixture::Account> accounts{{"demo", ServiceFixture::demo()},
+                                                               {"ipsiz", ServiceFixture::ipZero()},
+                                                               {"sandik", ServiceFixture::ballotOnly()}};
+        if (!fault.isEmpty())
+            fx->setFault("get-ip", fault);
+        AppHarness app;
+        if (!account.isEmpty())
+            AppHarness::storeSignIn(accounts.value(account));
+        app.boot();
+        if (account.isEmpty()) {
+            QCOMPARE(app.shownScreens(), shown);
+            QTest::qWait(100);
+            QVERIFY(fx->requests().isEmpty());
+            return;
+        }
+        QVERIFY(fx->waitForRequests("get-ip"));
+        QCOMPARE(fx->lastRequest("get-ip").value("id"), accounts.value(account).sicilNo);
+        QVERIFY2(AppHarness::waitFor([&] { return app.shownScreens() == shown; }),
+                 qPrintable(app.shownScreens().join(',')));
+        auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
+        QCOMPARE(dialog->isOpen(), alert);
+        if (alert)
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), storedId);
+        if (shown == QStringList{"AnaSayfa"}) {
+            QVERIFY(fx->waitForRequests("get-visit-list"));
+            QVERIFY(fx->waitForRequests("eventlist"));
+            QCOMPARE(fx->lastRequest("get-visit-list").value("id"), accounts.value(account).sicilNo);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(fx->requests("get-visit-list").isEmpty());
+        }
+    }
+
+    void router_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("callsOn");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList none;
+        QTest::newRow("calendar") << "" << QStringList{"MenuTakvimStart"} << QStringList{"Takvim"} << "Takvim"
+                                  << QStringList{"initialize"};
+        QTest::newRow("calendar and back") << "" << QStringList{"MenuTakvimStart", "TakvimClose"}
+                                           << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("period over reports") << "" << QStringList{"MenuRaporStart", "RaporBugunStart"}
+                                             << QStringList{"Rapor", "Bugun"} << "" << none;
+        QTest::newRow("period closed: reports cover home")
+            << "" << QStringList{"MenuRaporStart", "RaporBugunStart", "BugunClose"} << QStringList{"AnaSayfa", "Rapor"}
+            << "" << none;
+        QTest::newRow("then reports closed") << "" << QStringList{"MenuRaporStart", "RaporBugunStart", "BugunClose", "RaporClose"}
+                                             << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("profile over the day's visits")
+            << "" << QStringList{"MenuTakvimStart", "TakvimYerlerStart", "ProfileStart", "ProfileClose"}
+            << QStringList{"Yerler"} << "Yerler" << QStringList{"initialize", "showMap"};
+        QTest::newRow("profile over home") << "" << QStringList{"ProfileStart", "ProfileClose"} << QStringList{"AnaSayfa"}
+                                           << "Yerler" << none;
+        QTest::newRow("day's visits back to calendar")
+            << "" << QStringList{"MenuTakvimStart", "TakvimYerlerStart", "YerlerTakvimClose"} << QStringList{"Takvim"} << ""
+            << none;
+        QTest::newRow("appointment detail closed")
+            << "" << QStringList{"MenuTakvimStart", "RandevuStart", "RandevuDetayStart", "RandevuDetayClose"}
+            << QStringList{"Takvim", "Randevu"} << "Randevu" << QStringList{"initialize", "searchActivate"};
+        QTest::newRow("calendar reload") << "" << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << QStringList{"Takvim"}
+                                         << "Takvim" << QStringList{"initialize", "updateService"};
+        QTest::newRow("scanner from attendance")
+            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "KareKod"
+            << QStringList{"initialize", "disposeTemporarily"};
+        QTest::newRow("scanner from inventory, code waiting")
+            << "scan" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"}
+            << "Envanter" << QStringList{"initialize", "envanterNotuEkle"};
+        QTest::newRow("scanner from inventory, nothing scanned")
+            << "" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"} << "Envanter"
+            << QStringList{"initialize", "initialize"};
+        QTest::newRow("scanner from the reference list")
+            << "noElection" << QStringList{"MenuReferanslarStart", "KareKodStart", "KareKodClose"}
+            << QStringList{"Referanslar"} << "Referanslar" << QStringList{"initialize", "initialize"};
+        QTest::newRow("references in election mode") << "" << QStringList{"MenuReferanslarStart"} << QStringList{"Secim"}
+                                                     << "" << none;
+        QTest::newRow("references without election mode")
+            << "noElection" << QStringList{"MenuReferanslarStart"} << QStringList{"Referanslar"} << "" << none;
+        QTest::newRow("election list closed") << "" << QStringList{"MenuReferanslarStart", "SecimClose"}
+                                              << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("ballot box closed") << "" << QStringList{"MenuSandikStart", "SandikClose"} << QStringList{"AnaSayfa"}
+                                           << "" << none;
+        QTest::newRow("ballot box only: close ignored")
+            << "sandikOnly" << QStringList{"MenuSandikStart", "SandikClose"} << QStringList{"Sandik"} << "" << none;
+        QTest::newRow("account") << "" << QStringList{"AccountStart"} << QStringList{"Hesabim"} << "" << none;
+        QTest::newRow("account closed") << "" << QStringList{"AccountStart", "AccountClose"} << QStringList{"AnaSayfa"} << ""
+                                        << none;
+        QTest::newRow("password over account") << "" << QStringList{"AccountStart", "PasswordChangeSuccess"}
+                                               << QStringList{"Hesabim", "PasswordChange"} << "" << none;
+        QTest::newRow("task module and back") << "" << QStringList{"MenuGorevStart", "GorevClose"} << QStringList{"AnaSayfa"}
+                                              << "" << none;
+        QTest::newRow("busy overlay") << "" << QStringList{"LoaderOn"} << QStringList{"AnaSayfa", "Loader"} << "" << none;
+        QTest::newRow("busy overlay twice, one off") << "" << QStringList{"LoaderOn", "loaderOn", "LoaderOff"}
+                                                     << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("unknown id") << "" << QStringList{"NoSuchId"} << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("maintenance hides all") << "" << QStringList{"MenuTakvimStart", "BakimStart"} << QStringList{} << ""
+                                               << none;
+    }
+    void router()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, callsOn);
+        QFETCH(QStringList, calls);
+        AppHarness app;
+        bootHome(app);
+        if (setup == "noElection")
+            Menu_db::secim_menu = false;
+        if (setup == "sandikOnly")
+            User_db::SADECE_SANDIK = true;
+        for (const QString &id : ids) {
+            if (setup == "scan" && id == "KareKodClose")
+                User_db::envanter_send_data = QStringLiteral("INV-7~reg-id=10101");
+            app.raise(id, id == "KareKodStart" ? QVariantMap{{"msg", "envanter"}} : QVariantMap{});
+        }
+        // The router works inside the raise: no event loop has run since.
+        QCOMPARE(app.shownScreens(), shown);
+        if (!callsOn.isEmpty())
+            QCOMPARE(callsOf(app, callsOn), calls);
+        if (ids.contains("KareKodClose") && setup != "scan" && shown == QStringList{"Envanter"})
+            QVERIFY(User_db::envanter_refresh);
+    }
+
+    void todayForTheDayList()
+    {
+        AppHarness app;
+        bootHome(app);
+        app.raise("MenuBugunStart");
+        QCOMPARE(Date_db::GOREV_DATE, Date_db::today());
+        QCOMPARE(app.shownScreens(), QStringList{"Bugun"});
+    }
+
+    void busyDialogIsOne()
+    {
+        AppHarness app;
+        bootHome(app);
+        app.raise("DialogLoaderOn");
+        app.raise("DialogLoaderOn");
+        QVERIFY(platform::BusyDialog::instance()->isShowing());
+        app.raise("DialogLoaderOff");
+        QVERIFY(!platform::BusyDialog::instance()->isShowing());
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+    }
+
+    void backKey_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("overlay");  // "", "alert", "picker"
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("callsOn");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList none;
+        QTest::newRow("calendar closes") << QStringList{"MenuTakvimStart"} << "" << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("first listed screen wins") << QStringList{"MenuRaporStart", "RaporBugunStart"} << ""
+                                                  << QStringList{"AnaSayfa", "Rapor"} << "" << none;
+        QTest::newRow("task module does nothing") << QStringList{"MenuGorevStart"} << "" << QStringList{"TaskManager"}
+                                                  << "TaskManager" << QStringList{"initialize", "backClick"};
+        QTest::newRow("attendance is not listed") << QStringList{"MenuGirisStart"} << "" << QStringList{"GirisCikis"} << ""
+                                                  << none;
+        QTest::newRow("alert over the calendar closes first")
+            << QStringList{"MenuTakvimStart"} << "alert" << QStringList{"Takvim"} << "" << none;
+        QTest::newRow("picker over expenses closes first")
+            << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
+    }
+    void backKey()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, overlay);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, callsOn);
+        QFETCH(QStringList, calls);
+        AppHarness app;
+        bootHome(app);
+        for (const QString &id : ids) {
+            if (id == "PickerListStart")
+                PickerOptions::ARRAY_DATA = QStringList{"Birim A", "Birim B"};
+            app.raise(id);
+        }
+        if (overlay == "alert")
+            Alert::show("Uyarı", "Bir ileti", "Tamam");
+        app.back();
+        QCOMPARE(app.shownScreens(), shown);
+        if (!callsOn.isEmpty())
+            QCOMPARE(callsOf(app, callsOn), calls);
+    }
+
+    void leaveQuestion()
+    {
+        AppHarness app;
+        bootHome(app);
+        int quits = 0;
+        platform::AppLifecycle::setQuitHandler([&] { ++quits; });
+        app.back();
+        QCOMPARE(Alert::msg, "Uygulamadan çıkmak istediğinize emin misiniz?");
+        app.back();  // the question's "no" button
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+        QCOMPARE(quits, 0);
+        app.back();
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QCOMPARE(quits, 1);
+    }
+
+    void loginAndWhiteScreenIgnoreBack()
+    {
+        fx->setFault("get-ip", "hang");
+        AppHarness app;
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app.boot();
+        QVERIFY(fx->waitForRequests("get-ip"));
+        app.back();  // the white screen of the check
+        QCOMPARE(app.shownScreens(), QStringList{});
+    }
+
+    void signOut()
+    {
+        AppHarness app;
+        bootHome(app);
+        const QVariantList notes{QVariantMap{{"id", 1}, {"name", "Not"}, {"tarih", "2026-11-3"}}};
+        AppSharedObject::save(AppSharedObject::calendar, notes);
+        User_db::E_POSTA = QStringLiteral("a@b.cd");
+        app.raise("MenuTakvimStart");
+        app.raise("OturumuKapat");
+        QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), QString());
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), ServiceFixture::demo().sicilNo);
+        QCOMPARE(AppSharedObject::load(AppSharedObject::calendar).toList(), notes);
+        QCOMPARE(User_db::IDENT_ID, "0");
+        QVERIFY(User_db::ID.isEmpty());
+        QVERIFY(User_db::SICIL_NO.isEmpty());
+        QVERIFY(User_db::E_POSTA.isEmpty());
+        QVERIFY(!Menu_db::secim_menu);
+        QVERIFY(!User_db::SADECE_SANDIK);
+        QVERIFY(User_db::talep_refresh && User_db::envanter_refresh && User_db::izin_refresh && User_db::referans_refresh);
+        fx->clearRequests();
+        QTest::qWait(50);
+        QVERIFY(fx->requests().isEmpty());
+    }
+
+    void restartAfterSignOutShowsLogin()
+    {
+        {
+            AppHarness app;
+            bootHome(app);
+            app.raise("OturumuKapat");
+        }
+        fx->clearRequests();
+        AppHarness again;
+        again.boot();
+        QCOMPARE(again.shownScreens(), QStringList{"Login"});
+        QTest::qWait(50);
+        QVERIFY(fx->requests("get-ip").isEmpty());
+    }
+
+    void token_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("registerFirst");
+        QTest::addColumn<int>("afterCheck");
+        QTest::addColumn<int>("afterRegistration");
+        QTest::addColumn<int>("afterLogin");
+        QTest::newRow("unsupported: never sent") << false << false << 0 << 0 << 0;
+        QTest::newRow("registration first: at the check and at each login") << true << true << 1 << 1 << 2;
+        QTest::newRow("check first: at the registration only") << true << false << 0 << 1 << 1;
+    }
+    void token()
+    {
+        QFETCH(bool, supported);
+        QFETCH(bool, registerFirst);
+        QFETCH(int, afterCheck);
+        QFETCH(int, afterRegistration);
+        QFETCH(int, afterLogin);
+        FakePush *push = nullptr;
+        if (supported) {
+            auto fake = std::make_unique<FakePush>();
+            fake->registerAtOnce = registerFirst;
+            push = fake.get();
+            platform::PushNotifications::setInstance(std::move(fake));
+        }
+        AppHarness app;
+        bootHome(app);
+        QTest::qWait(100);
+        QCOMPARE(int(fx->requests("update-token").size()), afterCheck);
+        if (push && !registerFirst)
+            push->succeed();
+        QTest::qWait(100);
+        QCOMPARE(int(fx->requests("update-token").size()), afterRegistration);
+        if (afterRegistration > 0)
+            QCOMPARE(fx->lastRequest("update-token").value("token"), "push-token-1");
+        // A later sign-in of the run: the login screen stores the session and raises LoginSuccess.
+        app.raise("OturumuKapat");
+        User_db::SICIL_NO = ServiceFixture::demo().sicilNo;
+        User_db::ID = ServiceFixture::demo().id;
+        app.raise("LoginSuccess");
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        QTest::qWait(100);
+        QCOMPARE(int(fx->requests("update-token").size()), afterLogin);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
