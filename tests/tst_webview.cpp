@@ -17,6 +17,15 @@
 
 using platform::RecordingWebView;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The packaged engine frees some of its own objects with a mismatched size inside Chromium;
+// that check alone is off in this test so the rest of AddressSanitizer still watches our code.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace {
 
 const QString PAGE_A = QStringLiteral("https://service.example/rerudaze.api/interaction.php?id=7");

@@ -42,3 +42,8 @@ void MapsControl::markerAdd(const QVariantMap &marker)
 {
     Q_UNUSED(marker);
 }
+
+void MapsControl::reset()
+{
+    maps_mc = nullptr;
+}

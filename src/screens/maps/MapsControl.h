@@ -20,5 +20,5 @@ public:
     static void clearMap();
     static void markerAdd(const QVariantMap &marker);
 
-    static void reset() { maps_mc = nullptr; }
+    static void reset();
 };
