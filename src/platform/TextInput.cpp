@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -160,8 +159,11 @@ void TextInput::setText(const QString &text)
     m_fixing = true;
     if (auto *line = qobject_cast<QLineEdit *>(m_widget))
         line->setText(text);
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(m_widget))
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(m_widget)) {
         plain->setPlainText(text);
+        // The caret goes to the end, as a one-line field puts it.
+        plain->moveCursor(QTextCursor::End);
+    }
     m_fixing = false;
     m_lastText = this->text();
 }
