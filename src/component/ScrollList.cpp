@@ -287,12 +287,17 @@ void ScrollList::throwFrame()
     const double s = std::clamp(elapsed / m_throwSeconds, 0.0, 1.0);
     if (s >= 1) {
         placeContent(m_throwEnd);
-        stopThrow();
-        isMoving = false;
+        stoppedMoving();
         return;
     }
     const double e = quinticOut(s);
     placeContent(m_throwEnd + (m_throwFrom - m_throwEnd) * (1 - e) + m_throwBump * e * (1 - e));
+}
+
+void ScrollList::stoppedMoving()
+{
+    stopThrow();
+    isMoving = false;
 }
 
 void ScrollList::stopThrow()

@@ -77,6 +77,8 @@ private:
     void applyClip();
     void startThrow(double velocity);
     void throwFrame();
+    // The throw came to rest by itself; a press that stops it is not this.
+    void stoppedMoving();
     void stopThrow();
     void placeContent(double y);
 
