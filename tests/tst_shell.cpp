@@ -187,8 +187,8 @@ private slots:
         QTest::newRow("calendar reload") << "" << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << QStringList{"Takvim"}
                                          << "Takvim" << QStringList{"initialize", "updateService"};
         QTest::newRow("scanner from attendance")
-            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "KareKod"
-            << QStringList{"initialize", "disposeTemporarily"};
+            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "GirisCikis"
+            << QStringList{"initialize"};
         QTest::newRow("scanner from inventory, code waiting")
             << "scan" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"}
             << "Envanter" << QStringList{"initialize", "envanterNotuEkle"};
