@@ -65,6 +65,9 @@ class TestShell : public QObject {
         AppHarness::storeSignIn(account);
         app.boot();
         QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        // The welcome's loads are on their way; let them arrive so later counts start clean.
+        QVERIFY(fx->waitForRequests("get-visit-list"));
+        QVERIFY(fx->waitForRequests("eventlist"));
         clearCalls(app);
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Network.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
 
@@ -57,11 +58,16 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     QPointer<platform::Bitmap> target(picture);
     // A picture removed before its answer needs the answer no more.
     QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
+    // A picture larger than any the app shows is cut off before it fills the memory.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > platform::PictureDecoder::maxBytes || total > platform::PictureDecoder::maxBytes)
+            reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, onError = std::move(onError)] {
         reply->deleteLater();
         QImage image;
         if (reply->error() == QNetworkReply::NoError)
-            image.loadFromData(reply->readAll());
+            image = platform::PictureDecoder::decode(reply->readAll());
         if (!target)
             return;
         if (image.isNull()) {

@@ -190,7 +190,7 @@ QRectF Node::contentRect() const
     QRectF r = ownRect();
     for (QGraphicsItem *i : childItems()) {
         auto *n = dynamic_cast<Node *>(i);
-        if (!n || !n->isVisible())
+        if (!n || !n->isVisibleTo(this))
             continue;
         const QRectF c = n->contentRect();
         if (c.isNull())
