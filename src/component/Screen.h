@@ -4,6 +4,10 @@
 
 #include "platform/Node.h"
 
+#include <functional>
+
+namespace platform { class TouchEvent; }
+
 class Screen : public platform::Node {
     Q_OBJECT
 public:
@@ -15,4 +19,15 @@ public:
     virtual void disposeTemporarily() { setVisible(false); }
     virtual void screenSizeUpdate() {}
     virtual void backClick() {}
+
+protected:
+    // A full-screen black veil at the alpha as the screen's own drawing; it takes every tap,
+    // so nothing beneath a modal overlay can be touched.
+    void drawVeil(double alpha);
+    // Runs the handler at the release of a press on the same hit area (the release event), so a
+    // finger that slides off lets go of nothing.
+    void onTap(std::function<void(platform::TouchEvent &)> handler);
+
+private:
+    QString m_pressed;
 };

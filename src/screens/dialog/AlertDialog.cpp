@@ -76,8 +76,7 @@ void AlertDialog::onAddedToStage()
     m_toast->setVisible(false);
     m_box->setVisible(false);
 
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
+    onTap([this](platform::TouchEvent &e) { onTouch(e); });
 }
 
 void AlertDialog::initialize(bool toast)
@@ -96,11 +95,7 @@ void AlertDialog::showBox()
     const double H = App::height;
 
     // The veil takes every tap outside the box, so nothing below can be touched.
-    clearGraphics();
-    QPainterPath veil;
-    veil.addRect(0, 0, W, H);
-    addShape(veil, QColor(0, 0, 0, int(0.8 * 255)));
-    setTapsEnabled(true);
+    drawVeil(0.8);
 
     m_title->setText(Alert::title);
     m_msg->setText(Alert::msg);
@@ -276,14 +271,7 @@ void AlertDialog::backClick()
 void AlertDialog::onTouch(platform::TouchEvent &e)
 {
     const QString name = e.targetName();
-    if (e.type() == platform::TouchEvent::BEGIN) {
-        m_pressed = name;
-        return;
-    }
-    // A tap is a press and a release on the same button.
-    const bool same = name == m_pressed;
-    m_pressed.clear();
-    if (!same || !isOpen())
+    if (!isOpen())
         return;
     if (name == QLatin1String("yes_btn"))
         press(true);

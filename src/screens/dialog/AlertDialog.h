@@ -66,5 +66,4 @@ private:
     qint64 m_toastStart = 0;
     qint64 m_fadeStart = 0;
     bool m_fading = false;
-    QString m_pressed;
 };

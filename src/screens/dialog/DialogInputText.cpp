@@ -76,8 +76,7 @@ void DialogInputText::onAddedToStage()
             answer(true, m_field->text());
     });
 
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
+    onTap([this](platform::TouchEvent &e) { onTouch(e); });
     layout();
 }
 
@@ -86,14 +85,9 @@ void DialogInputText::layout()
     if (!m_panel)
         return;
     const double W = App::width;
-    const double H = App::height;
 
     // The veil takes every tap, so nothing under the dialog can be touched.
-    clearGraphics();
-    QPainterPath veil;
-    veil.addRect(0, 0, W, H);
-    addShape(veil, QColor(0, 0, 0, int(0.7 * 255)));
-    setTapsEnabled(true);
+    drawVeil(0.7);
 
     CreateTextField::action(m_title, Dialog_db::title, px(28), platform::Label::Align::Center,
                             FontSettings::bold.fontName, W - px(80), 0, px(40), px(80), 0x333333);
@@ -199,14 +193,7 @@ void DialogInputText::answer(bool confirmed, const QString &text)
 
 void DialogInputText::onTouch(platform::TouchEvent &e)
 {
-    const QString name = e.targetName();
-    if (e.type() == platform::TouchEvent::BEGIN) {
-        m_pressed = name;
-        return;
-    }
-    const bool same = name == m_pressed;
-    m_pressed.clear();
-    if (!same || e.target() == nullptr)
+    if (e.target() == nullptr)
         return;
     if (e.target() == m_yes)
         answer(true, m_field ? m_field->text() : QString());

@@ -64,5 +64,4 @@ private:
     QString m_openingText;
     // Counts openings, so an answer can tell whether its callback opened the dialog again.
     quint64 m_openings = 0;
-    QString m_pressed;
 };

@@ -65,8 +65,7 @@ void PickerList::onAddedToStage()
     m_okLabel = new platform::Label(QStringLiteral("tamam_txt"));
     addChild(m_okLabel);
 
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
+    onTap([this](platform::TouchEvent &e) { onTouch(e); });
     drawFrame();
     placeButtons(true);
 }
@@ -76,11 +75,7 @@ void PickerList::drawFrame()
     const double W = App::width;
     const double H = App::height;
     // The veil takes every tap, so nothing under the picker can be touched.
-    clearGraphics();
-    QPainterPath veil;
-    veil.addRect(0, 0, W, H);
-    addShape(veil, QColor(0, 0, 0, int(0.8 * 255)));
-    setTapsEnabled(true);
+    drawVeil(0.8);
 
     DrawRoundRect::Action(m_panel, W - px(80), H - px(80), 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
     m_panel->setXY(px(40), px(40));
@@ -286,13 +281,7 @@ void PickerList::onTouch(platform::TouchEvent &e)
 {
     platform::Node *target = e.target();
     const QString name = e.targetName();
-    if (e.type() == platform::TouchEvent::BEGIN) {
-        m_pressed = name;
-        return;
-    }
-    const bool same = name == m_pressed;
-    m_pressed.clear();
-    if (!same || !target || !isVisible())
+    if (!target || !isVisible())
         return;
     if (target == m_ok) {
         confirm();

@@ -59,7 +59,6 @@ private:
     QPointer<platform::Label> m_okLabel;
     QVector<QPointer<PickerListClip>> m_rowList;
     QPointer<PickerListClip> m_chosen;
-    QString m_pressed;
     // Counts openings, so an answer can tell whether its listener opened the picker again.
     quint64 m_openings = 0;
 };
