@@ -1,7 +1,0 @@
-#include "Uyari_db.h"
-
-void Uyari_db::reset()
-{
-    list_ar.clear();
-    list_refresh = true;
-}
