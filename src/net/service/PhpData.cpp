@@ -19,6 +19,8 @@
 namespace {
 
 const QString kDo = QStringLiteral("do");
+// Far above the largest list answer; a body beyond it is a fault, not something to hold.
+constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 
 // Puts a variable into the query list; a key given again replaces the earlier value.
 void put(RequestPairs &vars, const QString &key, const QString &value)
@@ -144,6 +146,10 @@ void PhpData::start(const QUrl &url, bool scrambled)
     QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(url));
     reply->setParent(this);
     m_reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
+        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, scrambled] { finish(reply, scrambled); });
 }
 
