@@ -12,6 +12,8 @@
 #include "setup/Scn.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -112,6 +114,23 @@ private slots:
         }
         if (mode == QLatin1String("hang"))
             QVERIFY2(clock.elapsed() < 3000, "the transport time-out must end a hung request");
+    }
+
+    void hugeAnswerIsAFailure()
+    {
+        // A peer that announces an answer far beyond any list: the request gives up at once.
+        QTcpServer peer;
+        QVERIFY(peer.listen(QHostAddress::LocalHost));
+        QObject::connect(&peer, &QTcpServer::newConnection, &peer, [&peer] {
+            QTcpSocket *socket = peer.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 500000000\r\n\r\nr=s~");
+            });
+        });
+        const Outcome out = login(QStringLiteral("http://127.0.0.1:%1/rerudaze.api/service/index.php").arg(peer.serverPort()));
+        QCOMPARE(out.count, 1);
+        QCOMPARE(out.type, DataReturnEvent::DATA_ERROR);
     }
 
     void facadeCallbacks()

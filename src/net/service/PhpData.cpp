@@ -146,6 +146,10 @@ void PhpData::start(const QUrl &url, bool scrambled)
     QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(url));
     reply->setParent(this);
     m_reply = reply;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxAnswerBytes)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
         if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
             reply->abort();
