@@ -2,6 +2,7 @@
 // and opens the stage of the device's size.
 
 #include "Main.h"
+#include "platform/FirstFrameProbe.h"
 #include "platform/Fonts.h"
 #include "platform/Paths.h"
 #include "platform/Stage.h"
@@ -92,6 +93,7 @@ int main(int argc, char *argv[])
     const QString manufacturer =
         QSysInfo::productType() == QLatin1String("android") ? QStringLiteral("Android") : QSysInfo::prettyProductName();
     stage.root()->addChild(new Main(size, manufacturer));
+    platform::FirstFrameProbe::installFromEnvironment(stage);
     stage.show();
     return application.exec();
 }

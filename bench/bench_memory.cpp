@@ -1,0 +1,144 @@
+// Peak resident memory of the app at 1080 x 1920 offscreen, read from the kernel (VmHWM) at
+// three points of one run: after start-up (the login screen drawn), after signing in and
+// opening every module of the home screen once, and after a 20,000-row list was shown, dragged
+// and thrown. The app runs in this process as a launch boots it; the stand-in service runs as
+// a process of its own, so that none of its memory is counted.
+
+#include "support/AppHarness.h"
+#include "support/BenchTable.h"
+#include "support/ContactRow.h"
+#include "support/ServiceFixture.h"
+#include "support/ServiceProcess.h"
+#include "support/StageFrames.h"
+#include "StartProject.h"
+#include "component/ListLoader.h"
+#include "data/Menu_db.h"
+#include "platform/Clock.h"
+#include "platform/FrameTicker.h"
+#include "platform/Paths.h"
+#include "platform/Stage.h"
+#include "settings/App.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+constexpr QSize SCREEN(1080, 1920);
+
+// A line of /proc/self/status in MB ("VmHWM", "VmRSS").
+double statusMb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(key)), QRegularExpression::MultilineOption);
+    const auto m = line.match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : 0;
+}
+
+// Every module the home screen opens, with the id that closes it again.
+const std::pair<const char *, const char *> MODULES[] = {
+    {"MenuTakvimStart", "TakvimClose"},       {"MenuAjandaStart", "AjandaClose"},
+    {"MenuRaporStart", "RaporClose"},         {"MenuGorevStart", "GorevClose"},
+    {"MenuEtkilesimStart", "EtkilesimClose"}, {"MenuUyariStart", "UyariClose"},
+    {"MenuGirisStart", "GirisClose"},         {"MenuIzinStart", "IzinClose"},
+    {"MenuEnvanterStart", "EnvanterClose"},   {"MenuHarcamalarStart", "HarcamalarClose"},
+    {"MenuReferanslarStart", nullptr},        {"MenuZimmetStart", "ZimmetClose"},
+    {"MenuAnahtarUyeStart", "AnahtarUyeClose"}, {"MenuSandikStart", "SandikClose"},
+    {"MenuBildirimStart", "BildirimClose"},   {"MenuBugunStart", "BugunClose"},
+    {"AccountStart", "AccountClose"},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication qapp(argc, argv);
+
+    ServiceProcess service;
+    QString error;
+    if (!service.start(&error)) {
+        std::fprintf(stderr, "bench_memory: %s\n", qPrintable(error));
+        return 1;
+    }
+    SettingsFile::setCurrent(service.settings());
+    platform::Paths::setDataDir(service.dataDir());
+
+    BenchTable table;
+    const QString mb = QStringLiteral("MB");
+
+    // Start-up: the login screen's first frame.
+    AppHarness app(SCREEN);
+    app.boot();
+    if (!AppHarness::waitFor([&] { return app.shownScreens().contains(QStringLiteral("Login")); })) {
+        std::fprintf(stderr, "bench_memory: no login screen\n");
+        return 1;
+    }
+    StageFrames frames(app.stage());
+    frames.render();
+    StageFrames::settle(300);
+    table.add(QStringLiteral("peak memory after start-up"), statusMb("VmHWM"), mb, QStringLiteral("<= 150"));
+
+    // Sign-in: the stored session is read and checked as at a launch, then every module once.
+    AppHarness::storeSignIn(ServiceFixture::demo());
+    app.shell()->loadSharedObject();
+    if (!AppHarness::waitFor([&] { return app.shownScreens().contains(QStringLiteral("AnaSayfa")); }, 10000)) {
+        std::fprintf(stderr, "bench_memory: the home screen did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(300);
+    frames.render();
+    for (const auto &[open, close] : MODULES) {
+        app.raise(QString::fromLatin1(open));
+        StageFrames::settle(400);
+        frames.render();
+        if (close)
+            app.raise(QString::fromLatin1(close));
+        else
+            app.raise(Menu_db::secim_menu ? QStringLiteral("SecimClose") : QStringLiteral("ReferanslarClose"));
+        StageFrames::settle(100);
+    }
+    frames.render();
+    table.add(QStringLiteral("peak memory after sign-in and every module once"), statusMb("VmHWM"), mb);
+
+    // A 20,000-row list over the home screen, shown, then dragged and thrown three times.
+    qint64 now = platform::Clock::nowMs();
+    platform::Clock::setSource([&now] { return now; });
+    platform::FrameTicker::instance().setManual(true);
+    auto *list = new ListLoader(100 * App::scale, 0, rowClass<ContactRow>(), 20000);
+    app.stage().root()->addChild(list);
+    list->initialize();
+    frames.render();
+    for (int gesture = 0; gesture < 3; ++gesture) {
+        double y = 1700;
+        app.stage().press({540, y});
+        for (int i = 0; i < 60; ++i) {
+            now += 8;
+            y -= 24;
+            app.stage().move({540, y});
+            frames.render();
+        }
+        app.stage().release({540, y});
+        while (platform::FrameTicker::instance().listenerCount() > 0) {
+            now += 8;
+            platform::FrameTicker::instance().advance();
+            frames.render();
+        }
+    }
+    table.add(QStringLiteral("peak memory after a 20000-row list"), statusMb("VmHWM"), mb);
+    table.add(QStringLiteral("  resident now"), statusMb("VmRSS"), mb);
+
+    table.note(QStringLiteral("memory: peak resident set (VmHWM) of the process running the app, the stand-in service "
+                              "in another; modules open for 400 ms each"));
+    table.print();
+    platform::Clock::setSource({});
+    return 0;
+}

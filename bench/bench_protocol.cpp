@@ -1,0 +1,119 @@
+// The service protocol's own costs: scrambling and unscrambling a large answer in MB/s beside
+// memcpy of the same bytes in the same run, and the parse of a 20,000-row answer ("~" between
+// fields, "|" after each row) into records as the screens read it.
+
+#include "support/BenchTable.h"
+#include "support/ContactRow.h"
+#include "crypto/PhpCrypto.h"
+#include "settings/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int ROWS = 20000;
+constexpr int RUNS = 21;
+
+// An answer of election contacts: id, name, phone, status and a date a row.
+QString answerOf(int rows)
+{
+    QString text;
+    for (int i = 0; i < rows; ++i) {
+        text += QString::number(500000 + i) + QLatin1Char('~') + ContactRow::nameOf(i) + QLatin1Char('~') +
+                ContactRow::phoneOf(i) + QLatin1Char('~') + ContactRow::statusOf(i) + QLatin1Char('~') +
+                QStringLiteral("2024-%1-%2 10:%3").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')) +
+                QLatin1Char('|');
+    }
+    return text;
+}
+
+// A row's pieces; the text after the last "|" is not a row.
+QList<QStringList> parse(const QString &answer)
+{
+    QList<QStringList> records;
+    const QStringList rows = answer.split(QLatin1Char('|'));
+    records.reserve(rows.size());
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i)
+        records.append(rows[i].split(QLatin1Char('~')));
+    return records;
+}
+
+template <typename F> double medianMs(F &&work)
+{
+    std::vector<double> runs;
+    for (int r = 0; r < RUNS; ++r) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        runs.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return BenchTable::median(runs);
+}
+
+double mbPerSecond(qsizetype bytes, double ms)
+{
+    return double(bytes) / 1e6 / (ms / 1e3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QString error;
+    const auto settings = SettingsFile::load(QStringLiteral(STAFFAPP_CONFIG_FILE), &error);
+    if (!settings) {
+        std::fprintf(stderr, "bench_protocol: %s\n", qPrintable(error));
+        return 1;
+    }
+    const PhpCrypto::Tables tables = PhpCrypto::Tables::fromSettings(*settings);
+
+    const QString answer = answerOf(ROWS);
+    const QString scrambled = PhpCrypto::encrypto(answer, tables);
+    if (PhpCrypto::decrypt(scrambled, tables) != answer || scrambled == answer) {
+        std::fprintf(stderr, "bench_protocol: the scrambler does not round-trip\n");
+        return 1;
+    }
+    const qsizetype bytes = answer.size() * qsizetype(sizeof(QChar));
+    std::vector<char> copy(size_t(bytes), 0);
+    volatile char16_t sink = 0;
+
+    const double memcpyMs = medianMs([&] {
+        std::memcpy(copy.data(), answer.constData(), size_t(bytes));
+        sink = sink + char16_t(copy[size_t(bytes) / 2]);
+    });
+    const double encodeMs = medianMs([&] {
+        const QString out = PhpCrypto::encrypto(answer, tables);
+        sink = sink + out.at(out.size() / 2).unicode();
+    });
+    const double decodeMs = medianMs([&] {
+        const QString out = PhpCrypto::decrypt(scrambled, tables);
+        sink = sink + out.at(out.size() / 2).unicode();
+    });
+    qsizetype parsedRows = 0;
+    const double parseMs = medianMs([&] { parsedRows = parse(answer).size(); });
+    if (parsedRows != ROWS) {
+        std::fprintf(stderr, "bench_protocol: parsed %lld rows of %d\n", static_cast<long long>(parsedRows), ROWS);
+        return 1;
+    }
+
+    BenchTable table;
+    const double copyRate = mbPerSecond(bytes, memcpyMs);
+    const QString label = QStringLiteral("%1 rows, %2 MB").arg(ROWS).arg(double(bytes) / 1e6, 0, 'f', 1);
+    table.add(QStringLiteral("scramble, %1").arg(label), mbPerSecond(bytes, encodeMs), QStringLiteral("MB/s"),
+              QStringLiteral("-"), BenchTable::ratio(mbPerSecond(bytes, encodeMs), copyRate));
+    table.add(QStringLiteral("unscramble, %1").arg(label), mbPerSecond(bytes, decodeMs), QStringLiteral("MB/s"),
+              QStringLiteral("-"), BenchTable::ratio(mbPerSecond(bytes, decodeMs), copyRate));
+    table.add(QStringLiteral("  memcpy of the same bytes"), copyRate, QStringLiteral("MB/s"), QStringLiteral("-"),
+              QStringLiteral("1.00"));
+    table.add(QStringLiteral("parse of a %1-row answer into records").arg(ROWS), parseMs, QStringLiteral("ms"));
+    table.note(QStringLiteral("protocol: MB of UTF-16 text as the app holds it; ratio = our rate / memcpy's; "
+                              "median of %1 passes").arg(RUNS));
+    table.print();
+    return 0;
+}
