@@ -282,25 +282,42 @@ void StartProject::menuService()
     connect(php, &PhpData::dataError, this, [this](const DataReturnEvent &) { checkFailed(); });
 }
 
-void StartProject::applyCheck(const QString &answer)
+std::optional<StartProject::CheckAnswer> StartProject::parseCheck(const QString &answer)
 {
     const QStringList f = answer.split(QLatin1Char('~'));
     // An empty or refused answer, or one without the flag string, grants nothing; only an
     // explicit "0" from the service ends the stored sign-in.
-    if (answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() < 2 && f.value(0) != QLatin1String("0"))) {
+    if (answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() < 2 && f.value(0) != QLatin1String("0")))
+        return std::nullopt;
+    CheckAnswer check;
+    check.ipNo = f.value(0);
+    check.flags = f.value(1);
+    check.refNo = f.value(2);
+    check.zimmetNo = f.value(3);
+    if (f.size() > 4)
+        check.zone = f.value(4);
+    if (f.size() > 5)
+        check.sadeceSandik = f.value(5) == QLatin1String("5");
+    return check;
+}
+
+void StartProject::applyCheck(const QString &answer)
+{
+    const auto check = parseCheck(answer);
+    if (!check) {
         checkFailed();
         return;
     }
-    User_db::IP_NO = f.value(0);
-    Menu_db::updateMenu(f.value(1));
-    User_db::REF_NO = f.value(2);
-    User_db::ZIMMET_NO = f.value(3);
-    if (f.size() > 4) {
-        User_db::ZONE = f.value(4);
+    User_db::IP_NO = check->ipNo;
+    Menu_db::updateMenu(check->flags);
+    User_db::REF_NO = check->refNo;
+    User_db::ZIMMET_NO = check->zimmetNo;
+    if (check->zone) {
+        User_db::ZONE = *check->zone;
         AppSharedObject::save(AppSharedObject::user_zone, User_db::ZONE);
     }
-    if (f.size() > 5)
-        User_db::SADECE_SANDIK = f.value(5) == QLatin1String("5");
+    if (check->sadeceSandik)
+        User_db::SADECE_SANDIK = *check->sadeceSandik;
 
     if (User_db::IP_NO == QLatin1String("0"))
         oturumuKapat();

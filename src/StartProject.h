@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 class NavigationEvent;
 namespace platform { class KeyEvent; }
@@ -74,6 +75,19 @@ public:
     void activityDialogDismiss();
     void onExit();
     void onActivate();
+
+    // The fields of a start-up check's answer; zone and ballot-box-only only when sent.
+    struct CheckAnswer {
+        QString ipNo;
+        QString flags;
+        QString refNo;
+        QString zimmetNo;
+        std::optional<QString> zone;
+        std::optional<bool> sadeceSandik;
+    };
+    // Reads the answer of get-ip; nothing for an answer that grants nothing (empty, "r=x",
+    // or no flag string unless it is the "0" that ends the sign-in).
+    [[nodiscard]] static std::optional<CheckAnswer> parseCheck(const QString &answer);
 
     // Every screen, in stacking order (tests and tools read them).
     [[nodiscard]] QList<Screen *> screens() const { return m_screens; }

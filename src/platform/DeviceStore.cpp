@@ -12,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -54,8 +56,14 @@ void DeviceStore::read()
         setAside(file.errorString());
         return;
     }
-    const QByteArray bytes = file.read(maxFileSize + 1);
+    // Ask for the size just checked, plus a byte to notice growth: read() reserves what it is
+    // asked for, so asking for the limit would hold 64 MiB for a store of a few hundred bytes.
+    const QByteArray bytes = file.read(std::min(file.size(), maxFileSize) + 1);
     file.close();
+    if (bytes.size() > maxFileSize) {
+        setAside(QStringLiteral("larger than %1 bytes").arg(maxFileSize));
+        return;
+    }
 
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);

@@ -312,13 +312,14 @@ void Node::dispatchEvent(Event &event)
             if (e.type == event.type())
                 run.emplace_back(e.id, e.fn);
         }
-        for (auto &[id, fn] : run) {
+        for (auto &entry : run) {
             if (!node)
                 break;
+            const int id = entry.first;
             const bool stillThere = std::any_of(node->m_listeners.begin(), node->m_listeners.end(),
                                                 [id](const ListenerEntry &e) { return e.id == id; });
             if (stillThere)
-                fn(event);
+                entry.second(event);
         }
         if (event.m_stopped)
             break;

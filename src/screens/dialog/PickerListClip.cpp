@@ -47,17 +47,17 @@ void PickerListClip::onAddedToStage()
     CreateTextField::action(m_label, m_text, px(25), platform::Label::Align::Left, FontSettings::regular.fontName,
                             rowWidth() - px(120), 0, px(30), 0, 0x444444);
     m_label->setY(m_height / 2 - m_label->textHeight() / 2);
-    paint();
+    redraw();
 }
 
 void PickerListClip::selectUpdate(bool chosen)
 {
     selectSecim = chosen;
     if (m_label)
-        paint();
+        redraw();
 }
 
-void PickerListClip::paint()
+void PickerListClip::redraw()
 {
     // The row's own drawing is what takes its taps; label and mark let them through.
     DrawRoundRect::Action(this, rowWidth(), m_height, 0, 0, 0, 0, 0, 0, selectSecim ? kChosenFill : 0xFFFFFF, 1);

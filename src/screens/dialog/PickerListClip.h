@@ -27,7 +27,7 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void paint();
+    void redraw();
 
     QString m_text;
     double m_height;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and UBSan into build-fuzz/
+# and runs each for SECONDS (60 by default) from its seeds in fuzz/corpus/<target>/:
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+# Inputs found on the way go to build-fuzz/corpus/, a failing input to build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+scripts/install-deps.sh
+build_dir=build-fuzz
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSTAFFAPP_SANITIZE=ON -DSTAFFAPP_FUZZ=ON
+fi
+cmake --build "$build_dir" --target fuzzers --parallel "$(nproc)"
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
+export QT_QPA_PLATFORM=offscreen
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$build_dir/crashes" "$build_dir/logs"
+summary=()
+status=0
+for t in "${targets[@]}"; do
+  work="$build_dir/corpus/$t"
+  mkdir -p "$work"
+  log="$build_dir/logs/$t.log"
+  echo "== $t: ${seconds}s"
+  if "$build_dir/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+       -artifact_prefix="$build_dir/crashes/$t-" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
+    result=clean
+  else
+    result="FAILED (see $log)"
+    status=1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  summary+=("$(printf '%-22s %12s executions  %s' "$t" "${runs:-?}" "$result")")
+done
+printf '%s\n' "${summary[@]}"
+exit $status
