@@ -11,6 +11,7 @@ packages=(
   libzxing-dev libqrencode-dev
   fonts-open-sans fonts-material-design-icons-iconfont
   xvfb xauth
+  clang libclang-rt-14-dev  # libFuzzer for scripts/fuzz.sh
 )
 
 missing=()
