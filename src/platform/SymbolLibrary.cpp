@@ -54,6 +54,53 @@ void drawLogo(QPainter &p, const QRectF &box, std::optional<QRgb> tint)
     p.fillPath(emblem, QColor::fromRgb(tint.value_or(0x004B8D)));
 }
 
+// The home screen's logo: a white tab hanging from the top edge with the emblem on it.
+void drawHomeLogo(QPainter &p, const QRectF &box, std::optional<QRgb> tint)
+{
+    const double r = box.width() * 0.12;
+    QPainterPath tab;
+    tab.moveTo(box.topLeft());
+    tab.lineTo(box.topRight());
+    tab.lineTo(box.right(), box.bottom() - r);
+    tab.quadTo(box.bottomRight(), QPointF(box.right() - r, box.bottom()));
+    tab.lineTo(box.left() + r, box.bottom());
+    tab.quadTo(box.bottomLeft(), QPointF(box.left(), box.bottom() - r));
+    tab.closeSubpath();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(tab, QColor::fromRgb(tint.value_or(0xFFFFFF)));
+    const double side = std::min(box.width(), box.height()) * 0.72;
+    const QRectF emblem(box.center().x() - side / 2, box.bottom() - side - box.height() * 0.1, side, side);
+    drawLogo(p, emblem, tint);
+}
+
+// A side tab of the home screen: a pale box whose outer end is square (it runs off the screen's
+// edge) and whose inner end is rounded.
+void drawSideTab(QPainter &p, const QRectF &box, std::optional<QRgb> tint, bool roundedRight)
+{
+    const double r = box.height() / 2;
+    QPainterPath tab;
+    if (roundedRight) {
+        tab.moveTo(box.topLeft());
+        tab.lineTo(box.right() - r, box.top());
+        tab.arcTo(QRectF(box.right() - 2 * r, box.top(), 2 * r, 2 * r), 90, -180);
+        tab.lineTo(box.bottomLeft());
+    } else {
+        tab.moveTo(box.topRight());
+        tab.lineTo(box.left() + r, box.top());
+        tab.arcTo(QRectF(box.left(), box.top(), 2 * r, 2 * r), 90, 180);
+        tab.lineTo(box.bottomRight());
+    }
+    tab.closeSubpath();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (tint) {
+        p.fillPath(tab, QColor::fromRgb(*tint));
+        return;
+    }
+    p.fillPath(tab, QColor(0xFF, 0xFF, 0xFF, 235));
+    p.setPen(QPen(QColor(0x34, 0x68, 0xA3, 90), 1.5));
+    p.drawPath(tab);
+}
+
 QHash<QString, SymbolDef> builtIn()
 {
     QHash<QString, SymbolDef> t;
@@ -89,19 +136,40 @@ QHash<QString, SymbolDef> builtIn()
     logo.draw = drawLogo;
     t.insert(QStringLiteral("LogoIcon"), logo);
 
+    // The sign-in screen's chamber logo and the home screen's.
+    SymbolDef dorsan = logo;
+    t.insert(QStringLiteral("dorsanLogo"), dorsan);
+    SymbolDef homeLogo;
+    homeLogo.frames.append({QString(), QString(), QSizeF(170, 150)});
+    homeLogo.color = 0xFFFFFF;
+    homeLogo.draw = drawHomeLogo;
+    t.insert(QStringLiteral("home_logo_icon"), homeLogo);
+
+    // The home screen's side tabs and their icons.
+    SymbolDef leftTab;
+    leftTab.frames.append({QString(), QString(), QSizeF(260, 80)});
+    leftTab.color = 0xFFFFFF;
+    leftTab.draw = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint) { drawSideTab(p, box, tint, true); };
+    t.insert(QStringLiteral("home_menu_left"), leftTab);
+    SymbolDef rightTab = leftTab;
+    rightTab.draw = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint) { drawSideTab(p, box, tint, false); };
+    t.insert(QStringLiteral("home_menu_right"), rightTab);
+    t.insert(QStringLiteral("home_profil_icon"), glyph(QStringLiteral("event_note"), 56, 0x3468A3));
+    t.insert(QStringLiteral("home_notification_icon"), glyph(QStringLiteral("notifications"), 56, 0x3468A3));
+
     // The home tiles' icons, frame = the tile's icon number.
     SymbolDef menu;
     menu.color = 0x3468A3;
     for (const char *g : {"account_circle", "event_note", "event", "insights", "checklist", "touch_app", "notifications",
                           "inventory_2", "beach_access", "fingerprint", "payments", "how_to_reg", "how_to_vote", "key"})
-        menu.frames.append({QString::fromLatin1(g), QString(), QSizeF(120, 120)});
+        menu.frames.append({QString::fromLatin1(g), QString(), QSizeF(80, 80)});
     t.insert(QStringLiteral("menuIcon"), menu);
 
     // Day numbers 1 to 31 for the agenda tile.
     SymbolDef days;
     days.color = 0x3468A3;
     for (int d = 1; d <= 31; ++d)
-        days.frames.append({QString(), QString::number(d), QSizeF(120, 120)});
+        days.frames.append({QString(), QString::number(d), QSizeF(80, 80)});
     t.insert(QStringLiteral("DaysIconBg"), days);
 
     // The task module's icons.
