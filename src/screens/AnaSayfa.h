@@ -1,11 +1,75 @@
 #pragma once
-// The home screen. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The home screen: the bar with sign-out, the own photo leading to the account, the agenda and
+// notification tabs, the grid of the account's menu tiles with the attendance-warning badge,
+// and the picture of the staff member's zone. Its first show after a sign-in starts the
+// location reports.
 
-#include "component/PlaceholderScreen.h"
+#include "component/Screen.h"
+#include "platform/Label.h"
 
-class AnaSayfa : public PlaceholderScreen {
+#include <QList>
+#include <QPointer>
+#include <memory>
+
+class ImageUpload;
+class MenuList;
+class NavigationBarLoader;
+namespace platform { class LocationSource; }
+
+class AnaSayfa : public Screen {
     Q_OBJECT
 public:
-    AnaSayfa() : PlaceholderScreen(QStringLiteral("AnaSayfa"), QStringLiteral("Ana Sayfa"), QStringLiteral("")) {}
+    AnaSayfa();
+    ~AnaSayfa() override;
+
+    // Photo, zone picture, badge request, grid, location start, then the screen.
+    void initialize() override;
+    // Hides the screen only; what it loads and reports goes on.
+    void disposeTemporarily() override;
+
+    // The navigation id of a tile's id, "" for an unknown one.
+    [[nodiscard]] static QString menuNavigationId(int tileId);
+
+    [[nodiscard]] MenuList *menuList() const;
+    [[nodiscard]] bool locationStarted() const { return m_locationStarted; }
+    // The zone the current zone picture was asked for; null before the first.
+    [[nodiscard]] QString zonePictureZone() const { return m_zoneFor; }
+    [[nodiscard]] ImageUpload *zonePicture() const;
+    // The photo views, oldest first: at most the one shown and the one loading.
+    [[nodiscard]] QList<ImageUpload *> photos() const;
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void drawGame();
+    void drawSideTabs();
+    void loadPhoto();
+    void backgroundImage();
+    void pdksUyariService();
+    void pdksUyariServiceSuccess(const QString &answer);
+    void geoStart();
+    void connectGeo();
+    void geoUpdateHandler(double latitude, double longitude);
+    void listClipHandler(const QString &tileId);
+    void oturumuKapatSoru();
+    // Sign-out: the reports stop and the photo goes, so nothing of this staff member remains.
+    void forgetSession();
+
+    QPointer<platform::Node> m_zoneLayer;
+    QPointer<ImageUpload> m_zonePicture;
+    QPointer<NavigationBarLoader> m_bar;
+    QPointer<MenuList> m_menu;
+    QPointer<platform::Node> m_photoLayer;
+
+    QString m_zoneFor;
+    bool m_gridBuilt = false;
+    QList<int> m_gridTiles;
+
+    bool m_locationStarted = false;
+    bool m_permissionPending = false;
+    std::unique_ptr<platform::LocationSource> m_source;
+    int m_interval = 0;
+    // Counts sign-outs, so that an answer asked for by an earlier session is dropped.
+    int m_session = 0;
 };

@@ -1,11 +1,55 @@
 #pragma once
-// The login screen. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The sign-in screen ("Üye Girişi"): user name and password in native fields over two drawn
+// boxes; a good answer of the service becomes the session record and the stored sign-in, and the
+// shell takes over with its start-up check.
 
-#include "component/PlaceholderScreen.h"
+#include "component/Screen.h"
+#include "platform/Label.h"
 
-class Login : public PlaceholderScreen {
+#include <QPointer>
+#include <QStringList>
+
+namespace platform { class TextInput; }
+
+class Login : public Screen {
     Q_OBJECT
 public:
-    Login() : PlaceholderScreen(QStringLiteral("Login"), QStringLiteral("Giriş"), QStringLiteral("")) {}
+    Login();
+
+    // Empties both fields and shows them with their placeholders, then the screen.
+    void initialize() override;
+    // Hides the native fields, then the screen.
+    void disposeTemporarily() override;
+
+    // The sign-in of the button.
+    void girisClick();
+
+    [[nodiscard]] platform::TextInput *userField() const { return m_user; }
+    [[nodiscard]] platform::TextInput *passwordField() const { return m_pass; }
+
+    static constexpr int USER_MAX_CHARS = 100;
+    static constexpr int PASSWORD_MAX_CHARS = 50;
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void drawGame();
+    void placeField(platform::TextInput *field, const platform::Node *box);
+    void showFields();
+    void hideFields();
+    void updatePlaceholders();
+    // After an alert of this screen: the fields come back with their texts while it is shown.
+    void alert(const QString &title, const QString &message);
+    void phpSuccess(const QString &answer);
+    void phpError();
+    void loginSuccess(const QStringList &fields);
+
+    QPointer<platform::Node> m_userBg;
+    QPointer<platform::Node> m_passBg;
+    QPointer<platform::Label> m_userHint;
+    QPointer<platform::Label> m_passHint;
+    QPointer<platform::TextInput> m_user;
+    QPointer<platform::TextInput> m_pass;
+    bool m_sending = false;
 };
