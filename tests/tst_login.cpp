@@ -185,10 +185,10 @@ private slots:
         QTest::addColumn<QString>("checkAnswer");
         QTest::addColumn<QStringList>("stored"); // in the order of kStoredKeys
         QTest::addColumn<QList<int>>("tiles");
-        QTest::newRow("a record with five pieces")
+        QTest::newRow("a record with five fields")
             << "ad.soyad" << "gizli-42" << "r=12~Ad Soyad~345~6~7" << "10.0.0.9~001111111110000~0~0"
             << QStringList{"12", "345", "Ad Soyad", "6", "7"} << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10};
-        QTest::newRow("empty pieces are empty texts")
+        QTest::newRow("empty fields are empty texts")
             << "ad.soyad" << "gizli-42" << "r=12~~345~~" << "10.0.0.9~000000001100000~0~0"
             << QStringList{"12", "345", "", "", ""} << QList<int>{8, 9};
         QTest::newRow("demo account of the stand-in service")

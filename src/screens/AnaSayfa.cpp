@@ -301,7 +301,7 @@ void AnaSayfa::pdksUyariServiceSuccess(const QString &answer)
         return;
     }
     User_db::pdks_2_log = answer;
-    // Every row ends with "|"; the piece after the last one is no row.
+    // Every row ends with "|"; what follows the last one is no row.
     const int count = int(answer.split(QLatin1Char('|')).size()) - 1;
     for (Menu_db::Item &item : Menu_db::list_ar) {
         if (item.id == Menu_db::PDKS_TILE)
