@@ -1,11 +1,48 @@
 #pragma once
-// The password change. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The password change over the account screen: the new password typed twice, sent with the
+// registration number; on success the password held for the run is the new one.
 
-#include "component/PlaceholderScreen.h"
+#include "component/ButtonLoader.h"
+#include "component/FormField.h"
+#include "component/Screen.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
 
-class PasswordChange : public PlaceholderScreen {
+#include <QPointer>
+
+class PasswordChange : public Screen {
     Q_OBJECT
 public:
-    PasswordChange() : PlaceholderScreen(QStringLiteral("PasswordChange"), QStringLiteral("Parola Değiştir"), QStringLiteral("ParolaDegistirClose")) {}
+    static constexpr int MIN_LENGTH = 6;
+    static constexpr int MAX_LENGTH = 15;
+
+    PasswordChange();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    void backClick() override;
+    void screenSizeUpdate() override;
+
+    void resetScene();
+    void gonderClick();
+
+    [[nodiscard]] FormField *firstField() const { return m_first; }
+    [[nodiscard]] FormField *secondField() const { return m_second; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void drawBackground();
+    void layoutForm();
+    void showInputs(bool shown);
+    // An alert over the form: the native fields, which lie above every drawing, step aside
+    // until it closes and then come back with their texts.
+    void alertOverForm(const QString &title, const QString &msg);
+    void phpSuccess(const QString &password);
+
+    QPointer<platform::Node> m_bg;
+    QPointer<NavigationBarLoader> m_bar;
+    QPointer<FormField> m_first;
+    QPointer<FormField> m_second;
+    QPointer<ButtonLoader> m_button;
 };
