@@ -89,7 +89,7 @@ void seed(ServiceDatabase &db)
         const char *sicilNo, *tarih, *msg;
     } notes[] = {
         {"10101", "2024-05-02 08:15:00", "Mesai saatleri 6 Mayıs'tan itibaren 08:30-17:30 olarak uygulanacaktır."},
-        {"10101", "2024-05-10 14:00:00", "Yeni eğitim takvimi yayınlandı: https://www.example.com/egitim-takvimi"},
+        {"10101", "2024-05-10 14:00:00", "Yeni eğitim takvimi yayınlandı, bkz https://www.example.com/egitim-takvimi ayrıntılar sayfadadır."},
         {"10101", "2024-05-14 09:30:00", "Genel kurul toplantısı 28 Mayıs'ta şube binasında yapılacaktır."},
         {"10102", "2024-05-12 10:00:00", "Seçim çalışması haftalık değerlendirme toplantısı Cuma 15:00'te."},
         {"10102", "2024-05-14 09:30:00", "Genel kurul toplantısı 28 Mayıs'ta şube binasında yapılacaktır."},

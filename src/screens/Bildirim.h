@@ -1,11 +1,11 @@
 #pragma once
-// The older notifications screen. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The older notifications screen, the inbox's twin: the same list with its own store and
+// home tile, white bells, and rows that do nothing on a tap.
 
-#include "component/PlaceholderScreen.h"
+#include "NotificationInbox.h"
 
-class Bildirim : public PlaceholderScreen {
+class Bildirim : public NotificationInbox {
     Q_OBJECT
 public:
-    Bildirim() : PlaceholderScreen(QStringLiteral("Bildirim"), QStringLiteral("Bildirimler"), QStringLiteral("BildirimClose")) {}
+    Bildirim();
 };

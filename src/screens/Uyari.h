@@ -1,11 +1,12 @@
 #pragma once
-// The notifications inbox. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The notifications inbox: the service's notifications for the signed-in staff member, the
+// newest first, those the home tile counts as new in bold; a tap opens the link in a message.
 
-#include "component/PlaceholderScreen.h"
+#include "NotificationInbox.h"
 
-class Uyari : public PlaceholderScreen {
+class Uyari : public NotificationInbox {
     Q_OBJECT
 public:
-    Uyari() : PlaceholderScreen(QStringLiteral("Uyari"), QStringLiteral("Bildirimler"), QStringLiteral("UyariClose")) {}
+    Uyari();
+    void screenSizeUpdate() override;
 };

@@ -1,0 +1,155 @@
+#include "NotificationInbox.h"
+
+#include "component/CreateTextField.h"
+#include "component/DrawRoundRect.h"
+#include "component/ListLoader.h"
+#include "data/Menu_db.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/Event.h"
+#include "screens/dialog/Alert.h"
+#include "settings/App.h"
+#include "settings/FontSettings.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
+
+namespace {
+
+double px(double design)
+{
+    return design * App::scale;
+}
+
+} // namespace
+
+NotificationInbox::NotificationInbox(Setup setup) : Screen(setup.name), m_setup(std::move(setup))
+{
+    onTap([this](platform::TouchEvent &e) {
+        if (e.targetName() == QLatin1String("back_btn"))
+            backClick();
+    });
+}
+
+void NotificationInbox::onAddedToStage()
+{
+    m_bg = new platform::Node(QStringLiteral("bg"));
+    addChild(m_bg);
+    drawBackground();
+
+    m_list = new ListLoader(App::navigation_height, 0, m_setup.rows, 1);
+    addChild(m_list);
+    m_list->disposeTemporarily();
+
+    m_empty = new platform::Label(QStringLiteral("empty_txt"));
+    addChild(m_empty);
+    CreateTextField::action(m_empty, m_setup.emptyText, px(32 + FontSettings::LARGE_SIZE),
+                            CreateTextField::Align::Center, m_setup.emptyFontName, App::width - px(60), 0, px(30),
+                            App::navigation_height + px(80), 0x323232);
+
+    m_bar = new NavigationBarLoader(App::navigation_height, QStringLiteral("Bildirimler"), QStringLiteral("BackIcon"),
+                                    QStringLiteral("back_btn"));
+    addChild(m_bar);
+}
+
+void NotificationInbox::drawBackground()
+{
+    if (m_bg)
+        DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+}
+
+void NotificationInbox::initialize()
+{
+    uyariService();
+    Screen::initialize();
+}
+
+void NotificationInbox::backClick()
+{
+    NavigationEvent::raise(this, m_setup.closeId);
+}
+
+void NotificationInbox::uyariService()
+{
+    if (m_empty)
+        m_empty->setVisible(false);
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
+    auto *php = new PhpData;
+    const QString sicilNo = User_db::SICIL_NO;
+    QPointer<NotificationInbox> self(this);
+    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
+        if (!self)
+            return;
+        // The rows of a staff member who has signed out since are nobody's.
+        if (sicilNo != User_db::SICIL_NO) {
+            NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+            return;
+        }
+        if (e.item.trimmed() == QLatin1String("r=x"))
+            self->phpError();
+        else
+            self->phpSuccess(e.item);
+    });
+    connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
+        if (self)
+            self->phpError();
+    });
+    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("notification")}, {QStringLiteral("id"), sicilNo}});
+}
+
+QList<NotificationRecord> NotificationInbox::parse(const QString &answer, int unread)
+{
+    QList<NotificationRecord> out;
+    int n = unread;
+    for (const QString &piece : answer.split(QLatin1Char('|'))) {
+        if (piece.isEmpty())
+            continue;
+        const QStringList f = piece.split(QLatin1Char('~'));
+        NotificationRecord r;
+        bool ok = false;
+        const int id = f.value(2).toInt(&ok);
+        r.id = f.size() > 2 ? (ok ? id : 0) : 1;
+        r.tarih = f.value(0);
+        r.msg = f.value(1);
+        r.bold = n > 0;
+        --n;
+        out.append(r);
+    }
+    return out;
+}
+
+void NotificationInbox::phpSuccess(const QString &answer)
+{
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
+    Menu_db::Item *tile = Menu_db::tile(m_setup.tileId);
+    const int unread = tile ? tile->count : 0;
+    // An empty answer keeps the rows shown before.
+    if (!answer.isEmpty())
+        *m_setup.records = parse(answer, unread);
+    showRows();
+    if (tile)
+        tile->count = 0;
+    *m_setup.refresh = false;
+}
+
+void NotificationInbox::phpError()
+{
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
+    Alert::show(QStringLiteral("Bağlantı Sağlanamadı!"),
+                QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra "
+                               "tekrar deneyiniz."),
+                QStringLiteral("Tamam"));
+}
+
+void NotificationInbox::showRows()
+{
+    if (!m_list || !m_empty)
+        return;
+    const int count = int(m_setup.records->size());
+    if (count > 0) {
+        m_empty->setVisible(false);
+        m_list->initialize(count);
+    } else {
+        m_list->disposeTemporarily();
+        m_empty->setVisible(true);
+    }
+}
