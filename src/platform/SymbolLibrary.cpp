@@ -129,6 +129,10 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("delete_icon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("deleteRightIcon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("LogoutIcon"), glyph(QStringLiteral("logout"), 44));
+    // The registration and reminder forms.
+    t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
+    t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));
+    t.insert(QStringLiteral("forgotIcon"), glyph(QStringLiteral("lock_reset"), 120));
 
     SymbolDef logo;
     logo.frames.append({QString(), QString(), QSizeF(200, 200)});

@@ -1,11 +1,28 @@
 #pragma once
-// The password reminder. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The password reminder form: one e-mail address. No service action exists for a reminder, so
+// after the address is checked the form sends the staff member to the branch's manager.
 
-#include "component/PlaceholderScreen.h"
+#include "component/FormField.h"
+#include "component/Screen.h"
 
-class Forgot : public PlaceholderScreen {
+#include <QPointer>
+
+class Forgot : public Screen {
     Q_OBJECT
 public:
-    Forgot() : PlaceholderScreen(QStringLiteral("Forgot"), QStringLiteral("Parolamı Unuttum"), QStringLiteral("ForgotClose")) {}
+    Forgot();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    void backClick() override;
+
+    void girisClick();
+
+    [[nodiscard]] FormField *mailField() const { return m_mail; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    QPointer<FormField> m_mail;
 };

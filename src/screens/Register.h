@@ -1,11 +1,37 @@
 #pragma once
-// The registration form. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The sign-up form: an e-mail address and a password typed twice, sent to the service for
+// the branch's manager to approve.
 
-#include "component/PlaceholderScreen.h"
+#include "component/FormField.h"
+#include "component/Screen.h"
 
-class Register : public PlaceholderScreen {
+#include <QPointer>
+
+class Register : public Screen {
     Q_OBJECT
 public:
-    Register() : PlaceholderScreen(QStringLiteral("Register"), QStringLiteral("Kayıt Ol"), QStringLiteral("RegisterClose")) {}
+    Register();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    void backClick() override;
+
+    void kayitClick();
+
+    [[nodiscard]] FormField *mailField() const { return m_mail; }
+    [[nodiscard]] FormField *passwordField() const { return m_password; }
+    [[nodiscard]] FormField *againField() const { return m_again; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void showInputs(bool shown);
+    void alertOverForm(const QString &title, const QString &msg);
+    void registerSuccess(const QString &answer);
+    void registerError();
+
+    QPointer<FormField> m_mail;
+    QPointer<FormField> m_password;
+    QPointer<FormField> m_again;
 };
