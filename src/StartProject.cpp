@@ -337,8 +337,8 @@ void StartProject::checkFailed()
     // Without a network the stored sign-in stays for the next launch; nothing is granted now.
     hide(loader);
     hide(anaSayfa);
-    show(login);
-    Alert::show(kNoConnectionTitle, kNoConnectionMsg, QStringLiteral("Tamam"));
+    // Not initialize: a sign-in's texts stay, and the native fields must not lie over the alert.
+    login->showAlert(kNoConnectionTitle, kNoConnectionMsg);
 }
 
 void StartProject::loginStart()

@@ -7,13 +7,17 @@
 #include "data/Date_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
+#include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
+#include "platform/TextInput.h"
+#include "screens/Login.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/PickerOptions.h"
+#include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
 
 #include <QtTest>
@@ -115,6 +119,11 @@ private slots:
         QTest::newRow("hung past the time-out") << "demo" << "hang" << QStringList{"Login", "AlertDialog"} << true << "101";
         QTest::newRow("HTTP 500") << "demo" << "http500" << QStringList{"Login", "AlertDialog"} << true << "101";
         QTest::newRow("empty answer") << "demo" << "empty" << QStringList{"Login", "AlertDialog"} << true << "101";
+        QTest::newRow("slow answer") << "demo" << "delay:300" << QStringList{"AnaSayfa"} << false << "101";
+        // Half of the flag string still reads as one, and letters where digits were as other
+        // rights: nothing in either tells it from a good answer, and neither breaks anything.
+        QTest::newRow("first half of the answer") << "demo" << "truncate" << QStringList{"AnaSayfa"} << false << "101";
+        QTest::newRow("unscrambled answer") << "demo" << "plain" << QStringList{"AnaSayfa"} << false << "101";
     }
     void restore()
     {
@@ -144,9 +153,16 @@ private slots:
                  qPrintable(app.shownScreens().join(',')));
         auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
         QCOMPARE(dialog->isOpen(), alert);
-        if (alert)
+        if (alert) {
             QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+            auto *login = qobject_cast<Login *>(app.screen("Login"));
+            QVERIFY2(!login->userField()->isVisible() && !login->passwordField()->isVisible(),
+                     "the native fields would lie over the alert");
+        }
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), storedId);
+        QVERIFY2(!app.screen("Loader")->isVisible(), "the busy overlay stayed up");
+        QVERIFY2(!platform::BusyDialog::instance()->isShowing(), "the busy dialog stayed up");
+        QVERIFY2(!Scn::PRELOADER->isVisible(), "the touch shield stayed up");
         if (shown == QStringList{"AnaSayfa"}) {
             QVERIFY(fx->waitForRequests("get-visit-list"));
             QVERIFY(fx->waitForRequests("eventlist"));

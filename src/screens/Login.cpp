@@ -216,6 +216,14 @@ void Login::alert(const QString &title, const QString &message)
     });
 }
 
+void Login::showAlert(const QString &title, const QString &message)
+{
+    updatePlaceholders();
+    setVisible(true);
+    AnalyticsHelper::trackScreenView(QStringLiteral("Login"));
+    alert(title, message);
+}
+
 void Login::girisClick()
 {
     if (!m_user || !m_pass || m_sending)

@@ -23,6 +23,9 @@ public:
 
     // The sign-in of the button.
     void girisClick();
+    // Shown again when the start-up check fails: the texts typed so far stay (none at launch),
+    // and the fields wait under the alert until it is closed.
+    void showAlert(const QString &title, const QString &message);
 
     [[nodiscard]] platform::TextInput *userField() const { return m_user; }
     [[nodiscard]] platform::TextInput *passwordField() const { return m_pass; }

@@ -1,0 +1,259 @@
+// Every fault of the network and the service, at each request sent at sign-in and on the home
+// screen, end to end: the alert the screen owes, what was typed still there, and an app that
+// works on (busy overlay, busy dialog and touch shield down; the next try goes through).
+
+#include "support/AppHarness.h"
+#include "support/FakeLocation.h"
+#include "data/Menu_db.h"
+#include "net/service/Preloader.h"
+#include "platform/BusyDialog.h"
+#include "platform/Clock.h"
+#include "platform/Location.h"
+#include "platform/Stage.h"
+#include "platform/TextInput.h"
+#include "screens/AnaSayfa.h"
+#include "screens/Login.h"
+#include "screens/dialog/Alert.h"
+#include "screens/dialog/AlertDialog.h"
+#include "screens/list/MenuList.h"
+#include "screens/listClip/MenuListClip.h"
+#include "setup/Scn.h"
+#include "utils/AppSharedObject.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
+const QString kNoConnectionMsg =
+    QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
+const QString kLoginFailed = QStringLiteral("Uyarı!");
+const QString kLoginFailedMsg = QStringLiteral("Giriş yapılamadı. Lütfen daha sonra tekrar deneyiniz.");
+
+// The fault modes of the stand-in service, each with the name of its row.
+const QList<std::pair<QString, QString>> kModes{
+    {QStringLiteral("slow answer"), QStringLiteral("delay:300")},
+    {QStringLiteral("hung past the time-out"), QStringLiteral("hang")},
+    {QStringLiteral("connection reset"), QStringLiteral("close")},
+    {QStringLiteral("first half of the answer"), QStringLiteral("truncate")},
+    {QStringLiteral("HTTP 500 page"), QStringLiteral("http500")},
+    {QStringLiteral("unscrambled answer"), QStringLiteral("plain")},
+    {QStringLiteral("empty answer"), QStringLiteral("empty")},
+};
+
+} // namespace
+
+class TestNetFaults : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> fx;
+    std::unique_ptr<AppHarness> app;
+    FakeLocation *location = nullptr;
+    qint64 now = 1'715'000'000'000;
+
+    Login *login() const { return qobject_cast<Login *>(app->screen("Login")); }
+    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
+    MenuListClip *pdksTile() const
+    {
+        const auto tiles = qobject_cast<AnaSayfa *>(app->screen("AnaSayfa"))->menuList()->tiles();
+        for (MenuListClip *t : tiles) {
+            if (t->tileId() == Menu_db::PDKS_TILE)
+                return t;
+        }
+        return nullptr;
+    }
+
+    // What is still up of the busy overlay, the busy dialog and the touch shield ("" when none).
+    QString busyLeft() const
+    {
+        QStringList up;
+        if (app->screen("Loader")->isVisible())
+            up << "busy overlay";
+        if (platform::BusyDialog *dialog = platform::BusyDialog::instance(); dialog && dialog->isShowing())
+            up << "busy dialog";
+        if (Scn::PRELOADER && Scn::PRELOADER->isVisible())
+            up << "touch shield";
+        return up.join(", ");
+    }
+
+    void answer(const QString &action, const QString &text)
+    {
+        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
+    }
+
+    void typeAndSignIn(const QString &user, const QString &password)
+    {
+        QTest::keyClicks(login()->userField()->widget(), user);
+        QTest::keyClicks(login()->passwordField()->widget(), password);
+        QVERIFY(app->stage().tapNamed("login_giris_btn"));
+    }
+
+    bool homeShown() const
+    {
+        return AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; });
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<ServiceFixture>();
+        QVERIFY(fx->start());
+        fx->setTimeoutMs(800);
+        auto fake = std::make_unique<FakeLocation>();
+        location = fake.get();
+        platform::Location::setInstance(std::move(fake));
+        platform::Clock::setSource([this] { return now; });
+    }
+    void cleanup()
+    {
+        app.reset();
+        fx.reset();
+        platform::Location::setInstance(nullptr);
+        location = nullptr;
+        platform::Clock::setSource({});
+    }
+
+    // The sign-in and the start-up check that follows it.
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert: the home screen opens
+        QTest::addColumn<QString>("message");
+        const QHash<QString, std::pair<QString, QString>> login{
+            {"delay:300", {}},
+            {"hang", {kNoConnection, kNoConnectionMsg}},
+            {"close", {kNoConnection, kNoConnectionMsg}},
+            // "r=101~Ayşe Yı": no registration number, so no session.
+            {"truncate", {kLoginFailed, kLoginFailedMsg}},
+            {"http500", {kNoConnection, kNoConnectionMsg}},
+            {"plain", {kLoginFailed, kLoginFailedMsg}},
+            {"empty", {kLoginFailed, kLoginFailedMsg}},
+        };
+        const QHash<QString, std::pair<QString, QString>> check{
+            {"delay:300", {}},
+            {"hang", {kNoConnection, kNoConnectionMsg}},
+            {"close", {kNoConnection, kNoConnectionMsg}},
+            // Half of the flag string still reads as one; nothing in it tells it is short.
+            {"truncate", {}},
+            {"http500", {kNoConnection, kNoConnectionMsg}},
+            // Letters where the digits were: an answer with other rights, not a broken one.
+            {"plain", {}},
+            {"empty", {kNoConnection, kNoConnectionMsg}},
+        };
+        for (const auto &[name, mode] : kModes) {
+            QTest::addRow("login, %s", qPrintable(name))
+                << "login" << mode << login.value(mode).first << login.value(mode).second;
+            QTest::addRow("check after login, %s", qPrintable(name))
+                << "get-ip" << mode << check.value(mode).first << check.value(mode).second;
+        }
+    }
+    void signIn()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        app = std::make_unique<AppHarness>();
+        location->supported = false;
+        app->boot();
+        QCOMPARE(app->shownScreens(), QStringList{"Login"});
+        // Until cleared: the network layer sends a GET once more on its own when the connection
+        // drops before an answer, and that second try must meet the fault too.
+        fx->setFault(action, fault);
+
+        typeAndSignIn(demo.username, demo.password);
+        if (fault.startsWith("delay:")) {
+            // The wait shows the busy overlay, and the answer still leads home.
+            QVERIFY(fx->waitForRequests(action));
+            if (action == "login")
+                QVERIFY(app->screen("Loader")->isVisible());
+        }
+        if (title.isEmpty()) {
+            QVERIFY2(homeShown(), qPrintable(app->shownScreens().join(',')));
+            QCOMPARE(busyLeft(), QString());
+            QVERIFY(!alertDialog()->isOpen());
+            return;
+        }
+
+        QVERIFY2(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }), qPrintable(app->shownScreens().join(',')));
+        QCOMPARE(Alert::title, title);
+        QCOMPARE(Alert::msg, message);
+        QCOMPARE(app->shownScreens(), (QStringList{"Login", "AlertDialog"}));
+        QCOMPARE(busyLeft(), QString());
+        QVERIFY2(!login()->userField()->isVisible(), "the native field would lie over the alert");
+
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(app->shownScreens(), QStringList{"Login"});
+        QVERIFY(login()->userField()->isVisible() && login()->passwordField()->isVisible());
+        QCOMPARE(login()->userField()->text(), demo.username);
+        QCOMPARE(login()->passwordField()->text(), demo.password);
+
+        // Once the service is back, the same button signs in.
+        fx->clearFaults();
+        QVERIFY(app->stage().tapNamed("login_giris_btn"));
+        QVERIFY2(homeShown(), qPrintable(app->shownScreens().join(',')));
+        QCOMPARE(busyLeft(), QString());
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), demo.id);
+    }
+
+    // The home screen's own requests: the badge at every show and the location reports. Their
+    // failures are the screen's to swallow: no alert, the badge as it was.
+    void home_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("count"); // the attendance badge after the faulty answer
+        // Three warnings before; the truncated "1~a~b|2~c" is one row, the empty answer none.
+        const QHash<QString, int> badge{{"delay:300", 3}, {"hang", 3},    {"close", 3}, {"truncate", 1},
+                                        {"http500", 3},   {"plain", 3}, {"empty", 0}};
+        for (const auto &[name, mode] : kModes) {
+            QTest::addRow("badge, %s", qPrintable(name)) << "pdks-getexcuse" << mode << badge.value(mode);
+            QTest::addRow("location report, %s", qPrintable(name)) << "update-info" << mode << 3;
+        }
+    }
+    void home()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(int, count);
+        answer("pdks-getexcuse", "1~a~b|2~c~d|3~e~f|");
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        QVERIFY(AppHarness::waitFor([&] { return pdksTile()->badgeText() == "3"; }));
+        QVERIFY(AppHarness::waitFor([&] { return location->interval() == 500; }));
+
+        fx->setFault(action, fault);
+        if (action == "pdks-getexcuse") {
+            app->raise("MenuTakvimStart");
+            app->raise("TakvimClose");
+        } else {
+            now += 500;
+            QCOMPARE(location->tick(), 1);
+        }
+        QVERIFY(fx->waitForRequests(action, action == "pdks-getexcuse" ? 2 : 1));
+        // Long enough for a slow answer, and for a hung one to reach the time-out.
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+        QCOMPARE(Menu_db::tile(Menu_db::PDKS_TILE)->count, count);
+
+        // Once the service is back, the next show and the next report go through as usual.
+        fx->clearFaults();
+        app->raise("MenuTakvimStart");
+        app->raise("TakvimClose");
+        QVERIFY(AppHarness::waitFor([&] { return pdksTile()->badgeText() == "3"; }));
+        const int reports = int(fx->requests("update-info").size());
+        now += 120000;
+        QCOMPARE(location->tick(), 1);
+        QVERIFY(fx->waitForRequests("update-info", reports + 1));
+        QCOMPARE(fx->lastRequest("update-info").value("id"), "101");
+    }
+};
+
+QTEST_MAIN(TestNetFaults)
+#include "tst_netfaults.moc"
