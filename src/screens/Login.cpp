@@ -251,24 +251,39 @@ void Login::girisClick()
                                     {QStringLiteral("pwd"), password}});
 }
 
+Login::Answer Login::readAnswer(const QString &answer)
+{
+    Answer read;
+    if (answer == QLatin1String("r=x")) {
+        read.kind = Answer::Kind::Wrong;
+        return read;
+    }
+    // A record needs the user id and the registration number: every later request is made
+    // with them, and a session without them would sign in as nobody.
+    const QStringList fields = answer.startsWith(QLatin1String("r=")) ? answer.mid(2).split(QLatin1Char('~')) : QStringList();
+    if (fields.value(0).isEmpty() || fields.value(2).isEmpty())
+        return read;
+    read.kind = Answer::Kind::Record;
+    read.fields = fields;
+    return read;
+}
+
 void Login::phpSuccess(const QString &answer)
 {
     m_sending = false;
-    if (answer == QLatin1String("r=x")) {
+    const Answer read = readAnswer(answer);
+    if (read.kind == Answer::Kind::Wrong) {
         NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
         alert(QStringLiteral("Uyarı"),
               QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. Lütfen kontrol edip tekrar giriş yapınız."));
         return;
     }
-    // A record needs the user id and the registration number: every later request is made
-    // with them, and a session without them would sign in as nobody.
-    const QStringList fields = answer.startsWith(QLatin1String("r=")) ? answer.mid(2).split(QLatin1Char('~')) : QStringList();
-    if (fields.value(0).isEmpty() || fields.value(2).isEmpty()) {
+    if (read.kind == Answer::Kind::Failed) {
         NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
         alert(QStringLiteral("Uyarı!"), QStringLiteral("Giriş yapılamadı. Lütfen daha sonra tekrar deneyiniz."));
         return;
     }
-    loginSuccess(fields);
+    loginSuccess(read.fields);
 }
 
 void Login::phpError()

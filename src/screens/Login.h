@@ -5,11 +5,10 @@
 
 #include "component/Screen.h"
 #include "platform/Label.h"
+#include "platform/TextInput.h"
 
 #include <QPointer>
 #include <QStringList>
-
-namespace platform { class TextInput; }
 
 class Login : public Screen {
     Q_OBJECT
@@ -29,6 +28,15 @@ public:
 
     [[nodiscard]] platform::TextInput *userField() const { return m_user; }
     [[nodiscard]] platform::TextInput *passwordField() const { return m_pass; }
+
+    // How an answer of login reads: wrong credentials ("r=x"), a record that carries at least
+    // the user id and the registration number, or neither.
+    struct Answer {
+        enum class Kind { Wrong, Record, Failed };
+        Kind kind = Kind::Failed;
+        QStringList fields; // the record's "~" pieces, from the user id on
+    };
+    [[nodiscard]] static Answer readAnswer(const QString &answer);
 
     static constexpr int USER_MAX_CHARS = 100;
     static constexpr int PASSWORD_MAX_CHARS = 50;

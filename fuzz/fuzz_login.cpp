@@ -1,0 +1,27 @@
+// The login answer on any text: only "r=x" reads as wrong credentials; a record is taken only
+// when it begins with "r=" and carries the user id and the registration number, and then
+// holds exactly the answer's "~" pieces; everything else is a failed sign-in.
+
+#include "FuzzCheck.h"
+#include "screens/Login.h"
+
+#include <QString>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const Login::Answer read = Login::readAnswer(answer);
+    using Kind = Login::Answer::Kind;
+    FUZZ_CHECK((read.kind == Kind::Wrong) == (answer == QLatin1String("r=x")));
+    if (read.kind != Kind::Record) {
+        FUZZ_CHECK(read.fields.isEmpty());
+        return 0;
+    }
+    FUZZ_CHECK(answer.startsWith(QLatin1String("r=")));
+    FUZZ_CHECK(read.fields.join(QLatin1Char('~')) == answer.mid(2));
+    FUZZ_CHECK(!read.fields.value(0).isEmpty() && !read.fields.value(2).isEmpty());
+    for (const QString &field : read.fields)
+        FUZZ_CHECK(!field.contains(QLatin1Char('~')));
+    return 0;
+}
