@@ -24,6 +24,14 @@ extern "C" const char *__asan_default_options()
 {
     return "new_delete_type_mismatch=0";
 }
+// The engine also leaves objects it made itself (and its font lookups) for the process to end.
+// Only allocations made on a call path through those two libraries are passed over: a leak of
+// ours is still reported, unless the engine called us back to make it (the page's link check).
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n"
+           "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace {

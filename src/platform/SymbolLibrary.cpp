@@ -215,14 +215,24 @@ QHash<QString, char32_t> loadCodepoints()
 
 } // namespace
 
+// Every definition of the run, never moved and never dropped (a name defined again keeps its
+// old definition for the symbols placed with it), so placed symbols may keep a pointer. Held
+// here rather than loose on the heap, so they go with the other statics at exit.
+std::deque<SymbolDef> &SymbolLibrary::definitions()
+{
+    static std::deque<SymbolDef> defs;
+    return defs;
+}
+
 QHash<QString, const SymbolDef *> &SymbolLibrary::table()
 {
-    // Definitions live for the run and are never moved, so placed symbols may keep a pointer.
     static QHash<QString, const SymbolDef *> t = [] {
         QHash<QString, const SymbolDef *> out;
         const auto defs = builtIn();
-        for (auto it = defs.begin(); it != defs.end(); ++it)
-            out.insert(it.key(), new SymbolDef(it.value()));
+        for (auto it = defs.begin(); it != defs.end(); ++it) {
+            definitions().push_back(it.value());
+            out.insert(it.key(), &definitions().back());
+        }
         return out;
     }();
     return t;
@@ -243,7 +253,9 @@ const SymbolDef *SymbolLibrary::find(const QString &name)
 
 void SymbolLibrary::define(const QString &name, SymbolDef def)
 {
-    table().insert(name, new SymbolDef(std::move(def)));
+    QHash<QString, const SymbolDef *> &t = table();
+    definitions().push_back(std::move(def));
+    t.insert(name, &definitions().back());
 }
 
 char32_t SymbolLibrary::codepoint(const QString &glyphName)

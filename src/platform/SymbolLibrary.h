@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -36,6 +37,7 @@ public:
 
 private:
     static QHash<QString, const SymbolDef *> &table();
+    static std::deque<SymbolDef> &definitions();
 };
 
 } // namespace platform
