@@ -12,6 +12,7 @@ Bitmap::Bitmap(const QImage &image, const QString &name, Node *parent) : Node(na
 void Bitmap::setImage(const QImage &image)
 {
     m_image = image;
+    m_scaled = QImage();
     m_size = image.size();
     ownGeometryChanged();
 }
@@ -43,6 +44,29 @@ void Bitmap::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
     Node::paint(painter, option, widget);
     if (m_image.isNull())
         return;
+    const QTransform t = painter->worldTransform();
+    if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {
+        // On whole device pixels: a shift of under half a pixel does not show in a picture.
+        const QRectF device = t.mapRect(ownRect());
+        const QPoint topLeft(qRound(device.left()), qRound(device.top()));
+        const QSize size(qRound(device.right()) - topLeft.x(), qRound(device.bottom()) - topLeft.y());
+        if (size.isEmpty())
+            return;
+        if (m_scaled.size() != size || m_scaledSmooth != m_smooth) {
+            m_scaled = m_image.size() == size
+                           ? m_image
+                           : m_image.scaled(size, Qt::IgnoreAspectRatio, m_smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+            m_scaledSmooth = m_smooth;
+        }
+        painter->save();
+        painter->resetTransform();
+        // Smoothing would send even a whole-pixel blit through the slow path; antialiasing
+        // stays for the edge of a mask.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawImage(topLeft, m_scaled);
+        painter->restore();
+        return;
+    }
     painter->setRenderHint(QPainter::SmoothPixmapTransform, m_smooth);
     painter->drawImage(ownRect(), m_image);
 }

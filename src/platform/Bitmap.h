@@ -28,6 +28,10 @@ private:
     QImage m_image;
     QSizeF m_size;
     bool m_smooth = true;
+    // The picture scaled once to the device pixels it covers, blitted while they stay the same:
+    // scaling it anew for every frame is what a frame would spend most of its time on.
+    QImage m_scaled;
+    bool m_scaledSmooth = true;
 };
 
 } // namespace platform

@@ -3,10 +3,27 @@
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
+
+// Above a megapixel the kept picture costs more memory than its blit saves (full-screen veils).
+constexpr qint64 kMaxKeptPixels = 1 << 20;
+
+bool slowToFill(const QBrush &brush)
+{
+    switch (brush.style()) {
+    case Qt::NoBrush:
+        return false;
+    case Qt::SolidPattern:
+        return brush.color().alpha() > 0 && brush.color().alpha() < 255;
+    default:
+        return true; // gradients, patterns, textures
+    }
+}
 
 // Paints the source's pixels in one colour, keeping each pixel's alpha.
 class TintEffect : public QGraphicsEffect {
@@ -163,6 +180,7 @@ void Node::clearGraphics()
         return;
     m_shapes.clear();
     m_shapesRect = QRectF();
+    shapesChanged();
     updateBounds();
 }
 
@@ -175,7 +193,17 @@ void Node::addShape(const QPainterPath &path, const QBrush &fill, const QPen &st
         r.adjust(-half, -half, half, half);
     }
     m_shapesRect = m_shapesRect.isNull() ? r : m_shapesRect.united(r);
+    shapesChanged();
     updateBounds();
+}
+
+void Node::shapesChanged()
+{
+    m_keepDrawing = std::any_of(m_shapes.begin(), m_shapes.end(), [](const Shape &s) {
+        return slowToFill(s.fill) || (s.stroke.style() != Qt::NoPen && slowToFill(s.stroke.brush()));
+    });
+    m_kept = QImage();
+    m_keptMisses = 0;
 }
 
 void Node::setScaleXY(double sx, double sy)
@@ -382,14 +410,64 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
     if (m_shapes.empty())
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
+    if (m_keepDrawing && paintKept(*painter))
+        return;
+    paintShapes(*painter);
+}
+
+void Node::paintShapes(QPainter &painter) const
+{
     for (const Shape &s : m_shapes) {
         const bool invisibleFill =
             s.fill.style() == Qt::NoBrush || (s.fill.style() == Qt::SolidPattern && s.fill.color().alpha() == 0);
         if (!invisibleFill)
-            painter->fillPath(s.path, s.fill);
+            painter.fillPath(s.path, s.fill);
         if (s.stroke.style() != Qt::NoPen)
-            painter->strokePath(s.path, s.stroke);
+            painter.strokePath(s.path, s.stroke);
     }
+}
+
+bool Node::paintKept(QPainter &painter)
+{
+    const QTransform t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    // The same scale and the same offset within a pixel give the same pixels.
+    const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
+    const QTransform key(t.m11(), 0, 0, t.m22(), t.dx() - whole.x(), t.dy() - whole.y());
+    if (m_kept.isNull() || key != m_keptFor) {
+        // A node that moves by fractions of a pixel frame after frame is drawn directly.
+        if (!m_kept.isNull() && ++m_keptMisses > 2) {
+            m_keepDrawing = false;
+            m_kept = QImage();
+            return false;
+        }
+        // Whole pixels around the drawing, with room for its antialiased edge.
+        const QRect box = key.mapRect(m_shapesRect).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (box.isEmpty() || qint64(box.width()) * box.height() > kMaxKeptPixels) {
+            m_keepDrawing = false;
+            m_kept = QImage();
+            return false;
+        }
+        m_kept = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        m_kept.fill(Qt::transparent);
+        QPainter p(&m_kept);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setTransform(key * QTransform::fromTranslate(-box.left(), -box.top()));
+        paintShapes(p);
+        m_keptFor = key;
+        m_keptOffset = box.topLeft();
+    } else {
+        m_keptMisses = 0;
+    }
+    painter.save();
+    painter.resetTransform();
+    // Smoothing would send even a whole-pixel blit through the slow path; antialiasing stays
+    // for the edge of a mask.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(whole + m_keptOffset, m_kept);
+    painter.restore();
+    return true;
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "Event.h"
 
 #include <QBrush>
+#include <QImage>
 #include <QGraphicsObject>
 #include <QPainterPath>
 #include <QPen>
@@ -130,6 +131,11 @@ private:
         Listener fn;
     };
     void updateBounds();
+    void shapesChanged();
+    void paintShapes(QPainter &painter) const;
+    // Blits the kept device-pixel picture of the shapes, making it first; false where it
+    // cannot stand in for drawing them (turned, too large, or moving by fractions of a pixel).
+    bool paintKept(QPainter &painter);
 
     QString m_name;
     std::vector<Shape> m_shapes;
@@ -145,6 +151,13 @@ private:
     std::optional<QRgb> m_tint;
     MaskShape m_mask = MaskShape::None;
     QRectF m_maskRect;
+    // Translucent and gradient fills are many times slower to fill than to blit, so such
+    // shapes are drawn once at device pixels and blitted; opaque ones are cheaper drawn.
+    bool m_keepDrawing = false;
+    QImage m_kept;
+    QTransform m_keptFor; // scale and offset within a pixel that the picture was made for
+    QPoint m_keptOffset;  // of the picture from the whole-pixel part of the offset
+    int m_keptMisses = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,182 @@
+// Translucent and gradient shapes are kept as device pixels and blitted, and scaled pictures
+// are scaled once: the stage must still show what drawing them directly shows, also after the
+// node moves (by whole pixels and by fractions), its shapes change, or a mask clips it.
+
+#include "support/TestStage.h"
+
+#include "platform/Bitmap.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtTest>
+
+using platform::Node;
+
+namespace {
+
+constexpr QSize SIZE(200, 200);
+
+QImage shot(platform::Stage &stage)
+{
+    QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
+    static_cast<QWidget &>(stage).render(&image);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QPainterPath disc()
+{
+    QPainterPath p;
+    p.addEllipse(QPointF(50, 50), 40, 40);
+    return p;
+}
+
+// The same shape painted straight onto the stage's white, at pos, optionally clipped.
+QImage direct(const QPainterPath &path, const QBrush &brush, QPointF pos, const QPainterPath &clip = QPainterPath())
+{
+    QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!clip.isEmpty())
+        p.setClipPath(clip);
+    p.translate(pos);
+    p.fillPath(path, brush);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+int distance(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return worst;
+}
+
+QBrush gradient()
+{
+    QLinearGradient g(0, 10, 0, 90);
+    g.setColorAt(0, QColor(0, 80, 200));
+    g.setColorAt(1, QColor(255, 255, 255, 0));
+    return g;
+}
+
+} // namespace
+
+class TestKeptDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shapeMatchesDirectDrawing_data()
+    {
+        QTest::addColumn<QBrush>("brush");
+        QTest::addColumn<QPointF>("pos");
+        QTest::newRow("translucent, whole pixels") << QBrush(QColor(0, 120, 60, 178)) << QPointF(20, 30);
+        QTest::newRow("translucent, fractions of a pixel") << QBrush(QColor(0, 120, 60, 178)) << QPointF(20.25, 30.6);
+        QTest::newRow("gradient") << gradient() << QPointF(40.5, 10);
+        QTest::newRow("opaque, drawn directly") << QBrush(QColor(200, 30, 30)) << QPointF(20.5, 30.5);
+    }
+    void shapeMatchesDirectDrawing()
+    {
+        QFETCH(QBrush, brush);
+        QFETCH(QPointF, pos);
+        TestStage ts(SIZE);
+        auto *node = ts.add(new Node(QStringLiteral("disc")));
+        node->addShape(disc(), brush);
+        node->setPos(pos);
+        const QImage expected = direct(disc(), brush, pos);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected), 2);
+        // The second frame is the kept picture's.
+        QCOMPARE_LE(distance(shot(ts.stage()), expected), 2);
+    }
+
+    void shapeFollowsMovesAndChanges()
+    {
+        TestStage ts(SIZE);
+        const QBrush green(QColor(0, 120, 60, 178));
+        auto *node = ts.add(new Node(QStringLiteral("disc")));
+        node->addShape(disc(), green);
+        (void)shot(ts.stage());
+
+        node->setPos(7, 3);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct(disc(), green, QPointF(7, 3))), 2);
+        // New shapes in the same place replace the kept picture.
+        const QBrush red(QColor(220, 0, 0, 128));
+        node->clearGraphics();
+        node->addShape(disc(), red);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct(disc(), red, QPointF(7, 3))), 2);
+        // Moving by fractions frame after frame: drawn where it is each time.
+        for (int i = 1; i <= 5; ++i) {
+            const QPointF pos(7 + 0.3 * i, 3 + 0.7 * i);
+            node->setPos(pos);
+            QCOMPARE_LE(distance(shot(ts.stage()), direct(disc(), red, pos)), 2);
+        }
+    }
+
+    void maskKeepsItsSmoothEdge()
+    {
+        TestStage ts(SIZE);
+        auto *holder = ts.add(new Node(QStringLiteral("holder")));
+        holder->setMask(Node::MaskShape::Ellipse, QRectF(10, 10, 120, 120));
+        QPainterPath square;
+        square.addRect(0, 0, 150, 150);
+        const QBrush brush(QColor(0, 120, 60, 200));
+        auto *node = new Node(QStringLiteral("square"));
+        holder->addChild(node);
+        node->addShape(square, brush);
+        QPainterPath clip;
+        clip.addEllipse(QRectF(10, 10, 120, 120));
+        const QImage expected = direct(square, brush, QPointF(0, 0), clip);
+        (void)shot(ts.stage());
+        QCOMPARE_LE(distance(shot(ts.stage()), expected), 2);
+
+        // A picture under the same mask: its edge is the mask's, smooth as well.
+        node->clearGraphics();
+        QImage picture(30, 30, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 120, 60));
+        auto *bitmap = new platform::Bitmap(picture, QStringLiteral("picture"));
+        holder->addChild(bitmap);
+        bitmap->setSize(150, 150);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct(square, QColor(0, 120, 60), QPointF(0, 0), clip)), 2);
+    }
+
+    void scaledPictureFollowsChanges()
+    {
+        TestStage ts(SIZE);
+        QImage halves(20, 20, QImage::Format_RGB32);
+        halves.fill(QColor(0, 0, 255));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 20; ++x)
+                halves.setPixel(x, y, qRgb(255, 0, 0));
+        auto *bitmap = ts.add(new platform::Bitmap(halves, QStringLiteral("picture")));
+        bitmap->setSize(100, 100);
+        bitmap->setPos(10.3, 20.7);
+        QImage s = shot(ts.stage());
+        QCOMPARE(s.pixel(35, 70), qRgb(0, 0, 255));
+        QCOMPARE(s.pixel(85, 70), qRgb(255, 0, 0));
+        QCOMPARE(s.pixel(5, 70), qRgb(255, 255, 255));   // left of the box
+        QCOMPARE(s.pixel(60, 125), qRgb(255, 255, 255)); // below it
+
+        bitmap->setSize(60, 60);
+        s = shot(ts.stage());
+        QCOMPARE(s.pixel(85, 70), qRgb(255, 255, 255));
+        QCOMPARE(s.pixel(55, 50), qRgb(255, 0, 0));
+
+        QImage green(20, 20, QImage::Format_RGB32);
+        green.fill(QColor(0, 160, 0));
+        bitmap->setImage(green);
+        bitmap->setSize(60, 60);
+        s = shot(ts.stage());
+        QCOMPARE(s.pixel(25, 50), qRgb(0, 160, 0));
+        QCOMPARE(s.pixel(55, 50), qRgb(0, 160, 0));
+    }
+};
+
+QTEST_MAIN(TestKeptDrawing)
+#include "tst_keptdrawing.moc"
