@@ -292,20 +292,27 @@ void AnaSayfa::pdksUyariService()
                                     {QStringLiteral("st"), QStringLiteral("2")}});
 }
 
+std::optional<int> AnaSayfa::warningCount(const QString &answer)
+{
+    // A refusal is no list of warnings. An empty text is the service's way of saying there are
+    // none.
+    if (answer == QLatin1String("r=x"))
+        return std::nullopt;
+    // Every row ends with "|"; what follows the last one is no row.
+    return int(answer.count(QLatin1Char('|')));
+}
+
 void AnaSayfa::pdksUyariServiceSuccess(const QString &answer)
 {
-    // A refusal is no list of warnings: the counts stay as they were. An empty text is the
-    // service's way of saying there are none.
-    if (answer == QLatin1String("r=x")) {
+    const std::optional<int> count = warningCount(answer);
+    if (!count) {
         qDebug() << "pdks-getexcuse refused";
         return;
     }
     User_db::pdks_2_log = answer;
-    // Every row ends with "|"; what follows the last one is no row.
-    const int count = int(answer.split(QLatin1Char('|')).size()) - 1;
     for (Menu_db::Item &item : Menu_db::list_ar) {
         if (item.id == Menu_db::PDKS_TILE)
-            item.count = count;
+            item.count = *count;
     }
     if (m_menu)
         m_menu->updateCount();

@@ -200,17 +200,27 @@ void Hesabim::getAccountService()
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-account")}, {QStringLiteral("usr-id"), userId}});
 }
 
-void Hesabim::getAccountSuccess(const QString &answer)
+std::optional<QStringList> Hesabim::readAccount(const QString &answer)
 {
     // A refusal holds no details; taken as fields it would show "r=x" as the e-mail address.
-    if (!isRefusal(answer)) {
-        const QStringList f = answer.split(QLatin1Char('~'));
-        User_db::E_POSTA = f.value(0);
-        User_db::TELEFON = f.value(1);
-        User_db::ISE_GIRIS = f.value(2);
-        User_db::GOREV = f.value(3);
-        User_db::BIRIM = f.value(4);
-        User_db::SUBE = f.value(5);
+    if (isRefusal(answer))
+        return std::nullopt;
+    const QStringList f = answer.split(QLatin1Char('~'));
+    QStringList details;
+    for (int i = 0; i < 6; ++i)
+        details.append(f.value(i));
+    return details;
+}
+
+void Hesabim::getAccountSuccess(const QString &answer)
+{
+    if (const auto d = readAccount(answer)) {
+        User_db::E_POSTA = d->at(0);
+        User_db::TELEFON = d->at(1);
+        User_db::ISE_GIRIS = d->at(2);
+        User_db::GOREV = d->at(3);
+        User_db::BIRIM = d->at(4);
+        User_db::SUBE = d->at(5);
     }
     rebuildList();
 }

@@ -9,6 +9,8 @@
 #include "utils/PhotoSource.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <optional>
 
 class Hesabim : public Screen {
     Q_OBJECT
@@ -30,6 +32,9 @@ public:
 
     // "r=x" and an empty answer are refusals, whatever the action.
     [[nodiscard]] static bool isRefusal(const QString &answer);
+    // The six details of a get-account answer (e-mail, phone, hire date, duty, unit, branch),
+    // "" where the answer has no such field; nothing for a refusal.
+    [[nodiscard]] static std::optional<QStringList> readAccount(const QString &answer);
 
 protected:
     void onAddedToStage() override;
