@@ -1,10 +1,14 @@
-// Translucent and gradient shapes are kept as device pixels and blitted, and scaled pictures
-// are scaled once: the stage must still show what drawing them directly shows, also after the
-// node moves (by whole pixels and by fractions), its shapes change, or a mask clips it.
+// Translucent and gradient shapes, drawn art and large glyphs are kept as device pixels and
+// blitted, and scaled pictures are scaled once: the stage must still show what drawing them
+// directly shows, also after the node moves (by whole pixels and by fractions), its shapes or
+// tint change, or a mask clips it.
 
 #include "support/TestStage.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Fonts.h"
+#include "platform/Symbol.h"
+#include "platform/SymbolLibrary.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -144,6 +148,34 @@ private slots:
         holder->addChild(bitmap);
         bitmap->setSize(150, 150);
         QCOMPARE_LE(distance(shot(ts.stage()), direct(square, QColor(0, 120, 60), QPointF(0, 0), clip)), 2);
+    }
+
+    void largeGlyphMatchesAndFollowsTint()
+    {
+        TestStage ts(SIZE);
+        // 44 design pixels at twice the size: above what the font engine caches as a glyph.
+        auto *icon = ts.add(new platform::Symbol(QStringLiteral("UserIcon"), QStringLiteral("icon")));
+        icon->setScaleXY(2, 2);
+        icon->setPos(30, 40);
+        const auto expected = [](QRgb color) {
+            QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            p.translate(30, 40);
+            p.scale(2, 2);
+            p.setPen(QColor::fromRgb(color));
+            p.setFont(platform::Fonts::font(platform::Fonts::ICONS, 44));
+            const char32_t cp = platform::SymbolLibrary::codepoint(QStringLiteral("person"));
+            p.drawText(QRectF(0, 0, 44, 44), Qt::AlignCenter, QString::fromUcs4(&cp, 1));
+            p.end();
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        icon->setTint(0xD00000);
+        (void)shot(ts.stage());
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(0xD00000)), 2);
+        icon->setTint(0x0000D0);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(0x0000D0)), 2);
     }
 
     void scaledPictureFollowsChanges()

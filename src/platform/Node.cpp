@@ -4,14 +4,10 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
 namespace {
-
-// Above a megapixel the kept picture costs more memory than its blit saves (full-screen veils).
-constexpr qint64 kMaxKeptPixels = 1 << 20;
 
 bool slowToFill(const QBrush &brush)
 {
@@ -199,11 +195,10 @@ void Node::addShape(const QPainterPath &path, const QBrush &fill, const QPen &st
 
 void Node::shapesChanged()
 {
-    m_keepDrawing = std::any_of(m_shapes.begin(), m_shapes.end(), [](const Shape &s) {
+    m_keepShapes = std::any_of(m_shapes.begin(), m_shapes.end(), [](const Shape &s) {
         return slowToFill(s.fill) || (s.stroke.style() != Qt::NoPen && slowToFill(s.stroke.brush()));
     });
-    m_kept = QImage();
-    m_keptMisses = 0;
+    m_keptShapes.reset();
 }
 
 void Node::setScaleXY(double sx, double sy)
@@ -410,7 +405,7 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
     if (m_shapes.empty())
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
-    if (m_keepDrawing && paintKept(*painter))
+    if (m_keepShapes && m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))
         return;
     paintShapes(*painter);
 }
@@ -425,49 +420,6 @@ void Node::paintShapes(QPainter &painter) const
         if (s.stroke.style() != Qt::NoPen)
             painter.strokePath(s.path, s.stroke);
     }
-}
-
-bool Node::paintKept(QPainter &painter)
-{
-    const QTransform t = painter.worldTransform();
-    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
-        return false;
-    // The same scale and the same offset within a pixel give the same pixels.
-    const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
-    const QTransform key(t.m11(), 0, 0, t.m22(), t.dx() - whole.x(), t.dy() - whole.y());
-    if (m_kept.isNull() || key != m_keptFor) {
-        // A node that moves by fractions of a pixel frame after frame is drawn directly.
-        if (!m_kept.isNull() && ++m_keptMisses > 2) {
-            m_keepDrawing = false;
-            m_kept = QImage();
-            return false;
-        }
-        // Whole pixels around the drawing, with room for its antialiased edge.
-        const QRect box = key.mapRect(m_shapesRect).toAlignedRect().adjusted(-1, -1, 1, 1);
-        if (box.isEmpty() || qint64(box.width()) * box.height() > kMaxKeptPixels) {
-            m_keepDrawing = false;
-            m_kept = QImage();
-            return false;
-        }
-        m_kept = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-        m_kept.fill(Qt::transparent);
-        QPainter p(&m_kept);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setTransform(key * QTransform::fromTranslate(-box.left(), -box.top()));
-        paintShapes(p);
-        m_keptFor = key;
-        m_keptOffset = box.topLeft();
-    } else {
-        m_keptMisses = 0;
-    }
-    painter.save();
-    painter.resetTransform();
-    // Smoothing would send even a whole-pixel blit through the slow path; antialiasing stays
-    // for the edge of a mask.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(whole + m_keptOffset, m_kept);
-    painter.restore();
-    return true;
 }
 
 } // namespace platform

@@ -11,8 +11,9 @@
 
 #include "Event.h"
 
+#include "KeptDrawing.h"
+
 #include <QBrush>
-#include <QImage>
 #include <QGraphicsObject>
 #include <QPainterPath>
 #include <QPen>
@@ -133,9 +134,6 @@ private:
     void updateBounds();
     void shapesChanged();
     void paintShapes(QPainter &painter) const;
-    // Blits the kept device-pixel picture of the shapes, making it first; false where it
-    // cannot stand in for drawing them (turned, too large, or moving by fractions of a pixel).
-    bool paintKept(QPainter &painter);
 
     QString m_name;
     std::vector<Shape> m_shapes;
@@ -153,11 +151,8 @@ private:
     QRectF m_maskRect;
     // Translucent and gradient fills are many times slower to fill than to blit, so such
     // shapes are drawn once at device pixels and blitted; opaque ones are cheaper drawn.
-    bool m_keepDrawing = false;
-    QImage m_kept;
-    QTransform m_keptFor; // scale and offset within a pixel that the picture was made for
-    QPoint m_keptOffset;  // of the picture from the whole-pixel part of the offset
-    int m_keptMisses = 0;
+    bool m_keepShapes = false;
+    KeptDrawing m_keptShapes;
 };
 
 } // namespace platform

@@ -26,7 +26,14 @@ void Symbol::gotoFrame(int frame)
     if (f == m_frame)
         return;
     m_frame = f;
+    m_kept.reset();
     ownGeometryChanged();
+}
+
+void Symbol::applyTint()
+{
+    m_kept.reset();
+    update();
 }
 
 QRectF Symbol::ownRect() const
@@ -47,25 +54,34 @@ void Symbol::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
     if (!m_def || m_def->frames.isEmpty())
         return;
     const SymbolFrame &frame = m_def->frames[m_frame - 1];
-    const QRectF box = ownRect();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    if (m_def->draw) {
-        m_def->draw(*painter, box, tint());
-    } else {
-        const QRgb color = tint().value_or(m_def->color);
-        painter->setPen(QColor::fromRgb(color));
-        if (!frame.glyph.isEmpty()) {
-            const char32_t cp = SymbolLibrary::codepoint(frame.glyph);
-            painter->setFont(Fonts::font(Fonts::ICONS, box.height()));
-            painter->drawText(box, Qt::AlignCenter, QString::fromUcs4(&cp, 1));
-        } else {
-            painter->setFont(Fonts::font(Fonts::SEMIBOLD, box.height() * 0.55));
-            painter->drawText(box, Qt::AlignCenter, frame.text);
-        }
-    }
+    // The font engine caches glyphs up to 64 device pixels; larger ones are outlines.
+    const bool slow = m_def->draw || (!frame.glyph.isEmpty() && ownRect().height() * painter->worldTransform().m22() > 64);
+    if (!slow || !m_kept.paint(*painter, ownRect(), [this](QPainter &p) { drawFrame(p); }))
+        drawFrame(*painter);
     painter->restore();
+}
+
+void Symbol::drawFrame(QPainter &painter) const
+{
+    const SymbolFrame &frame = m_def->frames[m_frame - 1];
+    const QRectF box = ownRect();
+    if (m_def->draw) {
+        m_def->draw(painter, box, tint());
+        return;
+    }
+    const QRgb color = tint().value_or(m_def->color);
+    painter.setPen(QColor::fromRgb(color));
+    if (!frame.glyph.isEmpty()) {
+        const char32_t cp = SymbolLibrary::codepoint(frame.glyph);
+        painter.setFont(Fonts::font(Fonts::ICONS, box.height()));
+        painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&cp, 1));
+    } else {
+        painter.setFont(Fonts::font(Fonts::SEMIBOLD, box.height() * 0.55));
+        painter.drawText(box, Qt::AlignCenter, frame.text);
+    }
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // A placed library symbol: one frame shown at a time, drawn at the frame's size, white or
 // tinted as a flat colour, or in its own colours with no tint. Takes taps only in button mode.
 
+#include "KeptDrawing.h"
 #include "Node.h"
 
 namespace platform {
@@ -26,12 +27,17 @@ public:
 protected:
     [[nodiscard]] QRectF ownRect() const override;
     // Painted directly in the colour; no offscreen pass.
-    void applyTint() override { update(); }
+    void applyTint() override;
 
 private:
+    void drawFrame(QPainter &painter) const;
+
     QString m_symbol;
     const SymbolDef *m_def = nullptr;
     int m_frame = 1;
+    // Drawn art and glyphs too large for the font engine's glyph cache are outlines filled
+    // anew on every frame; they are kept as device pixels instead.
+    KeptDrawing m_kept;
 };
 
 } // namespace platform

@@ -1,0 +1,64 @@
+#include "KeptDrawing.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// Above a megapixel the picture costs more memory than its blit saves (full-screen veils).
+constexpr qint64 kMaxPixels = 1 << 20;
+} // namespace
+
+void KeptDrawing::reset()
+{
+    m_image = QImage();
+    m_misses = 0;
+    m_givenUp = false;
+}
+
+bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::function<void(QPainter &)> &draw)
+{
+    if (m_givenUp)
+        return false;
+    const QTransform t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    // The same scale and the same offset within a pixel give the same pixels.
+    const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
+    const QTransform key(t.m11(), 0, 0, t.m22(), t.dx() - whole.x(), t.dy() - whole.y());
+    if (m_image.isNull() || key != m_for) {
+        if (!m_image.isNull() && ++m_misses > 2) {
+            m_givenUp = true;
+            m_image = QImage();
+            return false;
+        }
+        // Whole pixels around the drawing, with room for its antialiased edge.
+        const QRect box = key.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (box.isEmpty() || qint64(box.width()) * box.height() > kMaxPixels) {
+            m_givenUp = true;
+            m_image = QImage();
+            return false;
+        }
+        m_image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+        QPainter p(&m_image);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(key * QTransform::fromTranslate(-box.left(), -box.top()));
+        draw(p);
+        m_for = key;
+        m_offset = box.topLeft();
+    } else {
+        m_misses = 0;
+    }
+    painter.save();
+    painter.resetTransform();
+    // Smoothing would send even a whole-pixel blit through the slow path; antialiasing stays
+    // for the edge of a mask.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(whole + m_offset, m_image);
+    painter.restore();
+    return true;
+}
+
+} // namespace platform

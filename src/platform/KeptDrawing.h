@@ -1,0 +1,34 @@
+#pragma once
+// A node's own drawing kept as device pixels and blitted while the drawing, its scale and its
+// offset within a pixel stay the same: for drawings that cost far more to paint than to blit
+// (translucent and gradient fills, large glyphs drawn as outlines).
+
+#include <QImage>
+#include <QPoint>
+#include <QRectF>
+#include <QTransform>
+#include <functional>
+
+class QPainter;
+
+namespace platform {
+
+class KeptDrawing {
+public:
+    // Blits the kept picture of draw over bounds (the drawing's own coordinates), making it
+    // first when needed. False, with nothing painted, where the picture cannot stand in for
+    // painting directly: a turned or mirrored transform, a picture above a megapixel, or a
+    // drawing that keeps moving by fractions of a pixel (then it is not kept until reset).
+    bool paint(QPainter &painter, const QRectF &bounds, const std::function<void(QPainter &)> &draw);
+    // The drawing changed: the next paint makes the picture anew.
+    void reset();
+
+private:
+    QImage m_image;
+    QTransform m_for;  // scale and offset within a pixel that the picture was made for
+    QPoint m_offset;   // of the picture from the whole-pixel part of the offset
+    int m_misses = 0;
+    bool m_givenUp = false;
+};
+
+} // namespace platform
