@@ -2,7 +2,8 @@
 // three points of one run: after start-up (the login screen drawn), after signing in and
 // opening every module of the home screen once, and after a 20,000-row list was shown, dragged
 // and thrown. The app runs in this process as a launch boots it; the stand-in service runs as
-// a process of its own, so that none of its memory is counted.
+// a process of its own, so that none of its memory is counted; the web view's page processes
+// are given apart.
 
 #include "support/AppHarness.h"
 #include "support/BenchTable.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -38,6 +40,41 @@ double statusMb(const char *key)
     const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(key)), QRegularExpression::MultilineOption);
     const auto m = line.match(QString::fromLatin1(f.readAll()));
     return m.hasMatch() ? m.captured(1).toDouble() / 1024.0 : 0;
+}
+
+// Memory of the processes this one started (the web view's engine runs its pages in processes
+// of its own), but for the stand-in service: their proportional share, so that the libraries
+// they share are counted once.
+double childProcessesMb(qint64 except)
+{
+    QHash<qint64, qint64> parentOf;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString &pid : pids) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.size() > 1)
+            parentOf.insert(pid.toLongLong(), after[1].toLongLong());
+    }
+    double mb = 0;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        qint64 p = it.key();
+        while (p > 1 && p != except && p != QCoreApplication::applicationPid())
+            p = parentOf.value(p, 0);
+        if (p != QCoreApplication::applicationPid() || it.key() == QCoreApplication::applicationPid())
+            continue;
+        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(it.key()));
+        if (!rollup.open(QIODevice::ReadOnly))
+            continue;
+        static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+) kB"), QRegularExpression::MultilineOption);
+        const auto m = pss.match(QString::fromLatin1(rollup.readAll()));
+        if (m.hasMatch())
+            mb += m.captured(1).toDouble() / 1024.0;
+    }
+    return mb;
 }
 
 // Every module the home screen opens, with the id that closes it again.
@@ -108,6 +145,7 @@ int main(int argc, char **argv)
     }
     frames.render();
     table.add(QStringLiteral("peak memory after sign-in and every module once"), statusMb("VmHWM"), mb);
+    table.add(QStringLiteral("  web view's own processes then (PSS)"), childProcessesMb(service.processId()), mb);
 
     // A 20,000-row list over the home screen, shown, then dragged and thrown three times.
     qint64 now = platform::Clock::nowMs();
@@ -137,7 +175,7 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("  resident now"), statusMb("VmRSS"), mb);
 
     table.note(QStringLiteral("memory: peak resident set (VmHWM) of the process running the app, the stand-in service "
-                              "in another; modules open for 400 ms each"));
+                              "in another; modules open for 400 ms each; the web view's page processes counted apart"));
     table.print();
     platform::Clock::setSource({});
     return 0;

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] const SettingsValues &settings() const { return m_settings; }
     // An empty folder for the app's device store.
     [[nodiscard]] QString dataDir() const;
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
 
 private:
     QTemporaryDir m_dir;
