@@ -198,6 +198,43 @@ private slots:
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), demo.id);
     }
 
+    // The loads every welcome starts, the month's visits and the chamber's events: a failure
+    // changes nothing the home screen shows, and the next welcome loads them again.
+    void welcomeLoads_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"get-visit-list", "eventlist"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void welcomeLoads()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        location->supported = false;
+        fx->setFault(action, fault);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(homeShown());
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+
+        fx->clearFaults();
+        const int sent = int(fx->requests(action).size());
+        app->raise("OturumuKapat");
+        typeAndSignIn(demo.username, demo.password);
+        QVERIFY(homeShown());
+        QVERIFY(fx->waitForRequests(action, sent + 1));
+        QCOMPARE(busyLeft(), QString());
+    }
+
     // The home screen's own requests: the badge at every show and the location reports. Their
     // failures are the screen's to swallow: no alert, the badge as it was.
     void home_data()
