@@ -1,15 +1,15 @@
 // The service protocol's own costs: scrambling and unscrambling a large answer in MB/s beside
 // memcpy of the same bytes in the same run, and the parse of a 20,000-row answer ("~" between
-// fields, "|" after each row) into records as the screens read it.
+// fields, "|" after each row) into records by the notifications inbox's own reader.
 
 #include "support/BenchTable.h"
 #include "support/ContactRow.h"
 #include "crypto/PhpCrypto.h"
+#include "screens/NotificationInbox.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStringList>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -19,28 +19,18 @@ namespace {
 constexpr int ROWS = 20000;
 constexpr int RUNS = 21;
 
-// An answer of election contacts: id, name, phone, status and a date a row.
+// A notifications answer: date, message and number a row.
 QString answerOf(int rows)
 {
     QString text;
     for (int i = 0; i < rows; ++i) {
-        text += QString::number(500000 + i) + QLatin1Char('~') + ContactRow::nameOf(i) + QLatin1Char('~') +
-                ContactRow::phoneOf(i) + QLatin1Char('~') + ContactRow::statusOf(i) + QLatin1Char('~') +
-                QStringLiteral("2024-%1-%2 10:%3").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')) +
-                QLatin1Char('|');
+        const QLatin1Char zero('0');
+        text += QStringLiteral("2024-%1-%2 10:%3").arg(1 + i % 12, 2, 10, zero).arg(1 + i % 28, 2, 10, zero).arg(i % 60, 2, 10, zero) +
+                QLatin1Char('~') + ContactRow::nameOf(i) + QStringLiteral(" ile görüşme ") + ContactRow::statusOf(i) +
+                QStringLiteral(" olarak işaretlendi, ayrıntılar: https://example.org/n/") + QString::number(i) +
+                QLatin1Char('~') + QString::number(700000 + i) + QLatin1Char('|');
     }
     return text;
-}
-
-// A row's pieces; the text after the last "|" is not a row.
-QList<QStringList> parse(const QString &answer)
-{
-    QList<QStringList> records;
-    const QStringList rows = answer.split(QLatin1Char('|'));
-    records.reserve(rows.size());
-    for (qsizetype i = 0; i + 1 < rows.size(); ++i)
-        records.append(rows[i].split(QLatin1Char('~')));
-    return records;
 }
 
 template <typename F> double medianMs(F &&work)
@@ -96,7 +86,7 @@ int main(int argc, char **argv)
         sink = sink + out.at(out.size() / 2).unicode();
     });
     qsizetype parsedRows = 0;
-    const double parseMs = medianMs([&] { parsedRows = parse(answer).size(); });
+    const double parseMs = medianMs([&] { parsedRows = NotificationInbox::parse(answer, 100).size(); });
     if (parsedRows != ROWS) {
         std::fprintf(stderr, "bench_protocol: parsed %lld rows of %d\n", static_cast<long long>(parsedRows), ROWS);
         return 1;
@@ -111,7 +101,7 @@ int main(int argc, char **argv)
               QStringLiteral("-"), BenchTable::ratio(mbPerSecond(bytes, decodeMs), copyRate));
     table.add(QStringLiteral("  memcpy of the same bytes"), copyRate, QStringLiteral("MB/s"), QStringLiteral("-"),
               QStringLiteral("1.00"));
-    table.add(QStringLiteral("parse of a %1-row answer into records").arg(ROWS), parseMs, QStringLiteral("ms"));
+    table.add(QStringLiteral("parse of a %1-row notifications answer into records").arg(ROWS), parseMs, QStringLiteral("ms"));
     table.note(QStringLiteral("protocol: MB of UTF-16 text as the app holds it; ratio = our rate / memcpy's; "
                               "median of %1 passes").arg(RUNS));
     table.print();
