@@ -28,10 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(url.host() == QLatin1String("127.0.0.1") && url.port() == 8780);
         FUZZ_CHECK(url.path() == QLatin1String("/rerudaze.api/qrreader/"));
         FUZZ_CHECK(url.fragment().isNull());
-        const QUrlQuery query(url);
-        const auto items = query.queryItems(QUrl::FullyDecoded);
+        // Decoded byte for byte, as the service decodes it: Qt's own decoding of a query puts
+        // replacement characters in place of the non-characters a code may hold.
+        const auto items = QUrlQuery(url).queryItems(QUrl::FullyEncoded);
         FUZZ_CHECK(items.size() == 1 && items.first().first == QLatin1String("op"));
-        const QStringList segments = items.first().second.split(QLatin1Char('~'));
+        const QStringList segments = QUrl::fromPercentEncoding(items.first().second.toLatin1()).split(QLatin1Char('~'));
         FUZZ_CHECK(segments.size() == 3);
         FUZZ_CHECK(segments.at(0) == op);
         FUZZ_CHECK(segments.at(1) == QStringLiteral("id=") + code);
