@@ -195,18 +195,18 @@ void StandInService::registerAction(const QString &endpoint, const QString &acti
     m_actions.insert(endpoint + QLatin1Char('/') + action, std::move(handler));
 }
 
-bool StandInService::addFault(const QString &spec, QString *error)
+bool StandInService::addFault(const QString &faultText, QString *error)
 {
-    const int eq = spec.indexOf(QLatin1Char('='));
-    const auto fault = eq > 0 ? Fault::parse(spec.mid(eq + 1)) : std::nullopt;
+    const int eq = faultText.indexOf(QLatin1Char('='));
+    const auto fault = eq > 0 ? Fault::parse(faultText.mid(eq + 1)) : std::nullopt;
     if (!fault) {
         if (error)
             *error = QStringLiteral("\"%1\" is not ACTION=MODE (MODE: delay:N, hang, close, truncate, http500, plain, "
                                     "empty, none)")
-                         .arg(spec);
+                         .arg(faultText);
         return false;
     }
-    m_faults.set(spec.left(eq), *fault);
+    m_faults.set(faultText.left(eq), *fault);
     return true;
 }
 

@@ -70,7 +70,7 @@ public:
 
     [[nodiscard]] FaultPlan &faults() { return m_faults; }
     // Faults from "action=mode" texts (command line); false on a bad one.
-    bool addFault(const QString &spec, QString *error = nullptr);
+    bool addFault(const QString &faultText, QString *error = nullptr);
 
     [[nodiscard]] QList<LoggedRequest> requests(const QString &action = QString()) const;
     void clearRequests() { m_log.clear(); }

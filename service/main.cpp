@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("config"), QStringLiteral("The settings file shared with the app."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("fault"),
                       QStringLiteral("ACTION=MODE, repeatable; MODE: delay:N, hang, close, truncate, http500, plain, empty."),
-                      QStringLiteral("SPEC")});
+                      QStringLiteral("ACTION=MODE")});
     parser.process(app);
 
     bool ok = false;
@@ -63,8 +63,8 @@ int main(int argc, char *argv[])
     }
 
     StandInService service;
-    for (const QString &spec : parser.values(QStringLiteral("fault"))) {
-        if (!service.addFault(spec, &error)) {
+    for (const QString &faultText : parser.values(QStringLiteral("fault"))) {
+        if (!service.addFault(faultText, &error)) {
             std::fprintf(stderr, "staffapp-service: --fault %s\n", qPrintable(error));
             return 2;
         }
