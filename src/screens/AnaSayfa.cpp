@@ -26,11 +26,6 @@
 
 namespace {
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 double textSize(double design)
 {
     return px(design + FontSettings::LARGE_SIZE);

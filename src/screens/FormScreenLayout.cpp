@@ -11,11 +11,6 @@
 
 namespace {
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 constexpr double kTitleArea = 150;
 
 } // namespace

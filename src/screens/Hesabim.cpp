@@ -16,16 +16,12 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
+#include "utils/ServiceAnswer.h"
 #include "utils/ImageUpload.h"
 #include "utils/PhotoCapture.h"
 #include "utils/ios_PhotoCapture.h"
 
 namespace {
-
-double px(double design)
-{
-    return design * App::scale;
-}
 
 double headerHeight()
 {
@@ -42,12 +38,6 @@ Hesabim::Hesabim() : Screen(QStringLiteral("Hesabim"))
         if (self)
             self->forget();
     });
-}
-
-bool Hesabim::isRefusal(const QString &answer)
-{
-    const QString a = answer.trimmed();
-    return a.isEmpty() || a == QLatin1String("r=x");
 }
 
 void Hesabim::onAddedToStage()
@@ -203,7 +193,7 @@ void Hesabim::getAccountService()
 std::optional<QStringList> Hesabim::readAccount(const QString &answer)
 {
     // A refusal holds no details; taken as fields it would show "r=x" as the e-mail address.
-    if (isRefusal(answer))
+    if (ServiceAnswer::isRefusal(answer))
         return std::nullopt;
     const QStringList f = answer.split(QLatin1Char('~'));
     QStringList details;
@@ -259,7 +249,7 @@ void Hesabim::phoneUpdate(const QString &phone)
     connect(php, &PhpData::dataLoaded, this, [self, userId, phone, failed](const DataReturnEvent &e) {
         if (!self || userId != User_db::ID)
             return;
-        if (isRefusal(e.item)) {
+        if (ServiceAnswer::isRefusal(e.item)) {
             failed();
             return;
         }
@@ -312,7 +302,7 @@ void Hesabim::mailUpdate(const QString &mail)
     connect(php, &PhpData::dataLoaded, this, [self, userId, mail, failed](const DataReturnEvent &e) {
         if (!self || userId != User_db::ID)
             return;
-        if (isRefusal(e.item)) {
+        if (ServiceAnswer::isRefusal(e.item)) {
             failed();
             return;
         }

@@ -30,8 +30,6 @@ public:
     [[nodiscard]] ListLoader *list() const { return m_list; }
     [[nodiscard]] PhotoSource *photoSource() const { return m_photo; }
 
-    // "r=x" and an empty answer are refusals, whatever the action.
-    [[nodiscard]] static bool isRefusal(const QString &answer);
     // The six details of a get-account answer (e-mail, phone, hire date, duty, unit, branch),
     // "" where the answer has no such field; nothing for a refusal.
     [[nodiscard]] static std::optional<QStringList> readAccount(const QString &answer);

@@ -13,15 +13,6 @@
 #include "settings/FontSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 
-namespace {
-
-double px(double design)
-{
-    return design * App::scale;
-}
-
-} // namespace
-
 NotificationInbox::NotificationInbox(Setup setup) : Screen(setup.name), m_setup(std::move(setup))
 {
     onTap([this](platform::TouchEvent &e) {

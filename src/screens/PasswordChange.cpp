@@ -15,11 +15,6 @@
 
 namespace {
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 const QString kBusy = QStringLiteral("İşleminiz Yapılıyor\n\nLütfen Bekleyiniz.");
 
 FormField *passwordField(const QString &hitName, const QString &placeholder)

@@ -7,6 +7,7 @@
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
+#include "utils/ServiceAnswer.h"
 
 namespace {
 
@@ -137,8 +138,7 @@ void Register::kayitClick()
 void Register::registerSuccess(const QString &answer)
 {
     NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
-    const QString a = answer.trimmed();
-    if (a.isEmpty() || a == QLatin1String("r=x")) {
+    if (ServiceAnswer::isRefusal(answer)) {
         alertOverForm(QStringLiteral("Uyarı!"), QStringLiteral("Kaydınız yapılamadı. Lütfen daha sonra tekrar deneyiniz."));
         return;
     }

@@ -38,6 +38,12 @@ public:
     static void reset();
 };
 
+// Design pixels (of a 640x1136 portrait screen) to device pixels.
+[[nodiscard]] inline double px(double design)
+{
+    return design * App::scale;
+}
+
 // A second copy of the service endpoint, and the store links.
 class GeneralSettings {
 public:

@@ -2,6 +2,13 @@
 
 #include "AlertDialog.h"
 
+void Alert::connectionFailed(std::function<void()> onClose)
+{
+    show(QStringLiteral("Bağlantı Sağlanamadı!"),
+         QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz."),
+         QStringLiteral("Tamam"), std::move(onClose));
+}
+
 void Alert::show(const QString &title, const QString &msg, const QString &buttonLabel, std::function<void()> callback)
 {
     if (!clip)

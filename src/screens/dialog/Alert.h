@@ -29,6 +29,10 @@ public:
     static void showYesNo(const QString &title, const QString &msg, const QString &yes, const QString &no,
                           std::function<void()> yesFunc = {}, std::function<void()> noFunc = {});
     static void toast(const QString &text);
+    // The alert of every request that failed in transport or was refused by the service
+    // where a screen has no message of its own. onClose runs when it is closed (forms bring
+    // their native fields back there).
+    static void connectionFailed(std::function<void()> onClose = {});
 
     // Start values, no layer. For tests.
     static void reset();

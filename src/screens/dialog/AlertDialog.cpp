@@ -14,11 +14,6 @@ namespace {
 constexpr quint32 kLineColor = 0xDADADE;
 constexpr quint32 kButtonText = 0x007AFF;
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 void fillRect(platform::Node *target, double w, double h, quint32 color, double alpha = 1)
 {
     DrawRoundRect::Action(target, w, h, 0, 0, 0, 0, 0, 0, color, alpha);

@@ -17,11 +17,6 @@ namespace {
 
 constexpr quint32 kSeparator = 0xE6E6E6;
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 void fillRect(platform::Node *target, double w, double h, quint32 color)
 {
     DrawRoundRect::Action(target, w, h, 0, 0, 0, 0, 0, 0, color, 1);

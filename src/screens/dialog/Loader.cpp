@@ -8,13 +8,6 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 
-namespace {
-double px(double design)
-{
-    return design * App::scale;
-}
-} // namespace
-
 Loader::Loader() : Screen(QStringLiteral("Loader")) {}
 
 void Loader::onAddedToStage()

@@ -14,11 +14,6 @@ constexpr quint32 kPadColor = 0x8C8C8C;
 constexpr quint32 kDigitColor = 0xFFFFFF;
 constexpr quint32 kFunctionColor = 0xC9CED4;
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 double padWidth()
 {
     // Laid out once for the start's orientation, across the portrait width.

@@ -14,11 +14,6 @@
 
 namespace {
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 double rowHeight()
 {
     return px(100);

@@ -15,11 +15,6 @@ constexpr quint32 kLine = 0xD7D7D7;
 constexpr quint32 kChosenMark = 0x009900;
 constexpr quint32 kOpenMark = 0xCCCCCC;
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 double rowWidth()
 {
     return App::width - px(80);

@@ -9,13 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-double px(double design)
-{
-    return design * App::scale;
-}
-} // namespace
-
 MenuList::MenuList() : platform::Node(QStringLiteral("MenuList")) {}
 
 void MenuList::onAddedToStage()

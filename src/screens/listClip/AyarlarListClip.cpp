@@ -15,11 +15,6 @@
 
 namespace {
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 constexpr quint32 kText = 0x303131;
 constexpr quint32 kGrey = 0x888A8B;
 constexpr quint32 kLightGrey = 0xB8BBBC;

@@ -14,13 +14,6 @@
 #include <QDateTime>
 #include <QPainterPath>
 
-namespace {
-double px(double design)
-{
-    return design * App::scale;
-}
-} // namespace
-
 MenuListClip::MenuListClip(int index, double width, double height)
     : platform::Node(QStringLiteral("menu") + QString::number(index)), m_index(index), m_width(width), m_height(height)
 {

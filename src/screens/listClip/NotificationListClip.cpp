@@ -9,15 +9,6 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 
-namespace {
-
-double px(double design)
-{
-    return design * App::scale;
-}
-
-} // namespace
-
 NotificationListClip::NotificationListClip(int index, const QList<NotificationRecord> &records, quint32 iconTint)
     : ListRow(index), m_record(records.value(index)), m_iconTint(iconTint)
 {

@@ -12,13 +12,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-double px(double design)
-{
-    return design * App::scale;
-}
-} // namespace
-
 NavigationBar::NavigationBar(double height, const QString &title, const QString &leftIcon, const QString &leftName,
                              const QString &rightIcon, const QString &rightName, bool titleCenter)
     : platform::Node(QStringLiteral("NavigationBar")), titleBgHeight(height), title(title), leftIconName(leftName),

@@ -12,11 +12,6 @@
 
 namespace {
 
-double px(double design)
-{
-    return design * App::scale;
-}
-
 platform::Label::Align alignOf(const QString &align)
 {
     if (align == QLatin1String("left"))

@@ -10,13 +10,6 @@
 #include "settings/App.h"
 #include "theme/Theme.h"
 
-namespace {
-double px(double design)
-{
-    return design * App::scale;
-}
-} // namespace
-
 NavigationBottomBar::NavigationBottomBar(double height, const QStringList &captions, const QStringList &icons,
                                          const QStringList &names)
     : platform::Node(QStringLiteral("NavigationBottomBar")), m_height(height), m_captions(captions), m_icons(icons),
