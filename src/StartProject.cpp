@@ -608,6 +608,8 @@ void StartProject::appExit()
              randevuDetay, ajanda, dialogInput, kayit, forgot, pickerList, etkilesim, girisCikis, vacation,
              envanter, kareKod, harcamalar, secim, sandik, referanslar, passwordChange, ipChange, alertDialog})
         hide(s);
+    // A picker lies over every screen; it must not stay over the sign-in.
+    platform::DateTimePicker::instance()->cancel();
 }
 
 void StartProject::activityDialogStart()

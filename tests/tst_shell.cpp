@@ -379,8 +379,10 @@ private slots:
         AppSharedObject::save(AppSharedObject::calendar, notes);
         User_db::E_POSTA = QStringLiteral("a@b.cd");
         app.raise("MenuTakvimStart");
+        AppHarness::picker().open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", {}});
         app.raise("OturumuKapat");
         QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QVERIFY2(!AppHarness::picker().isOpen(), "the picker stayed over the sign-in");
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), ServiceFixture::demo().sicilNo);
