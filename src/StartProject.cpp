@@ -11,6 +11,7 @@
 #include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
+#include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "screens/Ajanda.h"
@@ -57,10 +58,6 @@
 #include <QElapsedTimer>
 
 namespace {
-
-const QString kNoConnectionTitle = QStringLiteral("Bağlantı Sağlanamadı!");
-const QString kNoConnectionMsg =
-    QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
 
 qint64 sinceLaunchMs()
 {
@@ -338,7 +335,7 @@ void StartProject::checkFailed()
     hide(loader);
     hide(anaSayfa);
     // Not initialize: a sign-in's texts stay, and the native fields must not lie over the alert.
-    login->showAlert(kNoConnectionTitle, kNoConnectionMsg);
+    login->showConnectionFailed();
 }
 
 void StartProject::loginStart()
@@ -547,7 +544,12 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
     event.defaultPrevented = true;
     event.stopPropagation();
 
-    // An open overlay closes first, as its own cancel does.
+    // An open overlay closes first, as its own cancel does. The date or time picker lies over
+    // every drawing, an alert too, so it goes first.
+    if (auto *dateTimePicker = platform::DateTimePicker::instance(); dateTimePicker->isOpen()) {
+        dateTimePicker->cancel();
+        return;
+    }
     if (alertDialog->isOpen()) {
         alertDialog->backClick();
         return;
@@ -606,6 +608,8 @@ void StartProject::appExit()
              randevuDetay, ajanda, dialogInput, kayit, forgot, pickerList, etkilesim, girisCikis, vacation,
              envanter, kareKod, harcamalar, secim, sandik, referanslar, passwordChange, ipChange, alertDialog})
         hide(s);
+    // A picker lies over every screen; it must not stay over the sign-in.
+    platform::DateTimePicker::instance()->cancel();
 }
 
 void StartProject::activityDialogStart()

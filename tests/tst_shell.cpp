@@ -10,6 +10,7 @@
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
+#include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
@@ -291,7 +292,7 @@ private slots:
     void backKey_data()
     {
         QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QString>("overlay");  // "", "alert", "picker"
+        QTest::addColumn<QString>("overlay");  // "", "alert", "date picker", "alert+date picker"
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("callsOn");
         QTest::addColumn<QStringList>("calls");
@@ -307,6 +308,10 @@ private slots:
             << QStringList{"MenuTakvimStart"} << "alert" << QStringList{"Takvim"} << "" << none;
         QTest::newRow("picker over expenses closes first")
             << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("date picker over the calendar closes first")
+            << QStringList{"MenuTakvimStart"} << "date picker" << QStringList{"Takvim"} << "" << none;
+        QTest::newRow("date picker over an alert closes first")
+            << QStringList{"MenuTakvimStart"} << "alert+date picker" << QStringList{"Takvim", "AlertDialog"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
     }
     void backKey()
@@ -323,10 +328,18 @@ private slots:
                 PickerOptions::ARRAY_DATA = QStringList{"Birim A", "Birim B"};
             app.raise(id);
         }
-        if (overlay == "alert")
+        if (overlay.contains("alert"))
             Alert::show("Uyarı", "Bir ileti", "Tamam");
+        platform::RecordingDateTimePicker &picker = AppHarness::picker();
+        QSignalSpy pickerClosed(&picker, &platform::DateTimePicker::closed);
+        QSignalSpy dateChosen(&picker, &platform::DateTimePicker::dateChosen);
+        if (overlay.contains("date picker"))
+            picker.open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", "Vazgeç"});
         app.back();
         QCOMPARE(app.shownScreens(), shown);
+        QVERIFY(!picker.isOpen());
+        QCOMPARE(pickerClosed.size(), overlay.contains("date picker") ? 1 : 0);
+        QCOMPARE(dateChosen.size(), 0);
         if (!callsOn.isEmpty())
             QCOMPARE(callsOf(app, callsOn), calls);
     }
@@ -366,8 +379,10 @@ private slots:
         AppSharedObject::save(AppSharedObject::calendar, notes);
         User_db::E_POSTA = QStringLiteral("a@b.cd");
         app.raise("MenuTakvimStart");
+        AppHarness::picker().open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", {}});
         app.raise("OturumuKapat");
         QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QVERIFY2(!AppHarness::picker().isOpen(), "the picker stayed over the sign-in");
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), ServiceFixture::demo().sicilNo);
