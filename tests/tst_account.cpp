@@ -271,6 +271,30 @@ private slots:
         QCOMPARE(dialog->field()->text(), typed);
     }
 
+    // The service acted, then the connection dropped before its answer: the change must not be
+    // sent again behind the staff member's back, who sees the failure and decides to retry.
+    void droppedUpdateGoesOutOnce()
+    {
+        fx->setFault("get-mail-update", "close", 1);
+        AppHarness app;
+        bootHome(app);
+        openAccount(app);
+        const QString typed = "yeni.adres@example.org";
+        for (const bool retry : {false, true}) {
+            scrollToEnd(app);
+            QVERIFY(app.stage().tapNamed("posta_mc"));
+            inputDialog(app)->field()->setText(typed);
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+            QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+            QCOMPARE(Alert::title, retry ? "Bilgi" : "Hata");
+            QTest::qWait(150);
+            const auto sent = fx->requests("get-mail-update");
+            QCOMPARE(int(sent.size()), retry ? 2 : 1);
+            QCOMPARE(sent.constLast().value("mail"), typed);
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+        }
+    }
+
     void dialogDeclinedSendsNothing_data()
     {
         QTest::addColumn<QString>("button");
