@@ -5,6 +5,7 @@
 #include "StartProject.h"
 #include "component/PlaceholderScreen.h"
 #include "data/Date_db.h"
+#include "data/Dialog_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "net/service/Preloader.h"
@@ -16,6 +17,7 @@
 #include "screens/Login.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/PickerOptions.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
@@ -308,6 +310,9 @@ private slots:
         QTest::newRow("picker over expenses closes first")
             << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
+        QTest::newRow("a toast alone hides") << QStringList{} << "toast" << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("the text dialog over the calendar stays, and the calendar too")
+            << QStringList{"MenuTakvimStart"} << "input" << QStringList{"Takvim", "DialogInputText"} << "" << none;
     }
     void backKey()
     {
@@ -325,10 +330,24 @@ private slots:
         }
         if (overlay == "alert")
             Alert::show("Uyarı", "Bir ileti", "Tamam");
+        if (overlay == "toast")
+            Alert::toast("Kaydedildi");
+        int answers = 0;
+        if (overlay == "input")
+            Dialog_db::inputShow("Not", "Notunuzu yazınız.", "Yarın toplantı", "Tamam", "Bu Notu Sil",
+                                 [&](bool, const QString &) { ++answers; });
         app.back();
         QCOMPARE(app.shownScreens(), shown);
         if (!callsOn.isEmpty())
             QCOMPARE(callsOf(app, callsOn), calls);
+        if (overlay == "input") {
+            app.back();
+            QCOMPARE(app.shownScreens(), shown);
+            QCOMPARE(answers, 0);
+            auto *dialog = qobject_cast<DialogInputText *>(app.screen("DialogInputText"));
+            QVERIFY(dialog->field()->isVisible());
+            QCOMPARE(dialog->field()->text(), "Yarın toplantı");
+        }
     }
 
     void leaveQuestion()
@@ -442,6 +461,40 @@ private slots:
         QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
         QTest::qWait(100);
         QCOMPARE(int(fx->requests("update-token").size()), afterLogin);
+    }
+
+    // A check that ends the sign-in still hands the token over, with the number of the staff
+    // member it was about; once signed out there is no number to send it with.
+    void tokenAfterACheckThatSignsOut_data()
+    {
+        QTest::addColumn<bool>("registerFirst");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("registration first: sent at the check") << true << 1;
+        QTest::newRow("check first: nothing at the registration") << false << 0;
+    }
+    void tokenAfterACheckThatSignsOut()
+    {
+        QFETCH(bool, registerFirst);
+        QFETCH(int, sent);
+        auto fake = std::make_unique<FakePush>();
+        fake->registerAtOnce = registerFirst;
+        FakePush *push = fake.get();
+        platform::PushNotifications::setInstance(std::move(fake));
+        AppHarness app;
+        AppHarness::storeSignIn(ServiceFixture::ipZero());
+        app.boot();
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"Login"}; }));
+        if (!registerFirst)
+            push->succeed();
+        if (sent > 0)
+            QVERIFY(fx->waitForRequests("update-token", sent));
+        QTest::qWait(100);
+        const auto tokens = fx->requests("update-token");
+        QCOMPARE(int(tokens.size()), sent);
+        if (sent > 0) {
+            QCOMPARE(tokens.constLast().value("id"), ServiceFixture::ipZero().sicilNo);
+            QCOMPARE(tokens.constLast().value("token"), "push-token-1");
+        }
     }
 };
 

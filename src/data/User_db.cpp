@@ -8,12 +8,14 @@
 
 #include <QDebug>
 
-void User_db::tokenUpdate()
+void User_db::tokenUpdate(const QString &sicilNo)
 {
+    if (sicilNo.isEmpty())
+        return;
     qDebug("tokenUpdate ");
     (new PhpData)
         ->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("update-token")},
-                                 {QStringLiteral("id"), SICIL_NO},
+                                 {QStringLiteral("id"), sicilNo},
                                  {QStringLiteral("token"), TOKEN}});
 }
 
