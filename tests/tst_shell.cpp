@@ -290,6 +290,30 @@ private slots:
         QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
     }
 
+    // The staff member cannot cancel the busy dialog, nor tap anything beneath it: a real click
+    // on the own photo reaches the home screen only once the dialog is down.
+    void busyDialogTakesEveryTap()
+    {
+        AppHarness app;
+        bootHome(app);
+        platform::Stage &stage = app.stage();
+        const auto click = [&] {
+            platform::Node *photo = stage.findVisible("profil_btn");
+            QVERIFY(photo);
+            const QRectF r = photo->contentRect().isNull() ? photo->boundingRect() : photo->contentRect();
+            const QPoint onViewport = stage.mapFromScene(photo->mapToScene(r.center()));
+            QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, stage.viewport()->mapTo(&stage, onViewport));
+        };
+        app.raise("DialogLoaderOn");
+        QVERIFY(platform::BusyDialog::instance()->isShowing());
+        app.savePng("busy_dialog_540x960");
+        click();
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+        app.raise("DialogLoaderOff");
+        click();
+        QCOMPARE(app.shownScreens(), QStringList{"Hesabim"});
+    }
+
     void backKey_data()
     {
         QTest::addColumn<QStringList>("ids");
