@@ -19,6 +19,7 @@
 #include "screens/dialog/PickerListClip.h"
 #include "settings/App.h"
 #include "support/JpegFixture.h"
+#include "utils/ImageUpload.h"
 
 #include <QDir>
 #include <QTimer>
@@ -149,6 +150,34 @@ private slots:
         saveShot(app, "account_540x960");
         scrollToEnd(app);
         saveShot(app, "account_540x960_end");
+    }
+
+    // The own QR code comes once per run: not for a list that the answer throws away, and not
+    // again for a list built anew while the first download is still on its way.
+    void qrPictureOncePerRun()
+    {
+        fx->setFault("qr", "delay:300");
+        AppHarness app;
+        bootHome(app);
+        fx->clearRequests();
+        openAccount(app);
+        QVERIFY(fx->waitForRequests("qr"));
+        QStringList order;
+        for (const LoggedRequest &r : fx->requests()) {
+            if (r.action == "qr" || r.action == "get-account")
+                order << r.action;
+        }
+        QCOMPARE(order, (QStringList{"get-account", "qr"}));
+
+        app.raise("HesabimClose");
+        app.raise("AccountStart");
+        auto *qr = qobject_cast<ImageUpload *>(app.stage().findVisible("qr_mc"));
+        QVERIFY(qr && qr->pictureHolder());
+        QTRY_VERIFY(qr->pictureHolder()->alpha() > 0);
+        app.raise("HesabimClose");
+        app.raise("AccountStart");
+        QTest::qWait(100);
+        QCOMPARE(int(fx->requests("qr").size()), 1);
     }
 
     void detailsNotLoaded_data()
