@@ -4,6 +4,7 @@
 
 #include "support/AppHarness.h"
 #include "StartProject.h"
+#include "component/ButtonLoader.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
 #include "platform/Label.h"
@@ -137,6 +138,14 @@ private slots:
         QCOMPARE(labelText(app, "name_txt"), kDemo.name);
         QCOMPARE(labelText(app, "versiyon_txt"), App::versiyon);
         QVERIFY(app.stage().findVisible("qr_mc"));
+        auto *ip = qobject_cast<ButtonLoader *>(app.stage().findVisible("ip_btn")->parentNode());
+        QVERIFY(ip);
+        QCOMPARE(ip->button_rectangle.x(), 0.0);
+        QCOMPARE(ip->button_rectangle.width(), App::width);
+        QCOMPARE(ip->button_rectangle.height(), px(110));
+        QCOMPARE(ip->thick, 1.0);
+        QCOMPARE(ip->button_borderColor, 0xC8C7CCu);
+        QCOMPARE(ip->button_color, ButtonColor::WHITE);
 
         // Back home and in again: the record is filled, so nothing is asked.
         app.raise("HesabimClose");
