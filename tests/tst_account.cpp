@@ -7,6 +7,7 @@
 #include "component/ButtonLoader.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
+#include "platform/Camera.h"
 #include "platform/Label.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/RecordingWebView.h"
@@ -68,6 +69,14 @@ void answerWith(ServiceFixture &fx, const QString &action, const QString &answer
     fx.service().registerAction(StandInService::SERVICE_ENDPOINT, action, [answer](const ActionRequest &) { return answer; });
 }
 
+class NoCamera : public platform::Camera {
+public:
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    void requestPermission(std::function<void(platform::Permission)> reply) override { reply(platform::Permission::Denied); }
+    [[nodiscard]] bool hasStillCapture() const override { return false; }
+    void captureStill(Delivery delivered) override { delivered(std::nullopt); }
+};
+
 // A library that hands back one photo, later, as a library item that still has to be fetched.
 class OnePhotoLibrary : public platform::PhotoLibrary {
 public:
@@ -118,6 +127,7 @@ private slots:
     {
         platform::WebView::setFactory({});
         platform::PhotoLibrary::setInstance(nullptr);
+        platform::Camera::setInstance(nullptr);
         fx.reset();
     }
 
@@ -417,6 +427,7 @@ private slots:
         QTest::addColumn<bool>("uploaded");
         QTest::newRow("Kütüphaneden seç") << 1 << true;
         QTest::newRow("Vazgeç") << 2 << false;
+        QTest::newRow("Yeni fotoğraf çek without a camera: a picture instead") << 0 << true;
     }
     void photoSheet()
     {
@@ -428,6 +439,7 @@ private slots:
         library->photo = JpegFixture::jpeg(picture);
         OnePhotoLibrary *lib = library.get();
         platform::PhotoLibrary::setInstance(std::move(library));
+        platform::Camera::setInstance(std::make_unique<NoCamera>());
         AppHarness app;
         bootHome(app);
         openAccount(app);
@@ -436,6 +448,12 @@ private slots:
         QCOMPARE(app.shownScreens(), (QStringList{"Hesabim", "PickerList"}));
         QVERIFY(app.stage().tapNamed(PickerListClip::PREFIX + QString::number(entry)));
         QVERIFY(app.stage().tapNamed("tamam_btn"));
+        if (entry == 0) {
+            QVERIFY(alertOpen(app));
+            QCOMPARE(Alert::msg, "Bu cihazda kamera bulunamadı.");
+            QCOMPARE(Alert::yesBtnName, "Resim Seç");
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+        }
         QCOMPARE(app.shownScreens(), QStringList{"Hesabim"});
         if (uploaded) {
             QVERIFY(fx->waitForRequests("upload"));

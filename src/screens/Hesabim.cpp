@@ -349,10 +349,19 @@ void Hesabim::actionSheetStart()
 
 void Hesabim::photoCaptureHandler(const QString &message)
 {
-    if (message == PhotoSource::IMAGE_SHOW && m_photo)
+    if (message == PhotoSource::IMAGE_SHOW && m_photo) {
         m_photo->rerudazeSendServicePhoto();
-    else if (message == PhotoSource::UPLOAD_SUCCESS)
+    } else if (message == PhotoSource::UPLOAD_SUCCESS) {
         profileUpdate();
+    } else if (message == PhotoSource::NO_CAMERA) {
+        // As the QR scanner does: say so, and offer a picture instead.
+        QPointer<Hesabim> self(this);
+        Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Bu cihazda kamera bulunamadı."),
+                         QStringLiteral("Resim Seç"), QStringLiteral("Vazgeç"), [self] {
+                             if (self && self->m_photo)
+                                 self->m_photo->chooseImage();
+                         });
+    }
 }
 
 void Hesabim::forget()
