@@ -17,11 +17,17 @@
 namespace {
 constexpr int frameMs = 16;
 
-// The views waiting for each address's download.
+// The views waiting for each address's download, by the cache's generation and the address,
+// so a view after a reset of the cache does not wait on a download begun before it.
 QHash<QString, QList<QPointer<ImageUpload>>> &waiting()
 {
     static QHash<QString, QList<QPointer<ImageUpload>>> views;
     return views;
+}
+
+QString waitKey(quint64 generation, const QString &url)
+{
+    return QString::number(generation) + QLatin1Char(' ') + url;
 }
 
 // What the cache keeps: the picture on white, or a null image for one too large to show.
@@ -84,15 +90,16 @@ void ImageUpload::fetchThroughCache()
         return;
     }
     m_holder->setAlpha(0);
-    auto &views = waiting();
-    const bool underWay = views.contains(m_url);
-    views[m_url].append(QPointer<ImageUpload>(this));
-    if (underWay)
-        return;
     const QString url = m_url;
     const quint64 generation = Image_db::generation();
-    ImageLoader::fetchPicture(url, [url, generation](const QImage &image) {
-        const QList<QPointer<ImageUpload>> asked = waiting().take(url);
+    const QString key = waitKey(generation, url);
+    auto &views = waiting();
+    const bool underWay = views.contains(key);
+    views[key].append(QPointer<ImageUpload>(this));
+    if (underWay)
+        return;
+    ImageLoader::fetchPicture(url, [url, generation, key](const QImage &image) {
+        const QList<QPointer<ImageUpload>> asked = waiting().take(key);
         if (generation != Image_db::generation())
             return;
         const QImage picture = cacheable(image);
