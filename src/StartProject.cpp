@@ -316,6 +316,8 @@ void StartProject::applyCheck(const QString &answer)
     if (check->sadeceSandik)
         User_db::SADECE_SANDIK = *check->sadeceSandik;
 
+    // A sign-out below forgets the session; the token still goes with this staff member's number.
+    const QString sicilNo = User_db::SICIL_NO;
     if (User_db::IP_NO == QLatin1String("0"))
         oturumuKapat();
     else if (User_db::SADECE_SANDIK)
@@ -326,7 +328,7 @@ void StartProject::applyCheck(const QString &answer)
     if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
         User_db::TOKEN_SUCCESS = QStringLiteral("2");
     else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
-        User_db::tokenUpdate();
+        User_db::tokenUpdate(sicilNo);
 }
 
 void StartProject::checkFailed()
@@ -558,10 +560,10 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
         pickerList->backClick();
         return;
     }
-    if (dialogInput->isVisible()) {
-        dialogInput->backClick();
+    // The text-input dialog's buttons carry actions ("Bu Notu Sil"): the key answers neither,
+    // and nothing beneath the dialog acts while it is open.
+    if (dialogInput->isVisible())
         return;
-    }
     const Screen *order[] = {ajanda, bildirim, bugun, taskManager, harcamalar, vacation, profile, randevuDetay,
                              randevu, rapor, referanslar, passwordChange, ipChange, takvim, uyari, yerler, secim,
                              sandik};
@@ -571,7 +573,9 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
             return;
         }
     }
-    if (anaSayfa->isVisible())
+    if (alertDialog->isToastShowing())
+        alertDialog->backClick();
+    else if (anaSayfa->isVisible())
         uygulamadanCikisSoru();
 }
 
