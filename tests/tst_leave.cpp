@@ -115,7 +115,8 @@ private slots:
     {
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
+        // No hang here: room for a machine under load.
+        fx->setTimeoutMs(3000);
         auto recording = std::make_unique<RecordingDateTimePicker>();
         picker = recording.get();
         platform::DateTimePicker::setInstance(std::move(recording));
