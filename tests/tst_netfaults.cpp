@@ -325,6 +325,9 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(QString, title);
+        // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
+        // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
         location->supported = false;
         app = std::make_unique<AppHarness>();
         AppHarness::storeSignIn(ServiceFixture::demo());
