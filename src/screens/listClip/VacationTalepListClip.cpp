@@ -138,7 +138,7 @@ void VacationTalepListClip::onAddedToStage()
         icon->setScaleXY(k, k);
         icon->setXY(x < 0 ? App::width - px(25) - icon->width() : x, height / 2 - icon->height() / 2);
     };
-    place(QStringLiteral("tickIcon"), prefix + QStringLiteral("_st_1"), 22, App::width - px(80), st.first, !st.leaves);
-    place(QStringLiteral("tickIcon"), prefix + QStringLiteral("_st_2"), 22, App::width - px(60), st.second, !st.leaves);
+    place(QStringLiteral("tickIcon"), prefix + QStringLiteral("_st_1"), 28, App::width - px(80), st.first, !st.leaves);
+    place(QStringLiteral("tickIcon"), prefix + QStringLiteral("_st_2"), 28, App::width - px(60), st.second, !st.leaves);
     place(QStringLiteral("leavesIcon"), prefix + QStringLiteral("_leaves"), 34, -1, GREEN, st.leaves);
 }
