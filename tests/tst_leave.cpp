@@ -44,7 +44,8 @@ class TestLeave : public QObject {
 
     std::unique_ptr<ServiceFixture> fx;
     std::unique_ptr<AppHarness> app;
-    RecordingDateTimePicker *picker = nullptr;
+    // The harness puts a fresh recording picker in place with every app it starts.
+    static RecordingDateTimePicker *pickerOf() { return &AppHarness::picker(); }
 
     Vacation *screen() const { return qobject_cast<Vacation *>(app->screen("Vacation")); }
     AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
@@ -117,16 +118,11 @@ private slots:
         QVERIFY(fx->start());
         // No hang here: room for a machine under load.
         fx->setTimeoutMs(3000);
-        auto recording = std::make_unique<RecordingDateTimePicker>();
-        picker = recording.get();
-        platform::DateTimePicker::setInstance(std::move(recording));
     }
     void cleanup()
     {
         app.reset();
         fx.reset();
-        platform::DateTimePicker::setInstance(nullptr);
-        picker = nullptr;
     }
 
     void balances()
@@ -275,20 +271,20 @@ private slots:
 
         // The pickers offer no day before today, whatever day they start on.
         QVERIFY(app->stage().tapNamed("cikis_btn"));
-        QCOMPARE(picker->requests().size(), 1);
-        QCOMPARE(picker->requests().last().earliest, QDate::currentDate());
-        QCOMPARE(picker->requests().last().date, QDate::currentDate().addDays(-3));
-        QCOMPARE(picker->requests().last().acceptLabel, "Tamam");
-        QVERIFY(picker->requests().last().cancelLabel.isEmpty());
+        QCOMPARE(pickerOf()->requests().size(), 1);
+        QCOMPARE(pickerOf()->requests().last().earliest, QDate::currentDate());
+        QCOMPARE(pickerOf()->requests().last().date, QDate::currentDate().addDays(-3));
+        QCOMPARE(pickerOf()->requests().last().acceptLabel, "Tamam");
+        QVERIFY(pickerOf()->requests().last().cancelLabel.isEmpty());
         // One picker at a time.
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QCOMPARE(picker->requests().size(), 1);
-        QVERIFY(!picker->chooseDate(QDate::currentDate().addDays(-1)));
-        QVERIFY(picker->chooseDate(QDate::currentDate().addDays(40)));
+        QCOMPARE(pickerOf()->requests().size(), 1);
+        QVERIFY(!pickerOf()->chooseDate(QDate::currentDate().addDays(-1)));
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(40)));
         QCOMPARE(text("cikis_txt"), day(40));
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QCOMPARE(picker->requests().last().earliest, QDate::currentDate());
-        picker->cancel();
+        QCOMPARE(pickerOf()->requests().last().earliest, QDate::currentDate());
+        pickerOf()->cancel();
         QCOMPARE(text("donus_txt"), day(1));
     }
 
@@ -330,7 +326,7 @@ private slots:
         openRevision();
         confirmReason("Yeni tarihler");
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QVERIFY(picker->chooseDate(QDate::currentDate().addDays(5)));
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(5)));
         const int loads = int(fx->requests("get-leaves-reqs").size());
         tapSend(screen()->revizyonList());
         QVERIFY(fx->waitForRequests("revision-request"));
@@ -399,8 +395,8 @@ private slots:
 
         // A different return date switches it off; equal dates again leave it off.
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QVERIFY(!picker->requests().last().earliest.isValid());
-        QVERIFY(picker->chooseDate(QDate::currentDate().addDays(2)));
+        QVERIFY(!pickerOf()->requests().last().earliest.isValid());
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(2)));
         QVERIFY(!screen()->newForm()->halfDay());
         QVERIFY(app->stage().tapNamed("yarim_btn"));
         QVERIFY(alertDialog()->isOpen());
@@ -409,7 +405,7 @@ private slots:
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(!screen()->newForm()->halfDay());
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QVERIFY(picker->chooseDate(QDate::currentDate()));
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate()));
         QVERIFY(!screen()->newForm()->halfDay());
 
         // Half a day goes out with equal dates.
@@ -429,10 +425,10 @@ private slots:
         const int loads = int(fx->requests("get-leaves").size());
         QVERIFY(app->stage().tapNamed("izin_btn"));
         QVERIFY(app->stage().tapNamed("cikis_btn"));
-        QCOMPARE(picker->requests().last().date, QDate::currentDate());
-        QVERIFY(picker->chooseDate(QDate::currentDate().addDays(7)));
+        QCOMPARE(pickerOf()->requests().last().date, QDate::currentDate());
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(7)));
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QVERIFY(picker->chooseDate(QDate::currentDate().addDays(9)));
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(9)));
         QVERIFY(app->stage().tapNamed("mazaret_btn"));
         QVERIFY(app->stage().tapNamed("mazaret_btn"));
         confirmReason("Taşınma");
@@ -494,7 +490,7 @@ private slots:
             confirmReason(reason);
         if (returnFromToday != 0) {
             QVERIFY(app->stage().tapNamed("donus_btn"));
-            QVERIFY(picker->chooseDate(QDate::currentDate().addDays(returnFromToday)));
+            QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(returnFromToday)));
         }
         tapSend(screen()->newList());
         QVERIFY(alertDialog()->isOpen());
@@ -517,7 +513,7 @@ private slots:
         QVERIFY(app->stage().tapNamed("yes_btn"));
         confirmReason("Erken dönüş");
         QVERIFY(app->stage().tapNamed("cikis_btn"));
-        QVERIFY(picker->chooseDate(QDate::currentDate().addDays(3)));
+        QVERIFY(pickerOf()->chooseDate(QDate::currentDate().addDays(3)));
         tapSend(screen()->revizyonList());
         QCOMPARE(Alert::title, "Uyarı");
         QCOMPARE(Alert::msg, "Dönüş tarihi çıkış tarihinden önce olamaz.");
@@ -574,10 +570,10 @@ private slots:
         QVERIFY(app->stage().tapNamed("izin_btn"));
         confirmReason("Bayram");
         QVERIFY(app->stage().tapNamed("donus_btn"));
-        QVERIFY(picker->isOpen());
+        QVERIFY(pickerOf()->isOpen());
         // The back key with a date picker open closes the picker and leaves the form as it was.
         app->back();
-        QVERIFY(!picker->isOpen());
+        QVERIFY(!pickerOf()->isOpen());
         QVERIFY(screen()->newList()->isVisible());
         QCOMPARE(text("donus_txt"), day(0));
         QCOMPARE(text("neden_txt"), "Bayram");

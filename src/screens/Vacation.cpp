@@ -202,13 +202,7 @@ void Vacation::disposeTemporarily()
 
 void Vacation::backClick()
 {
-    VacationFormClip *form = openForm();
-    // A date picker still open over the form goes first, as its own cancel would.
-    if (form && form->pickerOpen()) {
-        form->cancelPicker();
-        return;
-    }
-    if (form)
+    if (openForm())
         closeForm(false);
     else
         NavigationEvent::raise(this, QStringLiteral("IzinClose"));
