@@ -106,7 +106,7 @@ void seed(ServiceDatabase &db)
         "  CASE WHEN CAST(member AS INTEGER) % 2 = 0 THEN printf('%d', CAST(member AS INTEGER) % 5) END,"
         "  CASE WHEN CAST(member AS INTEGER) % 2 = 0 THEN printf('%d', CAST(member AS INTEGER) % 2) END,"
         "  CASE WHEN CAST(member AS INTEGER) % 4 = 0 THEN 'Toplantıya katılacağını söyledi.' ELSE '' END"
-        " FROM election_refs WHERE CAST(member AS INTEGER) % 3 = 0"));
+        " FROM election_refs WHERE (CAST(member AS INTEGER) / 7) % 3 = 0"));
 }
 
 const QString kFail = QStringLiteral("r=x");

@@ -147,16 +147,6 @@ ReferansSecimDuzenleClip::ReferansSecimDuzenleClip(int index, std::function<void
         send(CLICK);
     });
 
-    platform::DateTimePicker *picker = platform::DateTimePicker::instance();
-    connect(picker, &platform::DateTimePicker::dateChosen, this, [this](const QDate &date) {
-        if (m_native == NativePicker::Date && date.isValid())
-            showValue(QStringLiteral("etarih"), date.toString(kDateForm));
-    });
-    connect(picker, &platform::DateTimePicker::timeChosen, this, [this](const QTime &time) {
-        if (m_native == NativePicker::Time && time.isValid())
-            showValue(QStringLiteral("etarih_s"), QTime(time.hour(), time.minute()).toString(QStringLiteral("HH:mm:ss")));
-    });
-    connect(picker, &platform::DateTimePicker::closed, this, [this] { m_native = NativePicker::None; });
 }
 
 ReferansSecimDuzenleClip::~ReferansSecimDuzenleClip()
@@ -497,6 +487,27 @@ void ReferansSecimDuzenleClip::choose(const QString &key, const QStringList &lab
     NavigationEvent::raise(this, QStringLiteral("PickerListStart"));
 }
 
+void ReferansSecimDuzenleClip::linkPicker(platform::DateTimePicker *picker)
+{
+    // The picker of the run may have been replaced since the last opening.
+    for (const QMetaObject::Connection &c : std::as_const(m_pickerLinks))
+        disconnect(c);
+    m_pickerLinks = {
+        connect(picker, &platform::DateTimePicker::dateChosen, this,
+                [this](const QDate &date) {
+                    if (m_native == NativePicker::Date && date.isValid())
+                        showValue(QStringLiteral("etarih"), date.toString(kDateForm));
+                }),
+        connect(picker, &platform::DateTimePicker::timeChosen, this,
+                [this](const QTime &time) {
+                    if (m_native == NativePicker::Time && time.isValid())
+                        showValue(QStringLiteral("etarih_s"),
+                                  QTime(time.hour(), time.minute()).toString(QStringLiteral("HH:mm:ss")));
+                }),
+        connect(picker, &platform::DateTimePicker::closed, this, [this] { m_native = NativePicker::None; }),
+    };
+}
+
 void ReferansSecimDuzenleClip::openDate()
 {
     platform::DateTimePicker *picker = platform::DateTimePicker::instance();
@@ -509,6 +520,7 @@ void ReferansSecimDuzenleClip::openDate()
     request.date = shown.isValid() ? shown : deviceNow().date();
     request.acceptLabel = QStringLiteral("Tamam");
     picker->open(request);
+    linkPicker(picker);
     m_native = NativePicker::Date;
 }
 
@@ -520,6 +532,7 @@ void ReferansSecimDuzenleClip::openTime()
     request.mode = platform::PickerRequest::Mode::Time;
     request.acceptLabel = QStringLiteral("Tamam");
     picker->open(request);
+    linkPicker(picker);
     m_native = NativePicker::Time;
 }
 

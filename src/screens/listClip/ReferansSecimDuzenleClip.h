@@ -14,6 +14,8 @@
 
 #include "platform/Label.h"
 
+namespace platform { class DateTimePicker; }
+
 class ReferansSecimDuzenleClip : public ListRow {
     Q_OBJECT
 public:
@@ -61,6 +63,7 @@ private:
     double addField(const QString &key, const QString &title, double y, double height);
     void showValue(const QString &key, const QString &value);
     void choose(const QString &key, const QStringList &labels);
+    void linkPicker(platform::DateTimePicker *picker);
     void openDate();
     void openTime();
     void openNotes();
@@ -84,4 +87,5 @@ private:
     QPointer<platform::Node> m_fieldsNode;
     double m_fieldsTop = 0;
     QHash<QString, QPointer<platform::Label>> m_values;
+    QList<QMetaObject::Connection> m_pickerLinks;
 };
