@@ -225,8 +225,8 @@ QString removeReference(const ActionRequest &r)
 {
     const QString caller = r.value(QStringLiteral("userId"));
     const QString member = r.value(QStringLiteral("removeId"));
-    if (!callerIs(r, caller) ||
-        !r.db->row(QStringLiteral("SELECT 1 FROM election_refs WHERE caller = ? AND member = ?"), {caller, member}))
+    // Removing twice is no error: an answer lost on the way may be asked for again.
+    if (!callerIs(r, caller) || member.isEmpty())
         return kFail;
     r.db->exec(QStringLiteral("DELETE FROM election_refs WHERE caller = ? AND member = ?"), {caller, member});
     return QStringLiteral("ok");

@@ -9,6 +9,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/PhpData.h"
+#include "platform/DateTimePicker.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
 #include "platform/PushNotifications.h"
@@ -547,7 +548,12 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
     event.defaultPrevented = true;
     event.stopPropagation();
 
-    // An open overlay closes first, as its own cancel does.
+    // An open overlay closes first, as its own cancel does; the native date and time pickers
+    // lie over everything the app draws.
+    if (platform::DateTimePicker *dates = platform::DateTimePicker::instance(); dates->isOpen()) {
+        dates->cancel();
+        return;
+    }
     if (alertDialog->isOpen()) {
         alertDialog->backClick();
         return;

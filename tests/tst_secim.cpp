@@ -582,6 +582,12 @@ private slots:
         showInEditor(app, "etarih_btn");
         QVERIFY(app.stage().tapNamed("etarih_btn"));
         QCOMPARE(dates->requests().size(), 1);
+        // The back key closes the picker and nothing else.
+        app.back();
+        QVERIFY(!dates->isOpen());
+        QVERIFY(s->durumList()->isVisible());
+        QVERIFY(app.stage().tapNamed("etarih_btn"));
+        QCOMPARE(dates->requests().size(), 2);
         QVERIFY(dates->chooseDate(QDate(2026, 12, 20)));
         QVERIFY(app.stage().tapNamed("etarih_s_btn"));
         QVERIFY(dates->chooseTime(QTime(14, 5, 59)));
