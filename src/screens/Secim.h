@@ -2,7 +2,7 @@
 // The election contact screen: the staff member picks an election event, then works through
 // the own contacts, or as a supervisor through the callers and each caller's contacts, with a
 // status filter and a name search, and records each contact's status in the editor. The
-// assignment and key-member screens are the same screen with another Setup.
+// assignment and key-member screens differ from it only in what their Setup names.
 
 #include "component/ListLoader.h"
 #include "component/ListRow.h"

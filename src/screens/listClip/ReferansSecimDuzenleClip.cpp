@@ -262,7 +262,6 @@ void ReferansSecimDuzenleClip::buildFields()
 {
     if (m_fieldsNode)
         removeChild(m_fieldsNode);
-    m_values.clear();
     m_fieldsNode = new platform::Node(QStringLiteral("fields"));
     addChild(m_fieldsNode);
     const double W = App::width;
@@ -335,7 +334,6 @@ double ReferansSecimDuzenleClip::addField(const QString &key, const QString &tit
         m_fieldsNode->addChild(label);
         CreateTextField::action(label, text, px(28 + size), align, FontSettings::regular.fontName, width, 0, x,
                                 y + px(50), 0x4B4946);
-        m_values.insert(k, label);
         return label;
     };
     const auto titleLabel = [&](const QString &k, const QString &text, CreateTextField::Align align) {

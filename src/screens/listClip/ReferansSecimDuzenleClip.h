@@ -6,7 +6,6 @@
 #include "component/ListRow.h"
 
 #include <QDate>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QTime>
@@ -86,6 +85,5 @@ private:
     QPointer<platform::Node> m_form;
     QPointer<platform::Node> m_fieldsNode;
     double m_fieldsTop = 0;
-    QHash<QString, QPointer<platform::Label>> m_values;
     QList<QMetaObject::Connection> m_pickerLinks;
 };
