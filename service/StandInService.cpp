@@ -2,6 +2,7 @@
 
 #include "AccountActions.h"
 #include "DemoPictures.h"
+#include "ElectionActions.h"
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
@@ -178,6 +179,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
     } groups[] = {
         {"account", AccountActions::install},
         {"leave", LeaveActions::install},
+        {"election", ElectionActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {

@@ -9,18 +9,21 @@
 #include "net/service/Preloader.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
+#include "platform/DateTimePicker.h"
 #include "platform/Label.h"
 #include "platform/Location.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
 #include "screens/AnaSayfa.h"
-#include "screens/Login.h"
-#include "screens/Vacation.h"
-#include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/DialogInputText.h"
 #include "screens/list/MenuList.h"
 #include "screens/listClip/MenuListClip.h"
+#include "screens/listClip/ReferansSecimDuzenleClip.h"
+#include "screens/Login.h"
+#include "screens/Secim.h"
+#include "screens/Vacation.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
 
@@ -418,6 +421,192 @@ private slots:
                      action == "get-leaves" ? 3 : 6);
         }
         QCOMPARE(busyLeft(), QString());
+    }
+
+    // The election contact screen's requests. Each row brings the screen to the request, meets
+    // the fault there, and then sends the same request once more with the service back.
+    void election_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert
+        QTest::addColumn<QString>("message");
+        const QString hata = QStringLiteral("Hata!");
+        const QString addEmpty = QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz..");
+        const QString later = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+        const std::pair<QString, QString> none;
+        const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
+        // Half of the two events ends before the first row's "|"; the scrambler keeps "|" and
+        // "~", so an answer read unscrambled still holds two events, under the alert over the picker.
+        const QHash<QString, QHash<QString, std::pair<QString, QString>>> expected{
+            {"eventlistdata",
+             {{"delay:300", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
+              {"hang", lost}, {"close", lost}, {"truncate", {"Bilgi", "Kayıt bulunamadı."}}, {"http500", lost},
+              {"plain", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
+              {"empty", {"Bilgi", "Kayıt bulunamadı."}}}},
+            // A list answer cut short or garbled is still rows; an empty one is no rows.
+            {"get-ref-persons",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", none}}},
+            {"get-reflist",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", none}}},
+            // Any name but an empty one is the added member's.
+            {"add-to-reg-reference",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", {hata, addEmpty}}}},
+            // Only "ok" removes.
+            {"remove-user-reference-list",
+             {{"delay:300", none}, {"hang", {hata, later}}, {"close", {hata, later}}, {"truncate", {hata, later}},
+              {"http500", {hata, later}}, {"plain", {hata, later}}, {"empty", {hata, later}}}},
+            // A short card is built as far as it goes.
+            {"get-election-info",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", lost}}},
+            {"set-election-status",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", {hata, later}}}},
+        };
+        for (const char *action : {"eventlistdata", "get-ref-persons", "get-reflist", "add-to-reg-reference",
+                                   "remove-user-reference-list", "get-election-info", "set-election-status"}) {
+            for (const auto &[name, mode] : kModes) {
+                const auto e = expected.value(QString::fromLatin1(action)).value(mode);
+                QTest::addRow("%s, %s", action, qPrintable(name))
+                    << QString::fromLatin1(action) << mode << e.first << e.second;
+            }
+        }
+    }
+    void election()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(action == "get-ref-persons" ? ServiceFixture::supervisor() : ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *secim = qobject_cast<Secim *>(app->screen("Secim"));
+        auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        const auto pickerShown = [&] { return app->screen("PickerList")->isVisible(); };
+        const auto closeAlert = [&] {
+            if (alertDialog()->isOpen())
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+        };
+        const auto listShown = [&] {
+            return AppHarness::waitFor([&] { return secim->contactList()->isVisible() || secim->userList()->isVisible(); });
+        };
+        const auto firstRow = [&]() -> QString {
+            platform::Node *list = secim->contactList();
+            for (int i = 0; i < 5; ++i) {
+                if (platform::Node *row = app->stage().findVisible("menu" + QString::number(i)); row && list->isAncestorOf(row))
+                    return row->name();
+            }
+            return {};
+        };
+        const auto editorBuilt = [&] {
+            return AppHarness::waitFor([&] { return secim->editor() && secim->editor()->built(); });
+        };
+        // Up to the faulty request, which the last step sends.
+        const auto openList = [&] {
+            app->raise("MenuReferanslarStart");
+            QVERIFY(AppHarness::waitFor(pickerShown));
+            closeAlert();
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        };
+        QString typedNotes;
+        const auto send = [&](bool first) {
+            if (action == "eventlistdata") {
+                app->raise("MenuReferanslarStart");
+            } else if (action == "get-ref-persons" || action == "get-reflist") {
+                openList();
+            } else if (action == "add-to-reg-reference") {
+                if (first) {
+                    openList();
+                    QVERIFY(listShown());
+                    QVERIFY(app->stage().tapNamed("filter_btn"));
+                    QVERIFY(app->stage().tapNamed("tamam_btn"));
+                    QTest::keyClicks(dialog->field()->widget(), "200041");
+                }
+                QVERIFY(dialog->isVisible());
+                QCOMPARE(dialog->field()->text(), "200041");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else if (action == "get-election-info") {
+                if (first) {
+                    openList();
+                    QVERIFY(listShown());
+                } else {
+                    QVERIFY(app->stage().tapNamed("back_btn"));
+                }
+                QVERIFY(app->stage().tapNamed(firstRow()));
+            } else {
+                if (first) {
+                    openList();
+                    QVERIFY(listShown());
+                    QVERIFY(app->stage().tapNamed(firstRow()));
+                    QVERIFY(editorBuilt());
+                    secim->durumList()->scrollListEndPosition();
+                }
+                if (action == "remove-user-reference-list") {
+                    QVERIFY(app->stage().tapNamed("delete_btn"));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                } else {
+                    typedNotes = secim->editor()->fields().notes;
+                    QVERIFY(app->stage().tapNamed("kaydet_btn"));
+                }
+            }
+        };
+
+        fx->setFault(action, fault);
+        send(true);
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(busyLeft(), QString());
+        // The alert over the event picker is the choice going on, not a failure.
+        const bool failed = !title.isEmpty() && title != "Uyarı";
+        if (title.isEmpty()) {
+            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, title);
+            QCOMPARE(Alert::msg, message);
+            closeAlert();
+            // What was typed or chosen is still there.
+            if (action == "set-election-status") {
+                QVERIFY(secim->durumList()->isVisible());
+                QCOMPARE(secim->editor()->fields().notes, typedNotes);
+            }
+        }
+        if (failed) {
+            // The same request goes through once the service is back.
+            fx->clearFaults();
+            const int sent = int(fx->requests(action).size());
+            if (action == "eventlistdata") {
+                QVERIFY(app->stage().tapNamed("back_btn"));
+            } else if (action == "get-ref-persons" || action == "get-reflist") {
+                QVERIFY(app->stage().tapNamed("back_btn"));
+            }
+            if (action == "eventlistdata" || action == "get-ref-persons" || action == "get-reflist")
+                QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+            send(false);
+            QVERIFY(fx->waitForRequests(action, sent + 1));
+            if (action == "eventlistdata")
+                QVERIFY(AppHarness::waitFor(pickerShown));
+            else if (action == "get-ref-persons" || action == "get-reflist")
+                QVERIFY(listShown());
+            else if (action == "add-to-reg-reference")
+                QVERIFY(AppHarness::waitFor([] { return Alert::toast_message.endsWith(", referanslarınıza başarıyla eklendi."); }));
+            else if (action == "get-election-info")
+                QVERIFY(editorBuilt());
+            else
+                QVERIFY(AppHarness::waitFor([&] { return !secim->durumList()->isVisible(); }));
+            QTest::qWait(50);
+            QCOMPARE(busyLeft(), QString());
+        }
+        app.reset();
+        platform::DateTimePicker::setInstance(nullptr);
     }
 };
 

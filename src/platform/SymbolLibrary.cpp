@@ -127,6 +127,7 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("checkedRadioIcon"), glyph(QStringLiteral("radio_button_checked"), 40));
     t.insert(QStringLiteral("unCheckedRadioIcon"), glyph(QStringLiteral("radio_button_unchecked"), 40));
     t.insert(QStringLiteral("delete_icon"), glyph(QStringLiteral("delete"), 40));
+    t.insert(QStringLiteral("FilterIcon"), glyph(QStringLiteral("filter_list"), 44));
     t.insert(QStringLiteral("deleteRightIcon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("LogoutIcon"), glyph(QStringLiteral("logout"), 44));
     // The leave screen's tabs (outline and filled forms) and the mark of a leave taken.
