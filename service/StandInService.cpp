@@ -2,6 +2,7 @@
 
 #include "AccountActions.h"
 #include "DemoPictures.h"
+#include "ExpenseActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
 #include "crypto/SecretKeys.h"
@@ -173,6 +174,11 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
     if (!AccountActions::install(*this)) {
         if (error)
             *error = QStringLiteral("%1: cannot create the account tables").arg(dbPath);
+        return false;
+    }
+    if (!ExpenseActions::install(*this)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot create the expense tables").arg(dbPath);
         return false;
     }
     m_port = listen(QHostAddress::LocalHost, port);

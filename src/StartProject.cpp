@@ -11,6 +11,7 @@
 #include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
+#include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "screens/Ajanda.h"
@@ -554,6 +555,10 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
     }
     if (pickerList->isVisible()) {
         pickerList->backClick();
+        return;
+    }
+    if (platform::DateTimePicker *picker = platform::DateTimePicker::instance(); picker && picker->isOpen()) {
+        picker->cancel();
         return;
     }
     if (dialogInput->isVisible()) {

@@ -129,6 +129,12 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("delete_icon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("deleteRightIcon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("LogoutIcon"), glyph(QStringLiteral("logout"), 44));
+    // The expense screen's tabs and the approval ticks of its forms.
+    t.insert(QStringLiteral("HarcamaIcon"), glyph(QStringLiteral("receipt"), 44));
+    t.insert(QStringLiteral("HarcamaFillIcon"), glyph(QStringLiteral("receipt_long"), 44));
+    t.insert(QStringLiteral("FormIcon"), glyph(QStringLiteral("article"), 44));
+    t.insert(QStringLiteral("FormFillIcon"), glyph(QStringLiteral("description"), 44));
+    t.insert(QStringLiteral("HarcamaTickIcon"), glyph(QStringLiteral("check_circle"), 18));
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));
