@@ -5,6 +5,7 @@
 #include "support/BenchTable.h"
 #include "support/ContactRow.h"
 #include "component/ListLoader.h"
+#include "screens/listClip/HarcamalarListClip.h"
 #include "component/ScrollList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -87,11 +88,85 @@ public:
         m_stage.render(&p, QRectF(), QRect(0, 0, SCREEN.width(), SCREEN.height()));
     }
 
-    ListLoader *newList(int rows)
+    ListLoader *newList(int rows, RowFactory rowFactory = rowClass<ContactRow>())
     {
-        auto *list = new ListLoader(100 * App::scale, 0, rowClass<ContactRow>(), rows);
+        auto *list = new ListLoader(100 * App::scale, 0, std::move(rowFactory), rows);
         m_screen->addChild(list);
         return list;
+    }
+
+    template <class T>
+    static T *find(Node *node)
+    {
+        for (Node *child : node->children()) {
+            if (auto *hit = qobject_cast<T *>(child))
+                return hit;
+            if (T *deeper = find<T>(child))
+                return deeper;
+        }
+        return nullptr;
+    }
+
+    // The expense items list: its one row draws every item of the answer.
+    static QString expenseAnswer(int items)
+    {
+        QString out;
+        for (int i = 0; i < items; ++i)
+            out += QStringLiteral("%1~2026-12-%2~Toplantı dönüşü taksi~%3.%4~%5~Üye İlişkileri~Ulaşım|")
+                       .arg(i + 1)
+                       .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(40 + i % 300)
+                       .arg(i % 100, 2, 10, QLatin1Char('0'))
+                       .arg(i % 3 == 0 ? 1 : 0);
+        return out;
+    }
+    ListLoader *expenseList(int items)
+    {
+        ListLoader *list = newList(1, rowClass<HarcamalarListClip>());
+        list->initialize();
+        if (HarcamalarListClip *row = find<HarcamalarListClip>(list))
+            row->harcamaSuccess(expenseAnswer(items));
+        return list;
+    }
+    double expenseBuildAndFirstFrame(int items)
+    {
+        std::vector<double> runs;
+        for (int r = 0; r < RUNS; ++r) {
+            QElapsedTimer t;
+            t.start();
+            ListLoader *list = expenseList(items);
+            render();
+            runs.push_back(msSince(t));
+            dropList(list);
+        }
+        return BenchTable::median(runs);
+    }
+    // Frames of one drag down the expense list, as for the contact rows.
+    std::vector<double> expenseDrag(int items)
+    {
+        ListLoader *list = expenseList(items);
+        render();
+        std::vector<double> drag;
+        for (int gesture = 0; gesture < 3; ++gesture) {
+            double y = 1700;
+            m_stage.press({540, y});
+            for (int i = 0; i < 60; ++i) {
+                m_now += 8;
+                y -= 24;
+                QElapsedTimer t;
+                t.start();
+                m_stage.move({540, y});
+                render();
+                drag.push_back(msSince(t));
+            }
+            m_stage.release({540, y});
+            while (platform::FrameTicker::instance().listenerCount() > 0) {
+                m_now += 8;
+                platform::FrameTicker::instance().advance();
+            }
+        }
+        dropList(list);
+        return drag;
     }
     void dropList(ListLoader *list)
     {
@@ -248,6 +323,14 @@ int main(int argc, char **argv)
     }
     table.add(QStringLiteral("  QListView scroll frame, 5000 rows (median)"), T::median(qt), ms, QStringLiteral("-"),
               QStringLiteral("1.00"));
+    for (int items : {50, 500}) {
+        table.add(QStringLiteral("expense items list build + first frame, %1 items").arg(items),
+                  bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("-"));
+    }
+    const std::vector<double> expenseDrag = bench.expenseDrag(500);
+    table.add(QStringLiteral("expense items drag frame, 500 items (median)"), T::median(expenseDrag), ms, target);
+    table.add(QStringLiteral("expense items drag frame, 500 items (p95)"), T::percentile(expenseDrag, 0.95), ms, target);
+    table.add(QStringLiteral("expense items drag frame, 500 items (max)"), T::percentile(expenseDrag, 1.0), ms, target);
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
     table.print();

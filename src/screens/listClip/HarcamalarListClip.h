@@ -16,6 +16,8 @@ public:
 
     void thisClick() override;
     void harcamalarService();
+    // Takes a get-expense-list answer: the items replaced, drawn, and the list told to measure.
+    void harcamaSuccess(const QString &answer);
 
     [[nodiscard]] platform::Label *infoText() const { return info_txt; }
     [[nodiscard]] platform::Node *content() const { return content_mc; }
@@ -44,7 +46,6 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void harcamaSuccess(const QString &answer);
     void listLoader();
     void harcamaSil();
     void harcamaSilSuccess(const QString &answer);
