@@ -264,6 +264,27 @@ private slots:
             QCOMPARE(view->infoText()->text(), "Kayıt bulunamadı.");
     }
 
+    void longListShowsTheRowsScrolledTo()
+    {
+        QStringList prices;
+        for (int i = 0; i < 80; ++i)
+            prices << "1";
+        answer("get-expense-list", itemsAnswer(prices));
+        AppHarness app;
+        open(app);
+        QCOMPARE(textsOf(items(app), "total_txt"), QStringList{"Toplam Tutar : 80 TL"});
+        // Rows far below are not drawn until the list gets there; then they take taps.
+        QVERIFY(app.stage().findVisible("delete_bg_1"));
+        QVERIFY(!app.stage().findVisible("delete_bg_80"));
+        screen(app)->itemsHolder()->scrollListEndPosition();
+        QVERIFY(app.stage().tapNamed("delete_bg_80"));
+        QVERIFY(alertOpen(app));
+        QVERIFY(app.stage().tapNamed("no_btn"));
+        screen(app)->itemsHolder()->scrollListStartPosition();
+        QVERIFY(app.stage().tapNamed("delete_bg_1"));
+        QVERIFY(alertOpen(app));
+    }
+
     void deleteItem_data()
     {
         QTest::addColumn<QString>("reply");  // "" = the stand-in's own; "cancel" = "Vazgeç"

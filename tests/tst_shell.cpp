@@ -305,8 +305,12 @@ private slots:
                                                   << none;
         QTest::newRow("alert over the calendar closes first")
             << QStringList{"MenuTakvimStart"} << "alert" << QStringList{"Takvim"} << "" << none;
+        // The expense screen gets the key only once nothing is open over it.
         QTest::newRow("picker over expenses closes first")
             << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("alert over expenses closes first")
+            << QStringList{"MenuHarcamalarStart"} << "alert" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("expenses close") << QStringList{"MenuHarcamalarStart"} << "" << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
     }
     void backKey()

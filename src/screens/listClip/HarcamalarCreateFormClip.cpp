@@ -10,6 +10,7 @@
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
+#include "screens/listClip/HarcamalarItemRows.h"
 #include "screens/listClip/HarcamalarListClip.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
@@ -144,13 +145,15 @@ void HarcamalarCreateFormClip::listLoader()
     rows_mc->removeChildren();
     const QString unit = birim_txt->text();
     QList<User_db::HarcamaRecord> shown;
-    double y = 0;
+    auto *rows = new HarcamalarItemRows;
+    rows_mc->addChild(rows);
     for (const User_db::HarcamaRecord &item : std::as_const(User_db::harcama_ar)) {
         if (item.birim != unit)
             continue;
         shown.append(item);
-        y += HarcamalarListClip::drawItem(rows_mc, item, y, false, px(30));
+        rows->add(item, false, px(30));
     }
+    const double y = rows->bottom();
     toplamTutar = HarcamalarListClip::sum(shown);
     if (toplamTutar > 0)
         HarcamalarListClip::drawTotal(rows_mc, toplamTutar, y, QStringLiteral("Harcama Formunu Gönder"));

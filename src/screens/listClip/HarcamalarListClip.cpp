@@ -7,6 +7,7 @@
 #include "platform/Event.h"
 #include "screens/Harcamalar.h"
 #include "screens/dialog/Alert.h"
+#include "screens/listClip/HarcamalarItemRows.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "utils/ServiceAnswer.h"
@@ -211,9 +212,11 @@ void HarcamalarListClip::listLoader()
     if (!content_mc)
         return;
     content_mc->removeChildren();
-    double y = 0;
+    auto *rows = new HarcamalarItemRows;
+    content_mc->addChild(rows);
     for (const User_db::HarcamaRecord &item : std::as_const(User_db::harcama_ar))
-        y += drawItem(content_mc, item, y, item.status == QLatin1String("0"), 0);
+        rows->add(item, item.status == QLatin1String("0"), 0);
+    const double y = rows->bottom();
     toplamTutar = sum(User_db::harcama_ar);
     if (!User_db::harcama_ar.isEmpty())
         drawTotal(content_mc, toplamTutar, y, QStringLiteral("Harcama Formu Oluştur"));
