@@ -148,7 +148,7 @@ class TestExpenses : public QObject {
     void typeInDialog(AppHarness &app, const QString &text)
     {
         auto *dialog = qobject_cast<DialogInputText *>(app.screen("DialogInputText"));
-        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY2(dialog && dialog->isVisible(), qPrintable(app.shownScreens().join(',')));
         dialog->field()->setText(text);
         QVERIFY(app.stage().tapNamed("yes_btn"));
     }
@@ -537,6 +537,59 @@ private slots:
         QCOMPARE(newForm(app)->value("tutar")->text(), "Lütfen harcamanın tutarını yazınız.");
         QCOMPARE(newForm(app)->value("date")->text(), today);
         QCOMPARE(newForm(app)->unitID(), QString());
+    }
+
+    // What a staff member does from the demo: two expenses, one deleted, a form built and sent.
+    void demoDay()
+    {
+        AppHarness app;
+        open(app);
+        QVERIFY(AppHarness::waitFor([] { return !User_db::harcama_birim.isEmpty(); }));
+        for (const QString &keys : {QStringLiteral("3 0"), QStringLiteral("1 2 nokta 5")}) {
+            const int saved = int(fx->requests("add-to-expense-list").size());
+            const int lists = int(fx->requests("get-expense-list").size());
+            QVERIFY(app.stage().tapNamed("new_btn"));
+            fillForm(app, keys);
+            QVERIFY(app.stage().tapNamed("kaydet_btn"));
+            settle("add-to-expense-list", saved + 1);
+            settle("get-expense-list", lists + 1);
+            // The toast's band lies over the picker's buttons until it fades.
+            QVERIFY(AppHarness::waitFor([&] { return !app.screen("AlertDialog")->isVisible(); }));
+        }
+        QVERIFY(AppHarness::waitFor([&] { return textsOf(items(app), "kalem_txt").size() == 6; }));
+        const QString removed = User_db::harcama_ar.at(4).id;
+        QCOMPARE(User_db::harcama_ar.at(4).price, "30");
+        int lists = int(fx->requests("get-expense-list").size());
+        screen(app)->itemsHolder()->scrollListEndPosition();
+        QVERIFY(app.stage().tapNamed("delete_bg_" + removed));
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        settle("get-expense-list", lists + 1);
+        QVERIFY(AppHarness::waitFor([&] { return textsOf(items(app), "kalem_txt").size() == 5; }));
+
+        // The second demo unit ("Eğitim Birimi") now holds the new 12.5 and the seeded 1250.75.
+        tapAtEnd(app, screen(app)->itemsHolder(), "form_btn");
+        screen(app)->builderHolder()->scrollListStartPosition();
+        QVERIFY(app.stage().tapNamed("birim_btn"));
+        pickRow(app, int(builder(app)->birimList().indexOf("Eğitim Birimi")));
+        QCOMPARE(textsOf(builder(app), "total_txt"), QStringList{"Toplam Tutar : 1263.25 TL"});
+        lists = int(fx->requests("get-expense-list").size());
+        tapAtEnd(app, screen(app)->builderHolder(), "form_btn");
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        settle("create-expense-form", 1);
+        QVERIFY(AppHarness::waitFor([&] { return alertOpen(app) && Alert::title == "Bilgi"; }));
+        QCOMPARE(Alert::msg, "Harcama formunuz başarıyla gönderildi.");
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        settle("get-expense-list", lists + 1);
+        QVERIFY(screen(app)->itemsHolder()->isVisible());
+        QVERIFY(AppHarness::waitFor([&] { return textsOf(items(app), "kalem_txt").size() == 3; }));
+
+        QVERIFY(app.stage().tapNamed("formlist_btn"));
+        settle("expense-forms", 1);
+        const auto sent = forms(app)->forms();
+        QCOMPARE(sent.size(), 4);
+        QCOMPARE(sent.first().amount, "1263.25");
+        QCOMPARE(sent.first().status, "0");
+        QCOMPARE(sent.first().date, QDate::currentDate().toString("yyyy-MM-dd"));
     }
 
     void amountForService_data()
