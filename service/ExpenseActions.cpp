@@ -189,13 +189,20 @@ QString createForm(const ActionRequest &r)
         total += std::max<qint64>(0, kurus(row.at(1).toString()));
     if (rows.isEmpty() || total <= 0)
         return kFail;
+    // One write for the form and its items.
+    r.db->db().transaction();
     r.db->exec(QStringLiteral("INSERT INTO expense_forms (sicil_no, date, amount, status, birim, long_name)"
                               " VALUES (?,?,?,'0',?,?)"),
                {regId, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")), amountText(total), unit,
                 r.value(QStringLiteral("long-name"))});
     const auto formId = r.db->row(QStringLiteral("SELECT last_insert_rowid()"));
+    if (!formId) {
+        r.db->db().rollback();
+        return kFail;
+    }
     for (const auto &row : rows)
         r.db->exec(QStringLiteral("UPDATE expense_items SET form_id = ? WHERE id = ?"), {formId->at(0), row.at(0)});
+    r.db->db().commit();
     return kOk;
 }
 

@@ -443,6 +443,8 @@ private slots:
         // Once the service is back, the same step goes through. The service did the first
         // delete or form even when its answer was lost, so the second takes the next item or unit.
         fx->clearFaults();
+        // The retry waits as long as any answer takes on a loaded machine; only the fault was short.
+        fx->setTimeoutMs(5000);
         if (action == "remove-from-expense-list")
             User_db::harcama_ar.removeFirst();
         if (action == "create-expense-form") {

@@ -80,6 +80,12 @@ void Harcamalar::initialize()
     // Shown first: the views measure their drawing only on a shown screen.
     Screen::initialize();
     harcamaBirimListesi();
+    // An opening always lands on a tab, whatever the screen showed when it was last hidden.
+    if (new_mc && new_mc->isVisible()) {
+        new_mc->disposeTemporarily();
+        tab_mc->setVisible(true);
+        navi_bg->btnShowControl(false, true);
+    }
     menuSelect(menu_screen);
 }
 
