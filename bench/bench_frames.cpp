@@ -75,6 +75,15 @@ int main(int argc, char **argv)
     StageFrames::settle(500);
     report(table, app, QStringLiteral("Vacation"), QStringLiteral("leave screen"));
 
+    app.raise(QStringLiteral("AccountClose"));
+    app.raise(QStringLiteral("MenuHarcamalarStart"));
+    if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Harcamalar")); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the expense screen did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("Harcamalar"), QStringLiteral("expense screen"));
+
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));
     table.print();

@@ -8,6 +8,7 @@
 #include "component/PageListLoader.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
+#include "screens/listClip/HarcamalarListClip.h"
 #include "screens/listClip/ReferansSecimListClip.h"
 #include "screens/listClip/VacationTalepListClip.h"
 #include "component/ScrollList.h"
@@ -128,6 +129,80 @@ public:
             list = still;
         }
         return list;
+    }
+    template <class T>
+    static T *find(Node *node)
+    {
+        for (Node *child : node->children()) {
+            if (auto *hit = qobject_cast<T *>(child))
+                return hit;
+            if (T *deeper = find<T>(child))
+                return deeper;
+        }
+        return nullptr;
+    }
+
+    // The expense items list: its one row draws every item of the answer.
+    static QString expenseAnswer(int items)
+    {
+        QString out;
+        for (int i = 0; i < items; ++i)
+            out += QStringLiteral("%1~2026-12-%2~Toplantı dönüşü taksi~%3.%4~%5~Üye İlişkileri~Ulaşım|")
+                       .arg(i + 1)
+                       .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(40 + i % 300)
+                       .arg(i % 100, 2, 10, QLatin1Char('0'))
+                       .arg(i % 3 == 0 ? 1 : 0);
+        return out;
+    }
+    ListLoaderBase *expenseList(int items)
+    {
+        auto *list = new ListLoader(100 * App::scale, 0, rowClass<HarcamalarListClip>(), 1);
+        m_screen->addChild(list);
+        list->initialize();
+        if (HarcamalarListClip *row = find<HarcamalarListClip>(list))
+            row->harcamaSuccess(expenseAnswer(items));
+        return list;
+    }
+    double expenseBuildAndFirstFrame(int items)
+    {
+        std::vector<double> runs;
+        for (int r = 0; r < RUNS; ++r) {
+            QElapsedTimer t;
+            t.start();
+            ListLoaderBase *list = expenseList(items);
+            render();
+            runs.push_back(msSince(t));
+            dropList(list);
+        }
+        return BenchTable::median(runs);
+    }
+    // Frames of one drag down the expense list, as for the contact rows.
+    std::vector<double> expenseDrag(int items)
+    {
+        ListLoaderBase *list = expenseList(items);
+        render();
+        std::vector<double> drag;
+        for (int gesture = 0; gesture < 3; ++gesture) {
+            double y = 1700;
+            m_stage.press({540, y});
+            for (int i = 0; i < 60; ++i) {
+                m_now += 8;
+                y -= 24;
+                QElapsedTimer t;
+                t.start();
+                m_stage.move({540, y});
+                render();
+                drag.push_back(msSince(t));
+            }
+            m_stage.release({540, y});
+            while (platform::FrameTicker::instance().listenerCount() > 0) {
+                m_now += 8;
+                platform::FrameTicker::instance().advance();
+            }
+        }
+        dropList(list);
+        return drag;
     }
     void dropList(ListLoaderBase *list)
     {
@@ -296,6 +371,14 @@ int main(int argc, char **argv)
               T::ratio(T::median(talepDrag), T::median(qt)));
     table.add(QStringLiteral("leave requests throw frame, 5000 rows (median)"), T::median(talepFling), ms, target,
               T::ratio(T::median(talepFling), T::median(qt)));
+    for (int items : {50, 500}) {
+        table.add(QStringLiteral("expense items list build + first frame, %1 items").arg(items),
+                  bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("-"));
+    }
+    const std::vector<double> expenseDrag = bench.expenseDrag(500);
+    table.add(QStringLiteral("expense items drag frame, 500 items (median)"), T::median(expenseDrag), ms, target);
+    table.add(QStringLiteral("expense items drag frame, 500 items (p95)"), T::percentile(expenseDrag, 0.95), ms, target);
+    table.add(QStringLiteral("expense items drag frame, 500 items (max)"), T::percentile(expenseDrag, 1.0), ms, target);
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
     table.print();

@@ -18,7 +18,12 @@
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
+#include "screens/Harcamalar.h"
 #include "screens/list/MenuList.h"
+#include "screens/listClip/HarcamalarCreateFormClip.h"
+#include "screens/listClip/HarcamalarFormListClip.h"
+#include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/HarcamalarNewClip.h"
 #include "screens/listClip/MenuListClip.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/Login.h"
@@ -607,6 +612,189 @@ private slots:
         }
         app.reset();
         platform::DateTimePicker::setInstance(nullptr);
+    }
+
+    // The expense screen's six requests. Loads and sends show the connection alert on a
+    // transport failure; a delete or a form that is not "ok", and a save that is refused, show
+    // "Hata!"; the units load quietly. What was typed stays, and the next try goes through.
+    void expenses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert
+        const QString error = QStringLiteral("Hata!");
+        const QHash<QString, QString> transport{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // Half of "ok" is "o", which a save takes as done; a delete or a form wants "ok".
+        const QHash<QString, QHash<QString, QString>> answers{
+            {"get-units", {}},
+            {"get-expense-list", {}},
+            {"expense-forms", {}},
+            {"remove-from-expense-list", {{"truncate", error}, {"plain", error}, {"empty", error}}},
+            {"create-expense-form", {{"truncate", error}, {"plain", error}, {"empty", error}}},
+            {"add-to-expense-list", {{"empty", error}}},
+        };
+        for (auto it = answers.begin(); it != answers.end(); ++it) {
+            for (const auto &[name, mode] : kModes) {
+                QString title = it.key() == "get-units" ? QString() : transport.value(mode, it.value().value(mode));
+                if (it.key() == "create-expense-form" && mode.startsWith("delay"))
+                    title = QStringLiteral("Bilgi");
+                QTest::addRow("%s, %s", qPrintable(it.key()), qPrintable(name)) << it.key() << mode << title;
+            }
+        }
+    }
+    void expenses()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *screen = qobject_cast<Harcamalar *>(app->screen("Harcamalar"));
+        const auto settled = [&](const QString &a, int count) {
+            return fx->waitForRequests(a, count) && AppHarness::waitFor([&] { return busyLeft().isEmpty(); });
+        };
+        const auto items = [&] { return screen->viewOf<HarcamalarListClip>(screen->itemsHolder()); };
+        const auto tapAtEnd = [&](ListLoader *holder, const QString &name) {
+            holder->scrollListEndPosition();
+            return app->stage().tapNamed(name);
+        };
+        // The two loads of the opening meet the fault at once; the others once the screen is up.
+        const bool atOpening = action == "get-units" || action == "get-expense-list";
+        if (atOpening)
+            fx->setFault(action, fault);
+        app->raise("MenuHarcamalarStart");
+        QVERIFY(settled("get-expense-list", 1));
+        QVERIFY(fx->waitForRequests("get-units"));
+        if (action != "get-units")
+            QVERIFY(AppHarness::waitFor([] { return !User_db::harcama_birim.isEmpty(); }));
+        if (!atOpening)
+            fx->setFault(action, fault);
+
+        // Starts the request once; returns how many of it the service should then have seen.
+        const auto attempt = [&]() -> int {
+            const int seen = int(fx->requests(action).size());
+            if (action == "get-units") {
+                app->raise("HarcamalarClose");
+                app->raise("MenuHarcamalarStart");
+            } else if (action == "get-expense-list") {
+                app->stage().tapNamed("harcama_btn");
+            } else if (action == "expense-forms") {
+                app->stage().tapNamed("formlist_btn");
+            } else if (action == "remove-from-expense-list") {
+                app->stage().tapNamed("delete_bg_" + User_db::harcama_ar.value(0).id);
+                app->stage().tapNamed("yes_btn");
+            } else if (action == "create-expense-form") {
+                if (!screen->builderHolder()->isVisible()) {
+                    tapAtEnd(screen->itemsHolder(), "form_btn");
+                    app->stage().tapNamed("birim_btn");
+                    app->stage().tapNamed("PickerListClip0");
+                    app->stage().tapNamed("tamam_btn");
+                }
+                tapAtEnd(screen->builderHolder(), "form_btn");
+                app->stage().tapNamed("yes_btn");
+            } else {
+                tapAtEnd(screen->newHolder(), "kaydet_btn");
+            }
+            return seen + 1;
+        };
+        if (action == "add-to-expense-list") {
+            QVERIFY(app->stage().tapNamed("new_btn"));
+            auto *form = screen->viewOf<HarcamalarNewClip>(screen->newHolder());
+            const auto dialog = [&](const QString &field, const QString &text) {
+                QVERIFY(tapAtEnd(screen->newHolder(), field + "_btn"));
+                auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+                if (field == "tutar") {
+                    for (const char *k : {"4", "2", "nokta", "5"})
+                        QVERIFY(app->stage().tapNamed(QString::fromLatin1(k) + "_btn"));
+                } else {
+                    input->field()->setText(text);
+                }
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            };
+            dialog("tutar", QString());
+            dialog("belge", "B-9");
+            screen->newHolder()->scrollListStartPosition();
+            QVERIFY(app->stage().tapNamed("birim_btn"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+            QVERIFY(app->stage().tapNamed("hkalem_btn"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+            dialog("firma", "Merkez Otopark");
+            QCOMPARE(form->value("tutar")->text(), "42,5");
+        }
+        const int expected = atOpening ? 1 : attempt();
+        QVERIFY(settled(action, expected));
+        if (title.isEmpty()) {
+            QTest::qWait(fault == "hang" ? 1100 : fault.startsWith("delay") ? 400 : 100);
+            QVERIFY(!alertDialog()->isOpen());
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, fault == "hang" ? 3000 : 5000));
+            QCOMPARE(Alert::title, title);
+            if (title == kNoConnection)
+                QCOMPARE(Alert::msg, kNoConnectionMsg);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        QCOMPARE(busyLeft(), QString());
+        if (action == "add-to-expense-list" && !title.isEmpty()) {
+            auto *form = screen->viewOf<HarcamalarNewClip>(screen->newHolder());
+            QVERIFY(screen->newHolder()->isVisible());
+            QCOMPARE(form->value("tutar")->text(), "42,5");
+            QCOMPARE(form->value("firma")->text(), "Merkez Otopark");
+            QCOMPARE(form->value("belge")->text(), "B-9");
+        }
+        if (action == "get-expense-list" && (fault == "hang" || fault == "close" || fault == "http500"))
+            QCOMPARE(items()->infoText()->text(), "Liste yükleniyor.\n\nLütfen bekleyiniz.");
+
+        // A save or a form that went through needs no second try.
+        if (action == "add-to-expense-list" && title.isEmpty()) {
+            QCOMPARE(Alert::toast_message, "Harcama kaydınız başarıyla oluşturuldu.");
+            QVERIFY(!screen->newHolder()->isVisible());
+            return;
+        }
+        if (title == "Bilgi")
+            return;
+
+        // Once the service is back, the same step goes through. The service did the first
+        // delete or form even when its answer was lost, so the second takes the next item or unit.
+        fx->clearFaults();
+        // The retry waits as long as any answer takes on a loaded machine; only the fault was short.
+        fx->setTimeoutMs(5000);
+        if (action == "remove-from-expense-list")
+            User_db::harcama_ar.removeFirst();
+        if (action == "create-expense-form") {
+            screen->builderHolder()->scrollListStartPosition();
+            QVERIFY(app->stage().tapNamed("birim_btn"));
+            QVERIFY(app->stage().tapNamed("PickerListClip1"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        }
+        Alert::toast_message.clear();
+        const bool unitsLoaded = !User_db::harcama_birim.isEmpty();
+        if (action == "get-units" && unitsLoaded)
+            return; // a slow, cut or garbled list of units still loads: nothing to ask again
+        const int next = attempt();
+        QVERIFY(settled(action, next));
+        if (action == "get-units") {
+            QVERIFY(AppHarness::waitFor([] { return User_db::harcama_birim_ar.size() == 4; }));
+        } else if (action == "get-expense-list") {
+            QVERIFY(AppHarness::waitFor([&] { return items() && User_db::harcama_ar.size() == 4; }));
+        } else if (action == "expense-forms") {
+            QVERIFY(AppHarness::waitFor([&] {
+                auto *forms = screen->viewOf<HarcamalarFormListClip>(screen->formsHolder());
+                return forms && forms->forms().size() == 3;
+            }));
+        } else if (action == "remove-from-expense-list") {
+            QVERIFY(settled("get-expense-list", 2));
+        } else if (action == "create-expense-form") {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, "Bilgi");
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return !Alert::toast_message.isEmpty(); }));
+            QCOMPARE(fx->lastRequest(action).value("amount"), "42.5");
+        }
+        QVERIFY(!alertDialog()->isOpen() || Alert::title == "Bilgi");
+        QCOMPARE(busyLeft(), QString());
     }
 };
 

@@ -332,12 +332,16 @@ private slots:
                                                   << none;
         QTest::newRow("alert over the calendar closes first")
             << QStringList{"MenuTakvimStart"} << "alert" << QStringList{"Takvim"} << "" << none;
+        // The expense screen gets the key only once nothing is open over it.
         QTest::newRow("picker over expenses closes first")
             << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
         QTest::newRow("date picker over the calendar closes first")
             << QStringList{"MenuTakvimStart"} << "date picker" << QStringList{"Takvim"} << "" << none;
         QTest::newRow("date picker over an alert closes first")
             << QStringList{"MenuTakvimStart"} << "alert+date picker" << QStringList{"Takvim", "AlertDialog"} << "" << none;
+        QTest::newRow("alert over expenses closes first")
+            << QStringList{"MenuHarcamalarStart"} << "alert" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("expenses close") << QStringList{"MenuHarcamalarStart"} << "" << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
         QTest::newRow("a toast alone hides") << QStringList{} << "toast" << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("the text dialog over the calendar stays, and the calendar too")

@@ -136,6 +136,12 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("checklistIcon"), glyph(QStringLiteral("checklist"), 44));
     t.insert(QStringLiteral("checklistFillIcon"), glyph(QStringLiteral("fact_check"), 44));
     t.insert(QStringLiteral("leavesIcon"), glyph(QStringLiteral("eco"), 40));
+    // The expense screen's tabs and the approval ticks of its forms.
+    t.insert(QStringLiteral("HarcamaIcon"), glyph(QStringLiteral("receipt"), 44));
+    t.insert(QStringLiteral("HarcamaFillIcon"), glyph(QStringLiteral("receipt_long"), 44));
+    t.insert(QStringLiteral("FormIcon"), glyph(QStringLiteral("article"), 44));
+    t.insert(QStringLiteral("FormFillIcon"), glyph(QStringLiteral("description"), 44));
+    t.insert(QStringLiteral("HarcamaTickIcon"), glyph(QStringLiteral("check_circle"), 18));
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));
