@@ -4,6 +4,7 @@
 #include "DemoPictures.h"
 #include "QrImage.h"
 #include "ServicePages.h"
+#include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
 #include <QCryptographicHash>
@@ -175,6 +176,11 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
             *error = QStringLiteral("%1: cannot create the account tables").arg(dbPath);
         return false;
     }
+    if (!VisitActions::install(*this)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot create the visit tables").arg(dbPath);
+        return false;
+    }
     m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0) {
         if (error)
@@ -264,6 +270,16 @@ bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket
                path == QLatin1String("rerudaze.api/qrreader/index.php")) {
         log.endpoint = log.action = faultKey = QStringLiteral("qrreader");
         reply = page(faultKey, request);
+    } else if (path == QLatin1String("maps/api/geocode/json")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("geocode");
+        if (isGet) {
+            const ServiceValues q = parseQuery(request.url());
+            reply.contentType = "application/json; charset=utf-8";
+            reply.body = VisitActions::geocodeAnswer(valueOf(q, QStringLiteral("address")), valueOf(q, QStringLiteral("key")),
+                                                     m_settings.geocodingKey);
+        } else {
+            reply = text(405, "GET only");
+        }
     } else {
         return false;
     }
