@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 const QString kOk = QStringLiteral("r=s");
@@ -247,6 +249,20 @@ QString eventList(const ActionRequest &r)
     return rowsAnswer(out);
 }
 
+// Turkish letters to their plain Latin neighbours, lower case: an address typed without them
+// still finds its district.
+QString folded(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("İ"), QStringLiteral("i")).replace(QStringLiteral("I"), QStringLiteral("i"));
+    out = out.toLower();
+    static const std::pair<const char *, const char *> letters[] = {{"ı", "i"}, {"ö", "o"}, {"ü", "u"},
+                                                                    {"ş", "s"}, {"ç", "c"}, {"ğ", "g"}};
+    for (const auto &[from, to] : letters)
+        out.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    return out;
+}
+
 } // namespace
 
 bool VisitActions::install(StandInService &service)
@@ -280,12 +296,12 @@ QByteArray VisitActions::geocodeAnswer(const QString &address, const QString &ke
         answer.insert(QStringLiteral("status"), QStringLiteral("INVALID_REQUEST"));
     } else {
         for (const auto &d : districts) {
-            if (!address.contains(s(d.district), Qt::CaseInsensitive))
+            if (!folded(address).contains(folded(s(d.district))))
                 continue;
             // The same address always lands on the same spot, a little off the district's centre.
             const uint h = qHash(address);
-            const double lat = d.lat + (int(h % 1000) - 500) / 100000.0;
-            const double lng = d.lng + (int((h / 1000) % 1000) - 500) / 100000.0;
+            const double lat = std::round((d.lat + (int(h % 1000) - 500) / 100000.0) * 1e5) / 1e5;
+            const double lng = std::round((d.lng + (int((h / 1000) % 1000) - 500) / 100000.0) * 1e5) / 1e5;
             QJsonObject location{{QStringLiteral("lat"), lat}, {QStringLiteral("lng"), lng}};
             results.append(QJsonObject{{QStringLiteral("formatted_address"), address + QStringLiteral(", İstanbul")},
                                        {QStringLiteral("geometry"), QJsonObject{{QStringLiteral("location"), location}}}});
