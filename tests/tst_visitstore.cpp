@@ -264,6 +264,21 @@ private slots:
         QCOMPARE(fx->requests("get-resp-list").size(), 1);
     }
 
+    // The notes of an earlier run come back at start-up, before anyone signs in.
+    void notesRestoredAtStart()
+    {
+        app = std::make_unique<AppHarness>();
+        Takvim_db::not_ar = {{4, "Şube toplantısı", "2024-5-5"}, {1, "", "2024-12-31"}};
+        Takvim_db::notSave();
+        const auto stored = Takvim_db::not_ar;
+        Takvim_db::not_ar.clear();
+        AppSharedObject::reset();
+        app->boot();
+        QCOMPARE(app->shownScreens(), QStringList{"Login"});
+        QCOMPARE(Takvim_db::not_ar, stored);
+        QCOMPARE(Takvim_db::notAdd("yeni"), 5);
+    }
+
     // Sign-out forgets the session's visits, members, people and events and drops what is
     // still on its way; the notes stay.
     void signOutForgets_data()
