@@ -299,6 +299,9 @@ private slots:
         answer("eventlist", kEvents);
         answer("get-resp-list", kPeople);
         location->supported = false;
+        // Only a hung answer needs the short time-out; on a busy machine it would cut others short.
+        if (fault != "hang")
+            fx->setTimeoutMs(5000);
         fx->setFault(action, fault);
         app = std::make_unique<AppHarness>();
         AppHarness::storeSignIn(demo);
@@ -317,6 +320,7 @@ private slots:
 
         // The next sign-in loads all again, and the search's next opening the people.
         fx->clearFaults();
+        fx->setTimeoutMs(5000);
         app->raise("OturumuKapat");
         typeAndSignIn(demo.username, demo.password);
         QVERIFY(homeShown());

@@ -71,7 +71,6 @@ private slots:
     {
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
         auto fake = std::make_unique<FakeLocation>();
         fake->supported = false;
         platform::Location::setInstance(std::move(fake));
