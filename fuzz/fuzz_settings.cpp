@@ -1,7 +1,7 @@
 // The settings file reader on any text: it never crashes, every refusal names the file, what
-// it accepts keeps every rule it checks (https hosts or loopback http, ending in "/", a
-// positive time-out, three alphabets, a 9-character salt, numeric positions), and writing the
-// accepted values out again reads back to the same values.
+// it accepts keeps every rule it checks (https hosts or loopback http, ending in "/", the
+// geocoding host too when set, a positive time-out, three alphabets, a 9-character salt,
+// numeric positions), and writing the accepted values out again reads back to the same values.
 
 #include "FuzzCheck.h"
 #include "settings/SettingsFile.h"
@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(SettingsFile::isAcceptableHost(host));
         FUZZ_CHECK(host.endsWith(QLatin1Char('/')));
     }
-    FUZZ_CHECK(s.geocodingHost.isEmpty() || SettingsFile::isAcceptableHost(s.geocodingHost));
+    FUZZ_CHECK(s.geocodingHost.isEmpty() ||
+               (SettingsFile::isAcceptableHost(s.geocodingHost) && s.geocodingHost.endsWith(QLatin1Char('/'))));
     FUZZ_CHECK(s.timeoutMs > 0);
     FUZZ_CHECK(SettingsFile::isAlphabet(s.baseCode));
     FUZZ_CHECK(SettingsFile::isAlphabet(s.enigmaChainA));

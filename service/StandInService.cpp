@@ -7,6 +7,7 @@
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
+#include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
 #include <QCryptographicHash>
@@ -182,6 +183,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"leave", LeaveActions::install},
         {"election", ElectionActions::install},
         {"expenses", ExpenseActions::install},
+        {"visit", VisitActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {
@@ -279,6 +281,16 @@ bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket
                path == QLatin1String("rerudaze.api/qrreader/index.php")) {
         log.endpoint = log.action = faultKey = QStringLiteral("qrreader");
         reply = page(faultKey, request);
+    } else if (path == QLatin1String("maps/api/geocode/json")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("geocode");
+        if (isGet) {
+            const ServiceValues q = parseQuery(request.url());
+            reply.contentType = "application/json; charset=utf-8";
+            reply.body = VisitActions::geocodeAnswer(valueOf(q, QStringLiteral("address")), valueOf(q, QStringLiteral("key")),
+                                                     m_settings.geocodingKey);
+        } else {
+            reply = text(405, "GET only");
+        }
     } else {
         return false;
     }

@@ -101,6 +101,8 @@ void StartProject::SETUP_UI()
     FontSettings::NAVIGATION_TEXT_SIZE = 30 * App::scale;
     ButtonFont::loader();
     Date_db::loader();
+    // The visit stores forget the session at sign-out; the agenda notes stay on the device.
+    User_db::registerForget(&Takvim_db::forgetSession);
 
     sinceLaunchMs();
     auto *life = platform::AppLifecycle::instance();
@@ -262,8 +264,7 @@ void StartProject::loadSharedObject()
     }
     const QString preview = AppSharedObject::load(AppSharedObject::task_preview).toString();
     Task_db::TASK_PREVIEW = preview.isEmpty() ? QStringLiteral("0") : preview;
-    const QVariant notes = AppSharedObject::load(AppSharedObject::calendar);
-    Takvim_db::not_ar = notes.isValid() ? notes.toList() : QVariantList();
+    Takvim_db::restoreNotes(AppSharedObject::load(AppSharedObject::calendar));
 
     if (User_db::ID.isEmpty())
         loginStart();

@@ -5,6 +5,8 @@
 #include "support/AppHarness.h"
 #include "support/FakeLocation.h"
 #include "data/Menu_db.h"
+#include "data/Randevu_db.h"
+#include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "net/service/Preloader.h"
 #include "platform/BusyDialog.h"
@@ -31,6 +33,7 @@
 #include "screens/Vacation.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QtTest>
 
@@ -52,6 +55,33 @@ const QList<std::pair<QString, QString>> kModes{
     {QStringLiteral("unscrambled answer"), QStringLiteral("plain")},
     {QStringLiteral("empty answer"), QStringLiteral("empty")},
 };
+
+// The visit store's answers, in ASCII so that half an answer is half its characters. Visits 4
+// and 5 of the seed are the demo account's, so their coordinates can be stored.
+const QString kVisits = QStringLiteral("4~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda Cad. No:12~Kara~Kadikoy~~|"
+                                       "5~52002~Fatma Celik~05332~2024-05-01~2024-05-05 10:00:00~3~Barbaros~Celik~Besiktas~~|");
+const QString kEvents = QStringLiteral("1~e~Panel~Salon~ 7 Mayis 2024~a~b~c~d~e~f~4|2~e~Kurs~Salon~ 9 Mayis 2024~a~b~c~d~e~f~9|"
+                                       "3~e~Seminer~Salon~ 12 Mayis 2024~a~b~c~d~e~f~3|");
+const QString kPeople = QStringLiteral("101~Ayse Yilmaz|102~Mehmet Demir|104~Can Ozturk|");
+
+int visitsWithCoordinates()
+{
+    return int(std::count_if(Takvim_db::list_ar.cbegin(), Takvim_db::list_ar.cend(),
+                             [](const VisitRecord &r) { return !r.lat.isEmpty(); }));
+}
+
+// What the store holds once the answer (or its failure) has come: records, events, people,
+// or visits given coordinates.
+int held(const QString &action)
+{
+    if (action == QLatin1String("get-visit-list"))
+        return int(Takvim_db::list_ar.size());
+    if (action == QLatin1String("eventlist"))
+        return int(Takvim_db::event_ar.size());
+    if (action == QLatin1String("get-resp-list"))
+        return int(Randevu_db::user_ar.size());
+    return visitsWithCoordinates();
+}
 
 } // namespace
 
@@ -244,6 +274,74 @@ private slots:
         typeAndSignIn(demo.username, demo.password);
         QVERIFY(homeShown());
         QVERIFY(fx->waitForRequests(action, sent + 1));
+        QCOMPARE(busyLeft(), QString());
+    }
+
+    // The visit store's requests: none shows anything, a failure keeps what the store had (here
+    // nothing), the geocoding queue goes on to its end, and the next attempt fills the store.
+    void visitStore_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("count"); // what the store holds after the faulty answer
+        const auto half = [](const QString &text) { return text.left(text.size() / 2); };
+        // An unscrambled answer read as a scrambled one keeps its separators: as many rows, garbled.
+        const QHash<QString, QHash<QString, int>> counts{
+            {"get-visit-list", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"eventlist", {{"delay:300", 3}, {"truncate", int(Takvim_db::parseEvents(half(kEvents)).size())}, {"plain", 3}}},
+            {"get-resp-list", {{"delay:300", 3}, {"truncate", int(Randevu_db::parseUsers(half(kPeople)).size())}, {"plain", 3}}},
+            // Half a JSON object is none; the plain fault leaves an unscrambled route as it is.
+            {"geocode", {{"delay:300", 2}, {"plain", 2}}},
+            // Half of "r=s", or "r=s" unscrambled, is an answer and no refusal.
+            {"set-geo-location", {{"delay:300", 2}, {"truncate", 2}, {"plain", 2}}},
+        };
+        for (const char *action : {"get-visit-list", "eventlist", "get-resp-list", "geocode", "set-geo-location"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name))
+                    << QString::fromLatin1(action) << mode << counts.value(action).value(mode, 0);
+        }
+    }
+    void visitStore()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(int, count);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        answer("get-visit-list", kVisits);
+        answer("eventlist", kEvents);
+        answer("get-resp-list", kPeople);
+        location->supported = false;
+        // Only a hung answer needs the short time-out; on a busy machine it would cut others short.
+        if (fault != "hang")
+            fx->setTimeoutMs(5000);
+        fx->setFault(action, fault);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(homeShown());
+        if (action == "get-resp-list")
+            Randevu_db::randevuyaGidilecekKisiListesi();
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        // Every entry of the queue has had its turn.
+        QVERIFY(AppHarness::waitFor([] { return Takvim_db::latLng_ar.isEmpty() && !Takvim_db::latService; }));
+        QCOMPARE(held(action), count);
+        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+
+        // The next sign-in loads all again, and the search's next opening the people.
+        fx->clearFaults();
+        fx->setTimeoutMs(5000);
+        app->raise("OturumuKapat");
+        typeAndSignIn(demo.username, demo.password);
+        QVERIFY(homeShown());
+        QVERIFY(AppHarness::waitFor([] { return Takvim_db::event_ar.size() == 3 && visitsWithCoordinates() == 2; }));
+        QCOMPARE(Takvim_db::list_ar.first().name, "Ahmet Kara");
+        QCOMPARE(Takvim_db::event_ar.first().name, "Panel");
+        Randevu_db::randevuyaGidilecekKisiListesi();
+        QVERIFY(AppHarness::waitFor([] { return Randevu_db::user_ar.size() == 3; }));
+        QCOMPARE(Randevu_db::user_ar.first(), (Randevu_db::User{"101", "Ayse Yilmaz"}));
         QCOMPARE(busyLeft(), QString());
     }
 

@@ -134,6 +134,8 @@ std::optional<SettingsValues> SettingsFile::fromText(const QString &text, const 
     }
     if (!s.geocodingHost.isEmpty() && !isAcceptableHost(s.geocodingHost))
         return fail(QStringLiteral("key \"geocoding/host\": must be an https:// address"));
+    if (!s.geocodingHost.isEmpty() && !s.geocodingHost.endsWith(QLatin1Char('/')))
+        return fail(QStringLiteral("key \"geocoding/host\": the address must end with \"/\""));
 
     bool ok = false;
     s.timeoutMs = timeout.toInt(&ok);

@@ -14,8 +14,8 @@ struct SettingsValues {
     QString enigmaChainA;
     QString enigmaChainB;
     QString tokenSalt;
-    QString geocodingHost;
-    QString geocodingKey;
+    QString geocodingHost; // root of the address lookup, ending in "/"; "" = none
+    QString geocodingKey;  // never logged (SecretKeys "key")
     QString pushAppId;
     QString androidStore;
     QString appleStore;

@@ -5,13 +5,19 @@
 #include "component/ButtonFont.h"
 #include "component/Screen.h"
 #include "data/Bildirim_db.h"
+#include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
 #include "data/Image_db.h"
+#include "data/Kisiler_db.h"
 #include "data/Menu_db.h"
+#include "data/Profile_db.h"
+#include "data/Randevu_db.h"
+#include "data/Rapor_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
+#include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/DateTimePicker.h"
@@ -59,6 +65,12 @@ void AppHarness::resetStores()
     Bildirim_db::reset();
     Date_db::reset();
     Takvim_db::reset();
+    Kisiler_db::reset();
+    Profile_db::reset();
+    Bugun_db::reset();
+    Randevu_db::reset();
+    Rapor_db::reset();
+    Yerler_db::reset();
     Task_db::reset();
     Scn::reset();
     AppScene::reset();
