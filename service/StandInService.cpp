@@ -1,6 +1,7 @@
 #include "StandInService.h"
 
 #include "AccountActions.h"
+#include "AttendanceInventoryActions.h"
 #include "DemoPictures.h"
 #include "QrImage.h"
 #include "ServicePages.h"
@@ -173,6 +174,11 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
     if (!AccountActions::install(*this)) {
         if (error)
             *error = QStringLiteral("%1: cannot create the account tables").arg(dbPath);
+        return false;
+    }
+    if (!AttendanceInventoryActions::install(*this)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot create the attendance and inventory tables").arg(dbPath);
         return false;
     }
     m_port = listen(QHostAddress::LocalHost, port);
