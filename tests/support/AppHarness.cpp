@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "StartProject.h"
+#include "screens/pdks/UyarilarListClip.h"
 #include "component/ButtonFont.h"
 #include "component/Screen.h"
 #include "data/Bildirim_db.h"
@@ -66,6 +67,7 @@ void AppHarness::resetStores()
     ButtonFont::reset();
     MapsControl::reset();
     AppSharedObject::reset();
+    UyarilarListClip::reset();
 }
 
 void AppHarness::storeSignIn(const ServiceFixture::Account &a)

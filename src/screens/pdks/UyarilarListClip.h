@@ -22,6 +22,8 @@ public:
 
     // Excuses not yet delivered, by warning id; gone at sign-out.
     static void forgetDrafts() { s_drafts.clear(); }
+    // No drafts. For tests.
+    static void reset() { s_drafts.clear(); }
     [[nodiscard]] static QString draft(const QString &warningId) { return s_drafts.value(warningId); }
 
 protected:
