@@ -292,6 +292,9 @@ private slots:
         QCOMPARE(page.toString(QUrl::FullyEncoded),
                  card("3", "Projeksiyon Cihazı") + "~reg-id=10101~not=Kutusu%201%2B1%20tam");
         QVERIFY(app->stage().findVisible("karekod_btn"));
+        // The device's back key leaves the page open.
+        app->back();
+        QCOMPARE(RecordingWebView::live().size(), 1);
 
         // The page completes the take-over: the item is now the staff member's.
         const QString body = fetch(page);

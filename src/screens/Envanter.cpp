@@ -152,15 +152,7 @@ void Envanter::envanterService()
     connect(php, &PhpData::dataLoaded, this, [self, current, tab](const DataReturnEvent &e) {
         if (!current())
             return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        const auto list = items(e.item);
-        if (!list) {
-            self->listFailed();
-            return;
-        }
-        User_db::envanter_ar = *list;
-        self->m_shownTab = tab;
-        self->showRows();
+        self->loginSuccess(e.item, tab);
     });
     connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
         if (!current())
@@ -173,6 +165,19 @@ void Envanter::envanterService()
                                 {QStringLiteral("filter"), filterOf(tab)}});
 }
 
+void Envanter::loginSuccess(const QString &answer, const QString &tab)
+{
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
+    const auto list = items(answer);
+    if (!list) {
+        listFailed();
+        return;
+    }
+    User_db::envanter_ar = *list;
+    m_shownTab = tab;
+    showRows();
+}
+
 void Envanter::listFailed()
 {
     // The rows shown are still those of the tab loaded last: the bar says so again.
@@ -181,6 +186,9 @@ void Envanter::listFailed()
         if (menu_content)
             menu_content->select(m_shownTab);
     }
+    // A list hidden with the screen shows its rows again.
+    if (list_mc && !m_shownTab.isEmpty())
+        list_mc->setVisible(true);
     Alert::connectionFailed();
 }
 

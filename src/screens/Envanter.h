@@ -61,7 +61,8 @@ protected:
 private:
     void drawGame();
     void envanterService();
-    void loginSuccess(const QString &answer);
+    // The answer of the list asked for the tab.
+    void loginSuccess(const QString &answer, const QString &tab);
     void listFailed();
     void showRows();
     void listHandlarData(const QString &index);

@@ -23,8 +23,13 @@ std::optional<QList<QStringList>> PdksListClip::records(const QString &answer, i
 
 void PdksListClip::initialize()
 {
-    sendRequest(m_action, {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("st"), m_st}});
+    girisService();
     setVisible(true);
+}
+
+void PdksListClip::girisService()
+{
+    sendRequest(m_action, {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("st"), m_st}});
 }
 
 void PdksListClip::onAddedToStage()

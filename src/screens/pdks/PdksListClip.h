@@ -37,6 +37,8 @@ protected:
     PdksListClip(int index, QString action, QString st, QString *log, int fieldCount);
 
     void onAddedToStage() override;
+    // Sends the tab's own request.
+    void girisService();
     // Draws the records under the top of the object (rows, header, buttons).
     virtual void drawRecords(const QList<QStringList> &records) = 0;
 
