@@ -108,7 +108,6 @@ private slots:
     {
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
         webLog.clear();
         RecordingWebView::install(&webLog);
     }

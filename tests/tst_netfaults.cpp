@@ -327,6 +327,8 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(bool, alert);
         location->supported = false;
+        // The short time-out only for the faulty request: a loaded machine may be slower.
+        fx->setTimeoutMs(5000);
         QStringList webLog;
         platform::RecordingWebView::install(&webLog);
         app = std::make_unique<AppHarness>();
@@ -344,26 +346,32 @@ private slots:
             QVERIFY(idle());
             if (action == "pdks-setexcuse") {
                 QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_1_mc"); }));
+                fx->setTimeoutMs(800);
                 fx->setFault(action, fault);
                 QVERIFY(app->stage().tapNamed("btn_1_mc"));
                 auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
                 QTest::keyClicks(dialog->field()->widget(), "Yolda kaldim");
                 QVERIFY(app->stage().tapNamed("yes_btn"));
             } else {
+                fx->setTimeoutMs(800);
                 fx->setFault(action, fault);
                 QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
             }
         } else {
-            if (action == "inventory-list")
+            if (action == "inventory-list") {
+                fx->setTimeoutMs(800);
                 fx->setFault(action, fault);
+            }
             app->raise("MenuEnvanterStart");
             QVERIFY(fx->waitForRequests("inventory-list"));
             QVERIFY(idle());
             if (action == "inventory-logs") {
+                fx->setTimeoutMs(800);
                 fx->setFault(action, fault);
                 QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_0"); }));
                 QVERIFY(app->stage().tapNamed("btn_0"));
             } else if (action == "qrreader") {
+                fx->setTimeoutMs(800);
                 fx->setFault(action, fault);
                 User_db::envanter_send_data = Envanter::itemPageAddress("3", "Projeksiyon Cihazı") + "~reg-id=10101";
                 app->raise("KareKodClose");
@@ -388,6 +396,7 @@ private slots:
             QVERIFY(app->stage().tapNamed("yes_btn"));
         }
         fx->clearFaults();
+        fx->setTimeoutMs(5000);
 
         // The next try goes through.
         if (action == "pdks-setexcuse") {
