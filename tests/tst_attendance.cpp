@@ -153,6 +153,27 @@ private slots:
         QVERIFY(!screen()->list("giris")->isVisible() && !screen()->list("uyari")->isVisible());
     }
 
+    void replacedListDropsItsAnswer()
+    {
+        auto calls = std::make_shared<int>(0);
+        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "pdks-log", [calls](const ActionRequest &) {
+            return ++*calls == 2 ? QStringLiteral("1~ESKI~ESKI~1~1|") : QStringLiteral("2~YENI~YENI~1~1|");
+        });
+        bootHome();
+        open(0);
+        QVERIFY(loaded("pdks-log"));
+        // The older of two loads of the tab answers last.
+        fx->setFault("pdks-log", "delay:300", 1);
+        QVERIFY(app->stage().tapNamed("giris_btn"));
+        QVERIFY(fx->waitForRequests("pdks-log", 2));
+        QVERIFY(app->stage().tapNamed("giris_btn"));
+        QVERIFY(loaded("pdks-log", 3));
+        QTest::qWait(500);
+        QCOMPARE(texts(rows()), (QStringList{"YENI", "YENI"}));
+        QCOMPARE(User_db::pdks_0_log, "2~YENI~YENI~1~1|");
+        QVERIFY(!platform::BusyDialog::instance()->isShowing());
+    }
+
     void entryExit_data()
     {
         QTest::addColumn<QStringList>("record");
