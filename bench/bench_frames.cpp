@@ -1,4 +1,4 @@
-// Full frames of the home screen, the account screen and the leave screen at 1080 x 1920 offscreen, with the
+// Full frames of the home, account, leave, expense, attendance and inventory screens at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
 // being dragged and thrown are in bench_lists.
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -66,23 +67,22 @@ int main(int argc, char **argv)
     StageFrames::settle(500);
     report(table, app, QStringLiteral("Hesabim"), QStringLiteral("account screen"));
 
-    app.raise(QStringLiteral("HesabimClose"));
-    app.raise(QStringLiteral("MenuIzinStart"));
-    if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Vacation")); }, 10000)) {
-        std::fprintf(stderr, "bench_frames: the leave screen did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
-        return 1;
+    // The self-service screens, each opened from the home screen with its first tab loaded.
+    for (const auto &[id, close, screen, what] :
+         {std::tuple{"MenuIzinStart", "IzinClose", "Vacation", "leave screen"},
+          std::tuple{"MenuHarcamalarStart", "HarcamalarClose", "Harcamalar", "expense screen"},
+          std::tuple{"MenuGirisStart", "GirisClose", "GirisCikis", "attendance screen"},
+          std::tuple{"MenuEnvanterStart", "EnvanterClose", "Envanter", "inventory screen"}}) {
+        app.raise(QStringLiteral("AccountClose"));
+        app.raise(QString::fromLatin1(id));
+        if (!AppHarness::waitFor([&] { return shown(QString::fromLatin1(screen)); }, 10000)) {
+            std::fprintf(stderr, "bench_frames: the %s did not come\n", what);
+            return 1;
+        }
+        StageFrames::settle(500);
+        report(table, app, QString::fromLatin1(screen), QString::fromLatin1(what));
+        app.raise(QString::fromLatin1(close));
     }
-    StageFrames::settle(500);
-    report(table, app, QStringLiteral("Vacation"), QStringLiteral("leave screen"));
-
-    app.raise(QStringLiteral("AccountClose"));
-    app.raise(QStringLiteral("MenuHarcamalarStart"));
-    if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Harcamalar")); }, 10000)) {
-        std::fprintf(stderr, "bench_frames: the expense screen did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
-        return 1;
-    }
-    StageFrames::settle(500);
-    report(table, app, QStringLiteral("Harcamalar"), QStringLiteral("expense screen"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));

@@ -1,6 +1,7 @@
 #include "StandInService.h"
 
 #include "AccountActions.h"
+#include "AttendanceInventoryActions.h"
 #include "DemoPictures.h"
 #include "ElectionActions.h"
 #include "ExpenseActions.h"
@@ -191,6 +192,11 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
                 *error = QStringLiteral("%1: cannot create the %2 tables").arg(dbPath, QLatin1String(group.name));
             return false;
         }
+    }
+    if (!AttendanceInventoryActions::install(*this)) {
+        if (error)
+            *error = QStringLiteral("%1: cannot create the attendance and inventory tables").arg(dbPath);
+        return false;
     }
     m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0) {

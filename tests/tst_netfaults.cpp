@@ -14,12 +14,15 @@
 #include "platform/DateTimePicker.h"
 #include "platform/Label.h"
 #include "platform/Location.h"
+#include "platform/RecordingWebView.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
+#include "platform/WebView.h"
 #include "screens/AnaSayfa.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
+#include "screens/Envanter.h"
 #include "screens/Harcamalar.h"
 #include "screens/list/MenuList.h"
 #include "screens/listClip/HarcamalarCreateFormClip.h"
@@ -35,6 +38,8 @@
 #include "utils/AppSharedObject.h"
 #include "utils/ServiceAnswer.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 namespace {
@@ -893,6 +898,150 @@ private slots:
         }
         QVERIFY(!alertDialog()->isOpen() || Alert::title == "Bilgi");
         QCOMPARE(busyLeft(), QString());
+    }
+
+    // The attendance and inventory screens' requests, and the take-over page in the inventory
+    // screen's web view. A failed list load or excuse shows the connection alert, the typed
+    // excuse is offered again, the card's history and the page fail quietly; the busy dialog
+    // is down afterwards and the next try goes through.
+    void selfService_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("alert");
+        const QSet<QString> lost{"hang", "close", "http500"};
+        for (const char *a : {"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"}) {
+            const QString action = QString::fromLatin1(a);
+            for (const auto &[name, mode] : kModes) {
+                bool alert = lost.contains(mode);
+                // The excuse's answer is the list still open: no answer at all is no success.
+                if (action == "pdks-setexcuse" && mode == "empty")
+                    alert = true;
+                if (action == "inventory-logs" || action == "qrreader")
+                    alert = false;
+                QTest::addRow("%s, %s", a, qPrintable(name)) << action << mode << alert;
+            }
+        }
+    }
+    void selfService()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(bool, alert);
+        location->supported = false;
+        // The short time-out only for the faulty request: a loaded machine may be slower.
+        fx->setTimeoutMs(5000);
+        QStringList webLog;
+        platform::RecordingWebView::install(&webLog);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        QVERIFY(AppHarness::waitFor([] { return Menu_db::tile(Menu_db::PDKS_TILE)->count == 2; }));
+        auto idle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
+        const bool attendance = action.startsWith("pdks");
+        const int before = int(fx->requests(action).size());
+
+        if (attendance) {
+            Menu_db::tile(Menu_db::PDKS_TILE)->count = action == "pdks-setexcuse" ? 2 : 0;
+            app->raise("MenuGirisStart");
+            QVERIFY(idle());
+            if (action == "pdks-setexcuse") {
+                QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_1_mc"); }));
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                QVERIFY(app->stage().tapNamed("btn_1_mc"));
+                auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+                QTest::keyClicks(dialog->field()->widget(), "Yolda kaldim");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
+            }
+        } else {
+            if (action == "inventory-list") {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+            }
+            app->raise("MenuEnvanterStart");
+            QVERIFY(fx->waitForRequests("inventory-list"));
+            QVERIFY(idle());
+            if (action == "inventory-logs") {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_0"); }));
+                QVERIFY(app->stage().tapNamed("btn_0"));
+            } else if (action == "qrreader") {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                User_db::envanter_send_data = Envanter::itemPageAddress("3", "Projeksiyon Cihazı") + "~reg-id=10101";
+                app->raise("KareKodClose");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+                QCOMPARE(platform::RecordingWebView::live().size(), 1);
+                // The engine's part: the page is asked for and meets the fault.
+                QNetworkAccessManager nam;
+                QNetworkReply *reply = nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page()));
+                const bool finished = AppHarness::waitFor([&] { return reply->isFinished(); }, 1200);
+                QCOMPARE(finished, fault != "hang");
+                reply->abort();
+                delete reply;
+            }
+        }
+        if (action != "qrreader")
+            QVERIFY(fx->waitForRequests(action, before + 1));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(alertDialog()->isOpen(), alert);
+        QCOMPARE(busyLeft(), QString());
+        if (alert) {
+            QCOMPARE(Alert::title, kNoConnection);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        fx->clearFaults();
+        fx->setTimeoutMs(5000);
+
+        // The next try goes through.
+        if (action == "pdks-setexcuse") {
+            if (alert) {
+                QVERIFY(app->stage().tapNamed("btn_1_mc"));
+                QCOMPARE(qobject_cast<DialogInputText *>(app->screen("DialogInputText"))->field()->text(), "Yolda kaldim");
+                QVERIFY(app->stage().tapNamed("no_btn"));
+            }
+            // The service may have kept the excuse though its answer was lost: the list as it
+            // stands now, and an excuse for its first warning.
+            QVERIFY(app->stage().tapNamed("uyari_btn"));
+            QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty() && app->stage().findVisible("button_txt"); }));
+            const int sent = int(fx->requests(action).size());
+            QVERIFY(app->stage().tapNamed(app->stage().findVisible("btn_2_mc") ? "btn_2_mc" : "btn_1_mc"));
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(fx->waitForRequests(action, sent + 1));
+            QVERIFY(idle());
+        } else if (attendance) {
+            QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(idle());
+            QVERIFY(app->stage().findVisible("rows_mc")->numChildren() > 0);
+        } else if (action == "inventory-list") {
+            QVERIFY(app->stage().tapNamed("devral_btn"));
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(idle());
+            QVERIFY(app->stage().findVisible("btn_0"));
+        } else if (action == "inventory-logs") {
+            QVERIFY(app->stage().tapNamed("back_btn"));
+            QVERIFY(app->stage().tapNamed("btn_0"));
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("not_mc"); }));
+        } else {
+            // The page's work was done though its answer was lost: the item is held now.
+            QVERIFY(app->stage().tapNamed("back_btn"));
+            QVERIFY(platform::RecordingWebView::live().isEmpty());
+            QVERIFY(fx->waitForRequests("inventory-list", 2));
+            QVERIFY(idle());
+            QVERIFY(app->stage().findVisible("btn_2"));
+        }
+        QCOMPARE(busyLeft(), QString());
+        QVERIFY(!alertDialog()->isOpen());
+        platform::WebView::setFactory({});
     }
 };
 

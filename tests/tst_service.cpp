@@ -171,6 +171,10 @@ private slots:
         QTest::newRow("notifications") << "notification" << "id" << "10102" << "";
         QTest::newRow("start-up check") << "get-ip" << "id" << "10102" << "0~~0~0";
         QTest::newRow("visit list") << "get-visit-list" << "id" << "10102" << "r=x";
+        QTest::newRow("attendance log") << "pdks-log" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("excuse") << "pdks-setexcuse" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("inventory list") << "inventory-list" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("history of an item never held") << "inventory-logs" << "i-id" << "5" << "r=x";
     }
     void anotherStaffMembersRecordsAreRefused()
     {

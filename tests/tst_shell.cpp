@@ -15,6 +15,9 @@
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
+#include "data/Dialog_db.h"
+#include "screens/Envanter.h"
+#include "screens/GirisCikis.h"
 #include "screens/Login.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
@@ -208,15 +211,14 @@ private slots:
             << QStringList{"Takvim", "Randevu"} << "Randevu" << QStringList{"initialize", "searchActivate"};
         QTest::newRow("calendar reload") << "" << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << QStringList{"Takvim"}
                                          << "Takvim" << QStringList{"initialize", "updateService"};
+        // What the return from the scanner does on each screen: scannerReturns.
         QTest::newRow("scanner from attendance")
-            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "GirisCikis"
-            << QStringList{"initialize"};
+            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "" << none;
         QTest::newRow("scanner from inventory, code waiting")
-            << "scan" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"}
-            << "Envanter" << QStringList{"initialize", "envanterNotuEkle"};
+            << "scan" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"}
+            << QStringList{"Envanter", "DialogInputText"} << "" << none;
         QTest::newRow("scanner from inventory, nothing scanned")
-            << "" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"} << "Envanter"
-            << QStringList{"initialize", "initialize"};
+            << "" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"} << "" << none;
         QTest::newRow("scanner from the reference list")
             << "noElection" << QStringList{"MenuReferanslarStart", "KareKodStart", "KareKodClose"}
             << QStringList{"Referanslar"} << "Referanslar" << QStringList{"initialize", "initialize"};
@@ -259,7 +261,7 @@ private slots:
             User_db::SADECE_SANDIK = true;
         for (const QString &id : ids) {
             if (setup == "scan" && id == "KareKodClose")
-                User_db::envanter_send_data = QStringLiteral("INV-7~reg-id=10101");
+                User_db::envanter_send_data = Envanter::itemPageAddress("3", "Projeksiyon Cihazı") + "~reg-id=10101";
             app.raise(id, id == "KareKodStart" ? QVariantMap{{"msg", "envanter"}} : QVariantMap{});
         }
         // The router works inside the raise: no event loop has run since.
@@ -268,6 +270,54 @@ private slots:
             QCOMPARE(callsOf(app, callsOn), calls);
         if (ids.contains("KareKodClose") && setup != "scan" && shown == QStringList{"Envanter"})
             QVERIFY(User_db::envanter_refresh);
+    }
+
+    // The return from the scanner: the attendance screen is left as it was, the inventory screen
+    // asks for the note of a waiting scan and otherwise loads its list again.
+    void scannerReturns_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("waiting");  // envanter_send_data at the close
+        QTest::addColumn<QString>("effect");   // "kept", "note", "reload"
+        const QString card = "http://127.0.0.1:%1/rerudaze.api/qrreader/?op=inventory~id=3~name=Projeksiyon%20Cihaz%C4%B1";
+        QTest::newRow("scanner from attendance") << "MenuGirisStart" << "" << "kept";
+        QTest::newRow("scanner from inventory, code waiting") << "MenuEnvanterStart" << card + "~reg-id=10101" << "note";
+        QTest::newRow("scanner from inventory, nothing scanned") << "MenuEnvanterStart" << "" << "reload";
+        QTest::newRow("scanner from inventory, another's code") << "MenuEnvanterStart" << card + "~reg-id=1~reg-id=10101"
+                                                                << "reload";
+    }
+    void scannerReturns()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, waiting);
+        QFETCH(QString, effect);
+        AppHarness app;
+        bootHome(app);
+        const QString action = module == "MenuGirisStart" ? "pdks-log" : "inventory-list";
+        app.raise(module);
+        QVERIFY(fx->waitForRequests(action));
+        QVERIFY(AppHarness::waitFor([&] { return !platform::BusyDialog::instance()->isShowing(); }));
+        // The rows' holder of the list's one row object.
+        const QString rowsName = module == "MenuGirisStart" ? "rows_mc" : "btn_0";
+        QVERIFY(AppHarness::waitFor([&] { return app.stage().findVisible(rowsName); }));
+        QPointer<platform::Node> rows = app.stage().findVisible(rowsName);
+        app.raise("KareKodStart", {{"msg", module == "MenuGirisStart" ? "pdks" : "envanter"}});
+        User_db::envanter_send_data = waiting.contains("%1") ? waiting.arg(fx->port()) : waiting;
+        app.raise("KareKodClose");
+        if (effect == "kept") {
+            // The same rows, still shown: nothing was loaded again.
+            QCOMPARE(app.shownScreens(), QStringList{"GirisCikis"});
+            QCOMPARE(qobject_cast<GirisCikis *>(app.screen("GirisCikis"))->menu_screen, "giris");
+            QCOMPARE(app.stage().findVisible("rows_mc"), rows.data());
+            QVERIFY(!platform::BusyDialog::instance()->isShowing());
+        } else if (effect == "note") {
+            QCOMPARE(app.shownScreens(), (QStringList{"Envanter", "DialogInputText"}));
+            QCOMPARE(Dialog_db::msg, "Zimmete geçirmeden önce bir not ekle");
+        } else {
+            QCOMPARE(app.shownScreens(), QStringList{"Envanter"});
+            QVERIFY(User_db::envanter_send_data.isEmpty());
+            QVERIFY(fx->waitForRequests(action, 2));
+        }
     }
 
     void todayForTheDayList()

@@ -8,14 +8,7 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 
-namespace {
-constexpr quint32 kChosenFill = 0x007CFF;
-constexpr quint32 kPlainFill = 0xF8F8F8;
-constexpr quint32 kPlainInk = 0x848484;
-constexpr quint32 kOutline = 0xE8E8E8;
-} // namespace
-
-SelfServiceTabBar::SelfServiceTabBar(QList<Tab> tabs) : platform::Node(QStringLiteral("tab_mc")), m_tabs(std::move(tabs))
+SelfServiceTabBar::SelfServiceTabBar(QList<Tab> tabs, const QString &name) : platform::Node(name), m_tabs(std::move(tabs))
 {
 }
 
@@ -51,11 +44,11 @@ void SelfServiceTabBar::draw()
         auto *cell = new platform::Node(tab.name + QStringLiteral("_bg"));
         addChild(cell);
         // The outline is two device pixels whatever the screen.
-        DrawRoundRect::Action(cell, w, h, 0, 0, 0, 0, 2, kOutline, chosen ? kChosenFill : kPlainFill, 1);
+        DrawRoundRect::Action(cell, w, h, 0, 0, 0, 0, 2, OUTLINE, chosen ? SELECTED_FILL : REST_FILL, 1);
         cell->setTapsEnabled(false);
         cell->setXY(x, 0);
 
-        const quint32 ink = chosen ? 0xFFFFFF : kPlainInk;
+        const quint32 ink = chosen ? 0xFFFFFF : REST_INK;
         auto *label = new platform::Label(tab.name + QStringLiteral("_txt"));
         addChild(label);
         CreateTextField::action(label, tab.label, px(22 + FontSettings::LARGE_SIZE), CreateTextField::Align::Center,

@@ -19,8 +19,13 @@ public:
     };
 
     static constexpr double HEIGHT = 100;  // design pixels
+    static constexpr quint32 SELECTED_FILL = 0x007CFF;
+    static constexpr quint32 REST_FILL = 0xF8F8F8;
+    static constexpr quint32 REST_INK = 0x848484;
+    static constexpr quint32 OUTLINE = 0xE8E8E8;
 
-    explicit SelfServiceTabBar(QList<Tab> tabs);
+    // The name is the bar's node name, as each screen calls its bar.
+    explicit SelfServiceTabBar(QList<Tab> tabs, const QString &name = QStringLiteral("tab_mc"));
 
     // Draws every cell again with that tab chosen; an unknown name leaves every cell plain.
     void select(const QString &name);

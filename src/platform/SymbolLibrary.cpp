@@ -182,6 +182,17 @@ QHash<QString, SymbolDef> builtIn()
         menu.frames.append({QString::fromLatin1(g), QString(), QSizeF(80, 80)});
     t.insert(QStringLiteral("menuIcon"), menu);
 
+    // The self-service tab bars: an outline form for a tab at rest and a filled one for the
+    // selected tab; the item rows' mark.
+    for (const auto &[name, g] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"cardIcon", "credit_card"},   {"cardFillIcon", "badge"},
+             {"penIcon", "edit_note"},      {"penFillIcon", "edit"},
+             {"alertTimeIcon", "alarm"},    {"alertTimeFillIcon", "alarm_on"},
+             {"toolsIcon", "build"},        {"toolsFillIcon", "build_circle"},
+             {"checklistIcon", "checklist"}, {"checklistFillIcon", "fact_check"},
+             {"barcodeIcon", "qr_code_2"}})
+        t.insert(QString::fromLatin1(name), glyph(QString::fromLatin1(g), 40));
+
     // Day numbers 1 to 31 for the agenda tile.
     SymbolDef days;
     days.color = 0x3468A3;

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "StartProject.h"
+#include "screens/pdks/UyarilarListClip.h"
 #include "component/ButtonFont.h"
 #include "component/Screen.h"
 #include "data/Bildirim_db.h"
@@ -79,6 +80,7 @@ void AppHarness::resetStores()
     ButtonFont::reset();
     MapsControl::reset();
     AppSharedObject::reset();
+    UyarilarListClip::reset();
     // No dialog pops up in a test: the date and time pickers answer when the test says so.
     platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
 }

@@ -84,6 +84,7 @@ bool ServiceFixture::start()
     m_settings.enigmaChainB = shuffledAlphabet(random);
     m_settings.tokenSalt = QStringLiteral("tS7x%Q9kZ");
     m_settings.geocodingKey = QStringLiteral("TestGeocodingKey-0123456789abcdefghijkl");
+    m_settings.backofficeHost = QStringLiteral("ofis.example.org");
 
     m_service = std::make_unique<StandInService>();
     QString error;
