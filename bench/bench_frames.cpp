@@ -1,4 +1,4 @@
-// Full frames of the home screen and of the account screen at 1080 x 1920 offscreen, with the
+// Full frames of the home screen, the account screen and the leave screen at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
 // being dragged and thrown are in bench_lists.
@@ -65,6 +65,15 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("Hesabim"), QStringLiteral("account screen"));
+
+    app.raise(QStringLiteral("HesabimClose"));
+    app.raise(QStringLiteral("MenuIzinStart"));
+    if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Vacation")); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the leave screen did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("Vacation"), QStringLiteral("leave screen"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));

@@ -1,15 +1,18 @@
 // Lists of election contacts (three labels and an icon a row) at 1080 x 1920 offscreen: build
 // and first frame for 1,000, 5,000 and 20,000 rows beside Qt's QListView over a model of the
-// same rows, and the frames of a 5,000-row list dragged and thrown. One table row per figure.
+// same rows, and the frames of a 5,000-row list dragged and thrown; then 5,000 leave requests with
+// their real rows. One table row per figure.
 
 #include "support/BenchTable.h"
 #include "support/ContactRow.h"
 #include "component/ListLoader.h"
 #include "component/ScrollList.h"
+#include "data/User_db.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/FrameTicker.h"
 #include "platform/Stage.h"
+#include "screens/listClip/VacationTalepListClip.h"
 #include "settings/App.h"
 
 #include <QAbstractListModel>
@@ -87,9 +90,9 @@ public:
         m_stage.render(&p, QRectF(), QRect(0, 0, SCREEN.width(), SCREEN.height()));
     }
 
-    ListLoader *newList(int rows)
+    ListLoader *newList(int rows, const RowFactory &rowsOf = rowClass<ContactRow>())
     {
-        auto *list = new ListLoader(100 * App::scale, 0, rowClass<ContactRow>(), rows);
+        auto *list = new ListLoader(100 * App::scale, 0, rowsOf, rows);
         m_screen->addChild(list);
         return list;
     }
@@ -99,13 +102,13 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    double buildAndFirstFrame(int rows, bool scroll = true)
+    double buildAndFirstFrame(int rows, bool scroll = true, const RowFactory &rowsOf = rowClass<ContactRow>())
     {
         std::vector<double> runs;
         for (int r = 0; r < RUNS; ++r) {
             QElapsedTimer t;
             t.start();
-            ListLoader *list = newList(rows);
+            ListLoader *list = newList(rows, rowsOf);
             list->initialize(0, QVariant(), scroll);
             render();
             runs.push_back(msSince(t));
@@ -139,9 +142,10 @@ public:
     }
 
     // Frames of a drag (finger moving 24 px every 8 ms) and of the throw after it.
-    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling)
+    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling,
+                      const RowFactory &rowsOf = rowClass<ContactRow>())
     {
-        ListLoader *list = newList(rows);
+        ListLoader *list = newList(rows, rowsOf);
         list->initialize();
         render();
         for (int gesture = 0; gesture < 6; ++gesture) {
@@ -248,6 +252,23 @@ int main(int argc, char **argv)
     }
     table.add(QStringLiteral("  QListView scroll frame, 5000 rows (median)"), T::median(qt), ms, QStringLiteral("-"),
               QStringLiteral("1.00"));
+    // The leave requests with their real rows: three lines, two ticks, a pencil on some.
+    for (int i = 0; i < 5000; ++i) {
+        const QString day = QStringLiteral("2030-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        User_db::talep_ar.append({day, day, QStringLiteral("Yıllık İzin"), QStringLiteral("%1 gün").arg(1 + i % 9),
+                                  QString::number(i % 7), i % 5 == 0 ? QStringLiteral("Birim amirinin onayı ile") : QString(),
+                                  QString::number(i)});
+    }
+    const RowFactory talep = rowClass<VacationTalepListClip>();
+    table.add(QStringLiteral("leave requests build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, talep),
+              ms, QStringLiteral("<= 150"));
+    std::vector<double> talepDrag;
+    std::vector<double> talepFling;
+    bench.dragAndThrow(5000, talepDrag, talepFling, talep);
+    table.add(QStringLiteral("leave requests drag frame, 5000 rows (median)"), T::median(talepDrag), ms, target,
+              T::ratio(T::median(talepDrag), T::median(qt)));
+    table.add(QStringLiteral("leave requests throw frame, 5000 rows (median)"), T::median(talepFling), ms, target,
+              T::ratio(T::median(talepFling), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
     table.print();

@@ -2,6 +2,7 @@
 
 #include "AccountActions.h"
 #include "DemoPictures.h"
+#include "LeaveActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
 #include "VisitActions.h"
@@ -171,15 +172,21 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
             *error = QStringLiteral("%1: cannot create the tables").arg(dbPath);
         return false;
     }
-    if (!AccountActions::install(*this)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot create the account tables").arg(dbPath);
-        return false;
-    }
-    if (!VisitActions::install(*this)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot create the visit tables").arg(dbPath);
-        return false;
+    // Each group of actions installs its tables, seed and handlers; one line a group.
+    const struct {
+        const char *name;
+        bool (*install)(StandInService &);
+    } groups[] = {
+        {"account", AccountActions::install},
+        {"leave", LeaveActions::install},
+        {"visit", VisitActions::install},
+    };
+    for (const auto &group : groups) {
+        if (!group.install(*this)) {
+            if (error)
+                *error = QStringLiteral("%1: cannot create the %2 tables").arg(dbPath, QLatin1String(group.name));
+            return false;
+        }
     }
     m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0) {

@@ -7,14 +7,18 @@
 #include "data/Menu_db.h"
 #include "data/Randevu_db.h"
 #include "data/Takvim_db.h"
+#include "data/User_db.h"
 #include "net/service/Preloader.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
+#include "platform/Label.h"
 #include "platform/Location.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
 #include "screens/AnaSayfa.h"
 #include "screens/Login.h"
+#include "screens/Vacation.h"
+#include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/list/MenuList.h"
@@ -383,6 +387,131 @@ private slots:
         QCOMPARE(location->tick(), 1);
         QVERIFY(fx->waitForRequests("update-info", reports + 1));
         QCOMPARE(fx->lastRequest("update-info").value("id"), "101");
+    }
+
+    // The leave screen's four requests: the two tab loads and the two forms' sends. A load that
+    // fails shows the connection alert and keeps the rows it had; a form keeps what was typed.
+    void leave_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert; "toast" = the revision's notice
+        const QHash<QString, QString> load{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // Any answer but a refusal is the service's words to show; the empty one is a refusal.
+        const QHash<QString, QString> request{{"delay:300", "Bilgi"},       {"hang", kNoConnection},
+                                              {"close", kNoConnection},    {"truncate", "Bilgi"},
+                                              {"http500", kNoConnection},  {"plain", "Bilgi"},
+                                              {"empty", kNoConnection}};
+        // Only "ok" is an acceptance: half of it, or it unscrambled, is not.
+        const QHash<QString, QString> revision{{"delay:300", "toast"},     {"hang", kNoConnection},
+                                               {"close", kNoConnection},   {"truncate", "Uyarı!"},
+                                               {"http500", kNoConnection}, {"plain", "Uyarı!"},
+                                               {"empty", "Uyarı!"}};
+        for (const auto &[name, mode] : kModes) {
+            QTest::addRow("get-leaves, %s", qPrintable(name)) << "get-leaves" << mode << load.value(mode);
+            QTest::addRow("get-leaves-reqs, %s", qPrintable(name)) << "get-leaves-reqs" << mode << load.value(mode);
+            QTest::addRow("leaves-request, %s", qPrintable(name)) << "leaves-request" << mode << request.value(mode);
+            QTest::addRow("revision-request, %s", qPrintable(name)) << "revision-request" << mode << revision.value(mode);
+        }
+    }
+    void leave()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
+        // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *screen = qobject_cast<Vacation *>(app->screen("Vacation"));
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        const bool form = action == "leaves-request" || action == "revision-request";
+        auto settle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
+        auto typeReason = [&](const QString &reason) {
+            QVERIFY(app->stage().tapNamed("neden_btn"));
+            input->field()->setText(reason);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        };
+        auto send = [&] {
+            (action == "leaves-request" ? screen->newList() : screen->revizyonList())->scrollListEndPosition();
+            QVERIFY(app->stage().tapNamed("kaydet_btn"));
+        };
+
+        if (action == "get-leaves")
+            fx->setFault(action, fault);
+        app->raise("MenuIzinStart");
+        QVERIFY(fx->waitForRequests("get-leaves"));
+        QVERIFY(settle());
+        if (action == "get-leaves-reqs")
+            fx->setFault(action, fault);
+        if (action != "get-leaves") {
+            QVERIFY(app->stage().tapNamed("talep_btn"));
+            QVERIFY(fx->waitForRequests("get-leaves-reqs"));
+            QVERIFY(settle());
+        }
+        if (action == "leaves-request") {
+            QVERIFY(app->stage().tapNamed("izin_btn"));
+            typeReason("Aile ziyareti");
+        } else if (action == "revision-request") {
+            // The demo's first request returns after today.
+            QVERIFY(app->stage().tapNamed("0_btn"));
+            QVERIFY(screen->revizyonList()->isVisible());
+            typeReason("Tarih değişikliği");
+        }
+        if (form) {
+            fx->setFault(action, fault);
+            send();
+            QVERIFY(fx->waitForRequests(action));
+        }
+        QVERIFY2(settle(), qPrintable(busyLeft()));
+        if (fault == "hang")
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        if (title.isEmpty() || title == "toast") {
+            QVERIFY(!alertDialog()->isOpen());
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, title);
+        }
+        if (title == "toast")
+            QCOMPARE(Alert::toast_message, "Revizyon talebiniz başarıyla oluşturuldu.");
+        // A form the service did not take stays with what was typed.
+        const bool kept = form && title != "Bilgi" && title != "toast";
+        if (form) {
+            QCOMPARE((action == "leaves-request" ? screen->newList() : screen->revizyonList())->isVisible(), kept);
+            if (kept) {
+                auto *reason = qobject_cast<platform::Label *>(app->stage().findVisible("neden_txt"));
+                QVERIFY(reason);
+                QCOMPARE(reason->text(), action == "leaves-request" ? "Aile ziyareti" : "Tarih değişikliği");
+            }
+        }
+        // A closed form reloads its tab; let that land before the next try.
+        QVERIFY(settle());
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(busyLeft(), QString());
+
+        // Once the service is back, the next try goes through.
+        fx->clearFaults();
+        fx->clearRequests();
+        if (kept) {
+            send();
+            QVERIFY(fx->waitForRequests(action));
+            QVERIFY(settle());
+            QVERIFY(!screen->newList()->isVisible() && !screen->revizyonList()->isVisible());
+        } else if (!form) {
+            QVERIFY(app->stage().tapNamed(action == "get-leaves" ? "izinler_btn" : "talep_btn"));
+            QVERIFY(fx->waitForRequests(action));
+            QVERIFY(settle());
+            QVERIFY(!alertDialog()->isOpen());
+            QVERIFY((action == "get-leaves" ? screen->balanceList() : screen->requestList())->isVisible());
+            QCOMPARE(action == "get-leaves" ? User_db::izin_ar.size() : User_db::talep_ar.size(),
+                     action == "get-leaves" ? 3 : 6);
+        }
+        QCOMPARE(busyLeft(), QString());
     }
 };
 

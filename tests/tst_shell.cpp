@@ -5,17 +5,20 @@
 #include "StartProject.h"
 #include "component/PlaceholderScreen.h"
 #include "data/Date_db.h"
+#include "data/Dialog_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
+#include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
 #include "screens/Login.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/PickerOptions.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
@@ -288,10 +291,34 @@ private slots:
         QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
     }
 
+    // The staff member cannot cancel the busy dialog, nor tap anything beneath it: a real click
+    // on the own photo reaches the home screen only once the dialog is down.
+    void busyDialogTakesEveryTap()
+    {
+        AppHarness app;
+        bootHome(app);
+        platform::Stage &stage = app.stage();
+        const auto click = [&] {
+            platform::Node *photo = stage.findVisible("profil_btn");
+            QVERIFY(photo);
+            const QRectF r = photo->contentRect().isNull() ? photo->boundingRect() : photo->contentRect();
+            const QPoint onViewport = stage.mapFromScene(photo->mapToScene(r.center()));
+            QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, stage.viewport()->mapTo(&stage, onViewport));
+        };
+        app.raise("DialogLoaderOn");
+        QVERIFY(platform::BusyDialog::instance()->isShowing());
+        app.savePng("busy_dialog_540x960");
+        click();
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+        app.raise("DialogLoaderOff");
+        click();
+        QCOMPARE(app.shownScreens(), QStringList{"Hesabim"});
+    }
+
     void backKey_data()
     {
         QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QString>("overlay");  // "", "alert", "picker"
+        QTest::addColumn<QString>("overlay");  // "", "alert", "date picker", "alert+date picker"
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("callsOn");
         QTest::addColumn<QStringList>("calls");
@@ -307,7 +334,14 @@ private slots:
             << QStringList{"MenuTakvimStart"} << "alert" << QStringList{"Takvim"} << "" << none;
         QTest::newRow("picker over expenses closes first")
             << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("date picker over the calendar closes first")
+            << QStringList{"MenuTakvimStart"} << "date picker" << QStringList{"Takvim"} << "" << none;
+        QTest::newRow("date picker over an alert closes first")
+            << QStringList{"MenuTakvimStart"} << "alert+date picker" << QStringList{"Takvim", "AlertDialog"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
+        QTest::newRow("a toast alone hides") << QStringList{} << "toast" << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("the text dialog over the calendar stays, and the calendar too")
+            << QStringList{"MenuTakvimStart"} << "input" << QStringList{"Takvim", "DialogInputText"} << "" << none;
     }
     void backKey()
     {
@@ -323,12 +357,34 @@ private slots:
                 PickerOptions::ARRAY_DATA = QStringList{"Birim A", "Birim B"};
             app.raise(id);
         }
-        if (overlay == "alert")
+        if (overlay.contains("alert"))
             Alert::show("Uyarı", "Bir ileti", "Tamam");
+        platform::RecordingDateTimePicker &picker = AppHarness::picker();
+        QSignalSpy pickerClosed(&picker, &platform::DateTimePicker::closed);
+        QSignalSpy dateChosen(&picker, &platform::DateTimePicker::dateChosen);
+        if (overlay.contains("date picker"))
+            picker.open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", "Vazgeç"});
+        if (overlay == "toast")
+            Alert::toast("Kaydedildi");
+        int answers = 0;
+        if (overlay == "input")
+            Dialog_db::inputShow("Not", "Notunuzu yazınız.", "Yarın toplantı", "Tamam", "Bu Notu Sil",
+                                 [&](bool, const QString &) { ++answers; });
         app.back();
         QCOMPARE(app.shownScreens(), shown);
+        QVERIFY(!picker.isOpen());
+        QCOMPARE(pickerClosed.size(), overlay.contains("date picker") ? 1 : 0);
+        QCOMPARE(dateChosen.size(), 0);
         if (!callsOn.isEmpty())
             QCOMPARE(callsOf(app, callsOn), calls);
+        if (overlay == "input") {
+            app.back();
+            QCOMPARE(app.shownScreens(), shown);
+            QCOMPARE(answers, 0);
+            auto *dialog = qobject_cast<DialogInputText *>(app.screen("DialogInputText"));
+            QVERIFY(dialog->field()->isVisible());
+            QCOMPARE(dialog->field()->text(), "Yarın toplantı");
+        }
     }
 
     void leaveQuestion()
@@ -366,8 +422,10 @@ private slots:
         AppSharedObject::save(AppSharedObject::calendar, notes);
         User_db::E_POSTA = QStringLiteral("a@b.cd");
         app.raise("MenuTakvimStart");
+        AppHarness::picker().open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", {}});
         app.raise("OturumuKapat");
         QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QVERIFY2(!AppHarness::picker().isOpen(), "the picker stayed over the sign-in");
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), ServiceFixture::demo().sicilNo);
@@ -442,6 +500,40 @@ private slots:
         QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
         QTest::qWait(100);
         QCOMPARE(int(fx->requests("update-token").size()), afterLogin);
+    }
+
+    // A check that ends the sign-in still hands the token over, with the number of the staff
+    // member it was about; once signed out there is no number to send it with.
+    void tokenAfterACheckThatSignsOut_data()
+    {
+        QTest::addColumn<bool>("registerFirst");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("registration first: sent at the check") << true << 1;
+        QTest::newRow("check first: nothing at the registration") << false << 0;
+    }
+    void tokenAfterACheckThatSignsOut()
+    {
+        QFETCH(bool, registerFirst);
+        QFETCH(int, sent);
+        auto fake = std::make_unique<FakePush>();
+        fake->registerAtOnce = registerFirst;
+        FakePush *push = fake.get();
+        platform::PushNotifications::setInstance(std::move(fake));
+        AppHarness app;
+        AppHarness::storeSignIn(ServiceFixture::ipZero());
+        app.boot();
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"Login"}; }));
+        if (!registerFirst)
+            push->succeed();
+        if (sent > 0)
+            QVERIFY(fx->waitForRequests("update-token", sent));
+        QTest::qWait(100);
+        const auto tokens = fx->requests("update-token");
+        QCOMPARE(int(tokens.size()), sent);
+        if (sent > 0) {
+            QCOMPARE(tokens.constLast().value("id"), ServiceFixture::ipZero().sicilNo);
+            QCOMPARE(tokens.constLast().value("token"), "push-token-1");
+        }
     }
 };
 

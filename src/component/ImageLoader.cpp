@@ -54,20 +54,8 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     clip->addChild(picture);
     picture->setXY(0, 0);
 
-    QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(QUrl(url)));
     QPointer<platform::Bitmap> target(picture);
-    // A picture removed before its answer needs the answer no more.
-    QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
-    // A picture larger than any the app shows is cut off before it fills the memory.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > platform::PictureDecoder::maxBytes || total > platform::PictureDecoder::maxBytes)
-            reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, onError = std::move(onError)] {
-        reply->deleteLater();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image = platform::PictureDecoder::decode(reply->readAll());
+    QNetworkReply *reply = fetchPicture(url, [target, onError = std::move(onError)](const QImage &image) {
         if (!target)
             return;
         if (image.isNull()) {
@@ -78,4 +66,25 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
         target->setSmoothing(true);
         target->setImage(image);
     });
+    // A picture removed before its answer needs the answer no more.
+    QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
+}
+
+QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(const QImage &)> done)
+{
+    QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(QUrl(url)));
+    // A picture larger than any the app shows is cut off before it fills the memory.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > platform::PictureDecoder::maxBytes || total > platform::PictureDecoder::maxBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        QImage image;
+        if (reply->error() == QNetworkReply::NoError)
+            image = platform::PictureDecoder::decode(reply->readAll());
+        if (done)
+            done(image);
+    });
+    return reply;
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <functional>
 
+class QImage;
+class QNetworkReply;
+
 namespace platform {
 class Node;
 class Symbol;
@@ -26,4 +29,8 @@ public:
     // nothing at all once the clip is gone. scene, x and y are not used.
     static void clipImageLoader(platform::Node *scene, platform::Node *clip, const QString &url, double x = 0,
                                 double y = 0, std::function<void()> onError = {});
+    // Fetches and decodes the picture at url, for nobody in particular: done gets it, or a null
+    // image on any failure, always later. Returns the reply, which deletes itself, so that a
+    // caller may end it early.
+    static QNetworkReply *fetchPicture(const QString &url, std::function<void(const QImage &)> done);
 };

@@ -16,4 +16,5 @@ QImage Image_db::upload(const QString &url)
 void Image_db::reset()
 {
     m_images.clear();
+    ++m_generation;
 }

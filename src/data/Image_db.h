@@ -13,7 +13,10 @@ public:
     [[nodiscard]] static QImage upload(const QString &url);
 
     static void reset();
+    // Changes at every reset, so a download begun before it is not kept after it.
+    [[nodiscard]] static quint64 generation() { return m_generation; }
 
 private:
     static inline QHash<QString, QImage> m_images = {};
+    static inline quint64 m_generation = 0;
 };

@@ -129,6 +129,12 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("delete_icon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("deleteRightIcon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("LogoutIcon"), glyph(QStringLiteral("logout"), 44));
+    // The leave screen's tabs (outline and filled forms) and the mark of a leave taken.
+    t.insert(QStringLiteral("toolsIcon"), glyph(QStringLiteral("build"), 44));
+    t.insert(QStringLiteral("toolsFillIcon"), glyph(QStringLiteral("build_circle"), 44));
+    t.insert(QStringLiteral("checklistIcon"), glyph(QStringLiteral("checklist"), 44));
+    t.insert(QStringLiteral("checklistFillIcon"), glyph(QStringLiteral("fact_check"), 44));
+    t.insert(QStringLiteral("leavesIcon"), glyph(QStringLiteral("eco"), 40));
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));

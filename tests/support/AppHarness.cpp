@@ -20,6 +20,7 @@
 #include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "platform/DateTimePicker.h"
 #include "platform/Fonts.h"
 #include "platform/Stage.h"
 #include "screens/dialog/Alert.h"
@@ -78,6 +79,15 @@ void AppHarness::resetStores()
     ButtonFont::reset();
     MapsControl::reset();
     AppSharedObject::reset();
+    // No dialog pops up in a test: the date and time pickers answer when the test says so.
+    platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
+}
+
+platform::RecordingDateTimePicker &AppHarness::picker()
+{
+    auto *recording = qobject_cast<platform::RecordingDateTimePicker *>(platform::DateTimePicker::instance());
+    Q_ASSERT(recording);
+    return *recording;
 }
 
 void AppHarness::storeSignIn(const ServiceFixture::Account &a)

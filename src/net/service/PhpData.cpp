@@ -143,7 +143,7 @@ void PhpData::start(const QUrl &url, bool scrambled)
         failLater(QStringLiteral("refused address ") + withoutQuery(url));
         return;
     }
-    QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(url));
+    QNetworkReply *reply = platform::Network::getOnce(platform::Network::request(url));
     reply->setParent(this);
     m_reply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply] {
