@@ -5,6 +5,7 @@
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
+#include "TaskActions.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
@@ -180,6 +181,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"account", AccountActions::install},
         {"leave", LeaveActions::install},
         {"visit", VisitActions::install},
+        {"task", TaskActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {
