@@ -376,7 +376,7 @@ void TaskManager::loadPersons()
                      m_dashboard->initialize();
                  loadGroups();
              },
-             [this, n, self] { self(n + 1, self); }, n);
+             [n, self] { self(n + 1, self); }, n);
     };
     go(0, go);
 }
@@ -391,7 +391,7 @@ void TaskManager::loadGroups()
                  loadTargets();
                  loadProjects();
              },
-             [this, n, self] { self(n + 1, self); }, n);
+             [n, self] { self(n + 1, self); }, n);
     };
     go(0, go);
 }
@@ -411,7 +411,7 @@ void TaskManager::loadTargets()
                      Task_db::target_list.append(t);
                  }
              },
-             [this, n, self] { self(n + 1, self); }, n);
+             [n, self] { self(n + 1, self); }, n);
     };
     go(0, go);
 }
@@ -433,7 +433,7 @@ void TaskManager::loadProjects()
                      Task_db::project_full_list.append(p);
                  }
              },
-             [this, n, self] { self(n + 1, self); }, n);
+             [n, self] { self(n + 1, self); }, n);
     };
     go(0, go);
 }
