@@ -356,86 +356,74 @@ void TaskManager::send(const QString &action, const QList<std::pair<QString, QSt
         });
 }
 
-void TaskManager::loadPersons()
+void TaskManager::loadPersons(int attempt)
 {
     m_loading = true;
-    const auto go = [this](int n, auto &&self) -> void {
-        send(QStringLiteral("get-persons"), {{QStringLiteral("zone"), User_db::ZONE}},
-             [this](const QString &answer) {
-                 const QList<NameEntry> people = TaskAnswer::persons(answer);
-                 QStringList list;
-                 for (const NameEntry &p : people) {
-                     Task_db::personObjAdd(p.id, p.name);
-                     list.append(p.id + QLatin1Char('~') + p.name);
-                 }
-                 Task_db::person_list = list.join(QLatin1Char('|'));
-                 m_loading = false;
-                 if (m_bottomBar)
-                     m_bottomBar->menuSelectClear();
-                 if (m_dashboard)
-                     m_dashboard->initialize();
-                 loadGroups();
-             },
-             [n, self] { self(n + 1, self); }, n);
-    };
-    go(0, go);
+    send(QStringLiteral("get-persons"), {{QStringLiteral("zone"), User_db::ZONE}},
+         [this](const QString &answer) {
+             const QList<NameEntry> people = TaskAnswer::persons(answer);
+             QStringList list;
+             for (const NameEntry &p : people) {
+                 Task_db::personObjAdd(p.id, p.name);
+                 list.append(p.id + QLatin1Char('~') + p.name);
+             }
+             Task_db::person_list = list.join(QLatin1Char('|'));
+             m_loading = false;
+             if (m_bottomBar)
+                 m_bottomBar->menuSelectClear();
+             if (m_dashboard)
+                 m_dashboard->initialize();
+             loadGroups();
+         },
+         [this, attempt] { loadPersons(attempt + 1); }, attempt);
 }
 
-void TaskManager::loadGroups()
+void TaskManager::loadGroups(int attempt)
 {
-    const auto go = [this](int n, auto &&self) -> void {
-        send(QStringLiteral("get-group"),
-             {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
-             [this](const QString &answer) {
-                 Task_db::storeGroups(TaskAnswer::groups(answer, &Task_db::personObjName));
-                 loadTargets();
-                 loadProjects();
-             },
-             [n, self] { self(n + 1, self); }, n);
-    };
-    go(0, go);
+    send(QStringLiteral("get-group"),
+         {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
+         [this](const QString &answer) {
+             Task_db::storeGroups(TaskAnswer::groups(answer, &Task_db::personObjName));
+             loadTargets();
+             loadProjects();
+         },
+         [this, attempt] { loadGroups(attempt + 1); }, attempt);
 }
 
-void TaskManager::loadTargets()
+void TaskManager::loadTargets(int attempt)
 {
-    const auto go = [this](int n, auto &&self) -> void {
-        send(QStringLiteral("get-target"),
-             {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
-             [](const QString &answer) {
-                 const auto targets = TaskAnswer::targets(answer);
-                 if (!targets)
-                     return;
-                 Task_db::target_list.clear();
-                 for (const TaskTargetRecord &t : *targets) {
-                     Task_db::target_dict.insert(t.id, t);
-                     Task_db::target_list.append(t);
-                 }
-             },
-             [n, self] { self(n + 1, self); }, n);
-    };
-    go(0, go);
+    send(QStringLiteral("get-target"),
+         {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
+         [](const QString &answer) {
+             const auto targets = TaskAnswer::targets(answer);
+             if (!targets)
+                 return;
+             Task_db::target_list.clear();
+             for (const TaskTargetRecord &t : *targets) {
+                 Task_db::target_dict.insert(t.id, t);
+                 Task_db::target_list.append(t);
+             }
+         },
+         [this, attempt] { loadTargets(attempt + 1); }, attempt);
 }
 
-void TaskManager::loadProjects()
+void TaskManager::loadProjects(int attempt)
 {
-    const auto go = [this](int n, auto &&self) -> void {
-        send(QStringLiteral("get-project"),
-             {{QStringLiteral("reg-id"), User_db::SICIL_NO},
-              {QStringLiteral("group-id"), Task_db::groupServiceId()},
-              {QStringLiteral("zone"), User_db::ZONE}},
-             [](const QString &answer) {
-                 const auto projects = TaskAnswer::projects(answer);
-                 if (!projects)
-                     return;
-                 Task_db::project_full_list.clear();
-                 for (const TaskProjectRecord &p : *projects) {
-                     Task_db::project_dict.insert(p.id, p);
-                     Task_db::project_full_list.append(p);
-                 }
-             },
-             [n, self] { self(n + 1, self); }, n);
-    };
-    go(0, go);
+    send(QStringLiteral("get-project"),
+         {{QStringLiteral("reg-id"), User_db::SICIL_NO},
+          {QStringLiteral("group-id"), Task_db::groupServiceId()},
+          {QStringLiteral("zone"), User_db::ZONE}},
+         [](const QString &answer) {
+             const auto projects = TaskAnswer::projects(answer);
+             if (!projects)
+                 return;
+             Task_db::project_full_list.clear();
+             for (const TaskProjectRecord &p : *projects) {
+                 Task_db::project_dict.insert(p.id, p);
+                 Task_db::project_full_list.append(p);
+             }
+         },
+         [this, attempt] { loadProjects(attempt + 1); }, attempt);
 }
 
 void TaskManager::forget()

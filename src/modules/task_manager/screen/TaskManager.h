@@ -71,11 +71,11 @@ private:
     void hideLists();
     void switchTo(Screen *screen);
 
-    // The start-up loads.
-    void loadPersons();
-    void loadGroups();
-    void loadTargets();
-    void loadProjects();
+    // The start-up loads; attempt counts the sends of the step so far.
+    void loadPersons(int attempt = 0);
+    void loadGroups(int attempt = 0);
+    void loadTargets(int attempt = 0);
+    void loadProjects(int attempt = 0);
     void send(const QString &action, const QList<std::pair<QString, QString>> &pairs,
               std::function<void(const QString &)> onAnswer, std::function<void()> resend, int attempt);
     void forget();
