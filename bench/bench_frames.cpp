@@ -1,4 +1,5 @@
-// Full frames of the home, account, leave, expense, attendance and inventory screens at 1080 x 1920 offscreen, with the
+// Full frames of the home, account, leave, expense, attendance and inventory screens and the task
+// dashboard at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
 // being dragged and thrown are in bench_lists.
@@ -9,6 +10,8 @@
 #include "support/StageFrames.h"
 #include "component/PlaceholderScreen.h"
 #include "component/Screen.h"
+#include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/TaskManager.h"
 #include "platform/Stage.h"
 
 #include <QApplication>
@@ -83,6 +86,17 @@ int main(int argc, char **argv)
         report(table, app, QString::fromLatin1(screen), QString::fromLatin1(what));
         app.raise(QString::fromLatin1(close));
     }
+
+    // The task module's dashboard, once its start-up loads have landed.
+    app.raise(QStringLiteral("MenuGorevStart"));
+    auto *module = qobject_cast<TaskManager *>(app.screen(QStringLiteral("TaskManager")));
+    if (!module || !AppHarness::waitFor([&] { return module->dashboard() && module->dashboard()->summaryText(1) != QLatin1String("0 / 0"); },
+                                        10000)) {
+        std::fprintf(stderr, "bench_frames: the task dashboard did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task dashboard"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));

@@ -8,6 +8,7 @@
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
+#include "TaskActions.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
@@ -185,6 +186,8 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"election", ElectionActions::install},
         {"expenses", ExpenseActions::install},
         {"visit", VisitActions::install},
+        {"attendance and inventory", AttendanceInventoryActions::install},
+        {"task", TaskActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {
@@ -192,11 +195,6 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
                 *error = QStringLiteral("%1: cannot create the %2 tables").arg(dbPath, QLatin1String(group.name));
             return false;
         }
-    }
-    if (!AttendanceInventoryActions::install(*this)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot create the attendance and inventory tables").arg(dbPath);
-        return false;
     }
     m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0) {

@@ -8,6 +8,9 @@
 #include "data/Randevu_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
@@ -1042,6 +1045,77 @@ private slots:
         QCOMPARE(busyLeft(), QString());
         QVERIFY(!alertDialog()->isOpen());
         platform::WebView::setFactory({});
+    }
+
+    // The task module's start-up loads at its first opening. Only the dashboard speaks of a
+    // failure; a failed load is sent twice more and then left, and a sign-in later the whole
+    // chain goes through.
+    void taskModule_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<bool>("dashboard"); // the dashboard on view afterwards
+        const QSet<QString> failures{"hang", "close", "http500"};
+        for (const char *action : {"get-persons", "get-dashboard", "get-group", "get-target", "get-project"}) {
+            const QString a = QString::fromLatin1(action);
+            for (const auto &[name, mode] : kModes) {
+                // Half an answer, or one read unscrambled, still has rows to count; an empty one
+                // is a refusal.
+                const bool alert = a == "get-dashboard" && (failures.contains(mode) || mode == "empty");
+                const bool shown = a != "get-persons" || !failures.contains(mode);
+                QTest::addRow("%s, %s", action, qPrintable(name)) << a << mode << alert << shown;
+            }
+        }
+    }
+    void taskModule()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(bool, alert);
+        QFETCH(bool, dashboard);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        fx->setFault(action, fault);
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests(action));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        QTest::qWait(200);
+        QVERIFY(settled());
+        QCOMPARE(alertDialog()->isOpen(), alert);
+        if (alert) {
+            QCOMPARE(Alert::title, "Bilgi");
+            QCOMPARE(module->dashboard()->summaryText(1), "0 / 0");
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        QCOMPARE(module->dashboard()->isVisible(), dashboard);
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        if (failed && action != "get-dashboard")
+            QCOMPARE(int(fx->requests(action).size()), 3);
+
+        fx->clearFaults();
+        app->raise("GorevClose");
+        app->raise("OturumuKapat");
+        typeAndSignIn(demo.username, demo.password);
+        QVERIFY(homeShown());
+        app->raise("MenuGorevStart");
+        QVERIFY(AppHarness::waitFor([&] {
+            return module->dashboard()->summaryText(1) == "2 / 7" && Task_db::project_full_list.size() == 4 &&
+                   Task_db::target_list.size() == 3 && Task_db::project_ar.size() == 2;
+        }));
+        QVERIFY(settled());
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(Task_db::personObjName("10106"), "Burak Aydın");
     }
 };
 

@@ -8,6 +8,7 @@
 #include "data/Dialog_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
+#include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
@@ -377,7 +378,7 @@ private slots:
         QTest::newRow("first listed screen wins") << QStringList{"MenuRaporStart", "RaporBugunStart"} << ""
                                                   << QStringList{"AnaSayfa", "Rapor"} << "" << none;
         QTest::newRow("task module does nothing") << QStringList{"MenuGorevStart"} << "" << QStringList{"TaskManager"}
-                                                  << "TaskManager" << QStringList{"initialize", "backClick"};
+                                                  << "" << none;
         QTest::newRow("attendance is not listed") << QStringList{"MenuGirisStart"} << "" << QStringList{"GirisCikis"} << ""
                                                   << none;
         QTest::newRow("alert over the calendar closes first")
@@ -424,8 +425,23 @@ private slots:
         if (overlay == "input")
             Dialog_db::inputShow("Not", "Notunuzu yazınız.", "Yarın toplantı", "Tamam", "Bu Notu Sil",
                                  [&](bool, const QString &) { ++answers; });
+        // Inside the task module: what its shell shows, once the dashboard is up.
+        const auto moduleShows = [&] {
+            QStringList out;
+            if (auto *module = qobject_cast<TaskManager *>(app.screen("TaskManager"))) {
+                for (platform::Node *n : module->innerScreens()) {
+                    if (n->isVisible())
+                        out << n->name();
+                }
+            }
+            return out;
+        };
+        if (ids.contains("MenuGorevStart"))
+            QVERIFY(AppHarness::waitFor([&] { return moduleShows().contains("Dashboard"); }));
+        const QStringList moduleBefore = moduleShows();
         app.back();
         QCOMPARE(app.shownScreens(), shown);
+        QCOMPARE(moduleShows(), moduleBefore);
         QVERIFY(!picker.isOpen());
         QCOMPARE(pickerClosed.size(), overlay.contains("date picker") ? 1 : 0);
         QCOMPARE(dateChosen.size(), 0);

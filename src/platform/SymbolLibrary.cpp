@@ -214,8 +214,33 @@ QHash<QString, SymbolDef> builtIn()
              {"icon_target_50", "flag"},          {"icon_project_50", "folder"},
              {"icon_project_32", "folder"},       {"icon_edit_50", "edit"},
              {"icon_edit_32", "edit"},            {"icon_avatar_32", "account_circle"},
-             {"icon_working_area_50", "work"}})
+             {"icon_working_area_50", "work"}, {"icon_working_area_32", "work"},
+             {"icon_menu_32", "menu"},            {"icon_send_32", "send"}})
         t.insert(QString::fromLatin1(name), sized(QString::fromLatin1(g)));
+
+    // The dashboard's rings: frame n is the ring filled to n per cent clockwise from the top
+    // (frame 1 shows nothing filled), over a full track.
+    SymbolDef ring;
+    for (int n = 1; n <= 100; ++n)
+        ring.frames.append({QString(), QString(), QSizeF(200, 200)});
+    ring.color = 0x3CB371;
+    ring.drawFrame = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint, int frame) {
+        if (frame <= 1)
+            return;
+        const double w = box.width() * 0.09;
+        p.setPen(QPen(QColor::fromRgb(tint.value_or(0x3CB371)), w, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(box.adjusted(w / 2, w / 2, -w / 2, -w / 2), 90 * 16, -int(std::lround(frame * 3.6 * 16)));
+    };
+    t.insert(QStringLiteral("ChartsLoader"), ring);
+    SymbolDef track;
+    track.frames.append({QString(), QString(), QSizeF(200, 200)});
+    track.color = 0xE4E8EB;
+    track.draw = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint) {
+        const double w = box.width() * 0.09;
+        p.setPen(QPen(QColor::fromRgb(tint.value_or(0xE4E8EB)), w));
+        p.drawEllipse(box.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    };
+    t.insert(QStringLiteral("ChartsLoaderBg"), track);
     return t;
 }
 
