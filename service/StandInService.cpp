@@ -4,6 +4,7 @@
 #include "DemoPictures.h"
 #include "LeaveActions.h"
 #include "QrImage.h"
+#include "ReportActions.h"
 #include "ServicePages.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
@@ -180,6 +181,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"account", AccountActions::install},
         {"leave", LeaveActions::install},
         {"visit", VisitActions::install},
+        {"report", ReportActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {

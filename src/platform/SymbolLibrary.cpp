@@ -101,6 +101,28 @@ void drawSideTab(QPainter &p, const QRectF &box, std::optional<QRgb> tint, bool 
     p.drawPath(tab);
 }
 
+// A report ring: the track, or the share done from the top clockwise, frame n being n per
+// cent; frame 1 also stands for nothing done and shows no arc.
+SymbolDef ring(bool track)
+{
+    SymbolDef d;
+    for (int i = 1; i <= (track ? 1 : 100); ++i)
+        d.frames.append({QString(), QString(), QSizeF(100, 100)});
+    d.color = track ? 0xE4E7EA : 0x27AD46;
+    d.drawFrame = [track, color = d.color](QPainter &p, const QRectF &box, std::optional<QRgb> tint, int frame) {
+        const double width = std::min(box.width(), box.height()) * 0.12;
+        const QRectF r = box.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor::fromRgb(tint.value_or(color)), width, Qt::SolidLine, track ? Qt::FlatCap : Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        if (track)
+            p.drawEllipse(r);
+        else if (frame > 1)
+            p.drawArc(r, 90 * 16, -frame * 360 * 16 / 100);
+    };
+    return d;
+}
+
 QHash<QString, SymbolDef> builtIn()
 {
     QHash<QString, SymbolDef> t;
@@ -135,6 +157,10 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("checklistIcon"), glyph(QStringLiteral("checklist"), 44));
     t.insert(QStringLiteral("checklistFillIcon"), glyph(QStringLiteral("fact_check"), 44));
     t.insert(QStringLiteral("leavesIcon"), glyph(QStringLiteral("eco"), 40));
+    // The visit screens.
+    t.insert(QStringLiteral("RightFillIcon"), glyph(QStringLiteral("arrow_circle_right"), 60));
+    t.insert(QStringLiteral("ChartsLoader"), ring(false));
+    t.insert(QStringLiteral("ChartsLoaderBg"), ring(true));
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));

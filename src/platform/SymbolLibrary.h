@@ -25,6 +25,8 @@ struct SymbolDef {
     QRgb color = 0x444444;  // colour of the artwork when no tint is set
     // A drawing in place of glyphs (logos): box, colour (tint or the artwork's), tinted.
     std::function<void(QPainter &, const QRectF &, std::optional<QRgb>)> draw;
+    // A drawing that differs by frame (rings): as draw, with the frame counted from 1.
+    std::function<void(QPainter &, const QRectF &, std::optional<QRgb>, int frame)> drawFrame;
 };
 
 class SymbolLibrary {
