@@ -41,10 +41,21 @@ QString getReport(const ActionRequest &r)
     return fields.join(QLatin1Char('~'));
 }
 
+// A week from today is always next week, so the demo's "Gelecek Hafta" has its visits.
+void seed(ServiceDatabase &db)
+{
+    for (const char *member : {"52003", "52005"})
+        db.exec(QStringLiteral("INSERT INTO visits (staff_sicil_no, member_sicil_no, day_offset, time, durum)"
+                               " VALUES ('10101', ?, 7, ?, '0')"),
+                {QString::fromLatin1(member), qstrcmp(member, "52003") == 0 ? QStringLiteral("10:00:00") : QStringLiteral("14:00:00")});
+}
+
 } // namespace
 
 bool ReportActions::install(StandInService &service)
 {
+    if (!service.database().install(QStringLiteral("report"), {}, seed))
+        return false;
     service.registerAction(StandInService::SERVICE_ENDPOINT, QStringLiteral("get-report"), getReport);
     return true;
 }

@@ -6,6 +6,6 @@ class StandInService;
 
 class ReportActions {
 public:
-    // Registers the action; the visits are the visit group's.
+    // Registers the action and adds two demo visits next week to the visit group's table.
     static bool install(StandInService &service);
 };
