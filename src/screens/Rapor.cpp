@@ -15,6 +15,8 @@
 #include "utils/ServiceAnswer.h"
 
 #include <QDate>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
