@@ -6,16 +6,18 @@
 #include "support/BenchTable.h"
 #include "component/ListLoader.h"
 #include "component/PageListLoader.h"
+#include "component/ScrollList.h"
+#include "data/Bugun_db.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
-#include "screens/listClip/HarcamalarListClip.h"
-#include "screens/listClip/ReferansSecimListClip.h"
-#include "screens/listClip/VacationTalepListClip.h"
-#include "component/ScrollList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/FrameTicker.h"
 #include "platform/Stage.h"
+#include "screens/listClip/BugunListClip.h"
+#include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/ReferansSecimListClip.h"
+#include "screens/listClip/VacationTalepListClip.h"
 #include "settings/App.h"
 
 #include <QAbstractListModel>
@@ -379,6 +381,26 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("expense items drag frame, 500 items (median)"), T::median(expenseDrag), ms, target);
     table.add(QStringLiteral("expense items drag frame, 500 items (p95)"), T::percentile(expenseDrag, 0.95), ms, target);
     table.add(QStringLiteral("expense items drag frame, 500 items (max)"), T::percentile(expenseDrag, 1.0), ms, target);
+    // The visit calendar's list mode: a picture placeholder, a name and a time, an arrow.
+    for (int i = 0; i < 5000; ++i) {
+        Bugun_db::Record r;
+        r.r_id = QString::number(i);
+        r.sicil_no = QString::number(52000 + i);
+        r.name = QStringLiteral("Üye %1 Yılmaz").arg(i);
+        r.r_tarih = QStringLiteral("2030-%1-%2 10:30:00").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        r.fields = 12;
+        Bugun_db::list_ar.append(r);
+    }
+    const RowFactory visits = rowClass<BugunListClip>();
+    table.add(QStringLiteral("visit calendar list build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, visits), ms, QStringLiteral("<= 150"));
+    std::vector<double> visitDrag;
+    std::vector<double> visitFling;
+    bench.dragAndThrow(5000, visitDrag, visitFling, visits);
+    table.add(QStringLiteral("visit calendar list drag frame, 5000 rows (median)"), T::median(visitDrag), ms, target,
+              T::ratio(T::median(visitDrag), T::median(qt)));
+    table.add(QStringLiteral("visit calendar list throw frame, 5000 rows (median)"), T::median(visitFling), ms, target,
+              T::ratio(T::median(visitFling), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
     table.print();

@@ -7,6 +7,7 @@
 #include "ExpenseActions.h"
 #include "LeaveActions.h"
 #include "QrImage.h"
+#include "ReportActions.h"
 #include "ServicePages.h"
 #include "TaskActions.h"
 #include "VisitActions.h"
@@ -188,6 +189,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"visit", VisitActions::install},
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
+        {"report", ReportActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {

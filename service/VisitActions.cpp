@@ -277,6 +277,11 @@ bool VisitActions::install(StandInService &service)
     return true;
 }
 
+QString VisitActions::visitList(const ActionRequest &request)
+{
+    return getVisitList(request);
+}
+
 QByteArray VisitActions::geocodeAnswer(const QString &address, const QString &key, const QString &expectedKey)
 {
     const struct {

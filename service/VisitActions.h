@@ -8,10 +8,13 @@
 #include <utility>
 
 class StandInService;
+struct ActionRequest;
 
 class VisitActions {
 public:
     static bool install(StandInService &service);
+    // The get-visit-list answer for the request's term and caller (the reports count from it).
+    [[nodiscard]] static QString visitList(const ActionRequest &request);
 
     // The geocoding JSON for an address and key: "OK" with one result near the address's
     // district, "ZERO_RESULTS" for an address it does not know, "INVALID_REQUEST" for none and

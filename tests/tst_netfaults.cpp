@@ -4,8 +4,11 @@
 
 #include "support/AppHarness.h"
 #include "support/FakeLocation.h"
+#include "data/Bugun_db.h"
+#include "data/Date_db.h"
 #include "data/Menu_db.h"
 #include "data/Randevu_db.h"
+#include "data/Rapor_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
@@ -22,6 +25,7 @@
 #include "platform/TextInput.h"
 #include "platform/WebView.h"
 #include "screens/AnaSayfa.h"
+#include "screens/Bugun.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
@@ -35,7 +39,9 @@
 #include "screens/listClip/MenuListClip.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/Login.h"
+#include "screens/Rapor.h"
 #include "screens/Secim.h"
+#include "screens/Takvim.h"
 #include "screens/Vacation.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
@@ -70,6 +76,7 @@ const QString kVisits = QStringLiteral("4~52001~Ahmet Kara~05331~2024-05-01~2024
                                        "5~52002~Fatma Celik~05332~2024-05-01~2024-05-05 10:00:00~3~Barbaros~Celik~Besiktas~~|");
 const QString kEvents = QStringLiteral("1~e~Panel~Salon~ 7 Mayis 2024~a~b~c~d~e~f~4|2~e~Kurs~Salon~ 9 Mayis 2024~a~b~c~d~e~f~9|"
                                        "3~e~Seminer~Salon~ 12 Mayis 2024~a~b~c~d~e~f~3|");
+const QString kReport = QStringLiteral("3/10~1/8~0/0~2/3~0/0~0/0~5");
 const QString kPeople = QStringLiteral("101~Ayse Yilmaz|102~Mehmet Demir|104~Can Ozturk|");
 
 int visitsWithCoordinates()
@@ -1116,6 +1123,129 @@ private slots:
         QVERIFY(settled());
         QVERIFY(!alertDialog()->isOpen());
         QCOMPARE(Task_db::personObjName("10106"), "Burak Aydın");
+    }
+
+    // The visit screens' loads: the reports, a period's list and the calendar's month. A load
+    // that fails shows the connection alert and keeps what was on view; any other answer is
+    // shown as it reads (half of it as the rows it holds, none as the empty text).
+    void visitScreens_data()
+    {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("rows"); // -1: the connection alert
+        const auto half = [](const QString &text) { return text.left(text.size() / 2); };
+        const QHash<QString, QHash<QString, int>> rows{
+            {"reports", {{"delay:300", 7}, {"truncate", int(Rapor::readReport(half(kReport)).size())}, {"plain", 7}}},
+            {"period", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"month", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+        };
+        for (const char *load : {"reports", "period", "month"}) {
+            for (const auto &[name, mode] : kModes) {
+                const bool failed = mode == "hang" || mode == "close" || mode == "http500";
+                QTest::addRow("%s, %s", load, qPrintable(name))
+                    << QString::fromLatin1(load) << mode << (failed ? -1 : rows.value(load).value(mode, 0));
+            }
+        }
+    }
+    void visitScreens()
+    {
+        QFETCH(QString, load);
+        QFETCH(QString, fault);
+        QFETCH(int, rows);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        answer("get-report", kReport);
+        answer("get-visit-list", kVisits);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        QVERIFY(fx->waitForRequests("get-visit-list"));
+        auto settle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
+        auto *rapor = qobject_cast<Rapor *>(app->screen("Rapor"));
+        auto *bugun = qobject_cast<Bugun *>(app->screen("Bugun"));
+        auto *takvim = qobject_cast<Takvim *>(app->screen("Takvim"));
+        const QString action = load == "reports" ? "get-report" : "get-visit-list";
+        int before = 0;
+        // A first load that goes through, so that there is something on view to keep.
+        auto goFor = [&](const QString &sent, const std::function<void()> &step) {
+            before = int(fx->requests(sent).size());
+            step();
+            QVERIFY(fx->waitForRequests(sent, before + 1));
+            QVERIFY(settle());
+        };
+        auto go = [&](const std::function<void()> &step) { goFor(action, step); };
+        if (load == "month") {
+            app->raise("MenuTakvimStart");
+            QVERIFY(fx->waitForRequests("get-visit-list", 2));
+            QVERIFY(settle());
+            go([&] { QVERIFY(app->stage().tapNamed("listMenu_btn")); });
+        } else {
+            goFor("get-report", [&] { app->raise("MenuRaporStart"); });
+        }
+        QTest::qWait(30);
+        fx->setFault(action, fault);
+        if (load == "reports") {
+            go([&] {
+                app->raise("RaporClose");
+                app->raise("MenuRaporStart");
+            });
+        } else if (load == "period") {
+            go([&] { QVERIFY(app->stage().tapNamed("2_rapor_mc")); });
+        } else {
+            go([&] { QVERIFY(app->stage().tapNamed("next_btn")); });
+        }
+        QVERIFY2(settle(), qPrintable(busyLeft()));
+        if (rows < 0) {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, kNoConnection);
+            QCOMPARE(Alert::msg, kNoConnectionMsg);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!alertDialog()->isOpen());
+        }
+        if (load == "reports") {
+            // Failed: the rows of the first load stay on view.
+            QCOMPARE(int(Rapor_db::list_ar.size()), rows < 0 ? 7 : rows);
+            QCOMPARE(rapor->list()->isVisible(), rows != 0);
+            QCOMPARE(rapor->emptyText()->isVisible(), rows == 0);
+        } else if (load == "period") {
+            QCOMPARE(bugun->panel()->isVisible(), rows > 0);
+            QCOMPARE(bugun->emptyText()->isVisible(), rows == 0);
+            if (rows >= 0)
+                QCOMPARE(int(Bugun_db::list_ar.size()), rows);
+        } else {
+            // The header has moved on, whatever the answer.
+            auto *month = qobject_cast<platform::Label *>(app->stage().findVisible("month_txt"));
+            QVERIFY(month);
+            QCOMPARE(month->text(), "Haziran 2024");
+            QVERIFY(AppHarness::waitFor([&] { return int(Takvim_db::list_ar.size()) == (rows < 0 ? 2 : rows); }));
+        }
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(busyLeft(), QString());
+
+        // Once the service is back, the next try goes through.
+        fx->clearFaults();
+        if (load == "reports") {
+            go([&] {
+                app->raise("RaporClose");
+                app->raise("MenuRaporStart");
+            });
+            QCOMPARE(Rapor_db::list_ar.size(), 7);
+        } else if (load == "period") {
+            app->back();
+            go([&] { QVERIFY(app->stage().tapNamed("2_rapor_mc")); });
+            QVERIFY(bugun->panel()->isVisible());
+            QCOMPARE(Bugun_db::list_ar.size(), 2);
+        } else {
+            go([&] { QVERIFY(app->stage().tapNamed("prev_btn")); });
+            QCOMPARE(takvim->mode(), Takvim::Mode::Calendar);
+            // Paging raises no busy dialog: wait for the answer itself.
+            QVERIFY(AppHarness::waitFor([] { return Takvim_db::list_ar.size() == 2; }));
+        }
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
     }
 };
 

@@ -2,8 +2,8 @@
 // the back key, sign-out and the push-token handshake.
 
 #include "support/AppHarness.h"
-#include "StartProject.h"
 #include "component/PlaceholderScreen.h"
+#include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
 #include "data/Menu_db.h"
@@ -16,15 +16,16 @@
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
-#include "data/Dialog_db.h"
-#include "screens/Envanter.h"
-#include "screens/GirisCikis.h"
-#include "screens/Login.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/PickerOptions.h"
+#include "screens/Envanter.h"
+#include "screens/GirisCikis.h"
+#include "screens/Login.h"
+#include "screens/Takvim.h"
 #include "setup/Scn.h"
+#include "StartProject.h"
 #include "utils/AppSharedObject.h"
 
 #include <QtTest>
@@ -188,8 +189,7 @@ private slots:
         QTest::addColumn<QString>("callsOn");
         QTest::addColumn<QStringList>("calls");
         const QStringList none;
-        QTest::newRow("calendar") << "" << QStringList{"MenuTakvimStart"} << QStringList{"Takvim"} << "Takvim"
-                                  << QStringList{"initialize"};
+        QTest::newRow("calendar") << "" << QStringList{"MenuTakvimStart"} << QStringList{"Takvim"} << "" << none;
         QTest::newRow("calendar and back") << "" << QStringList{"MenuTakvimStart", "TakvimClose"}
                                            << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("period over reports") << "" << QStringList{"MenuRaporStart", "RaporBugunStart"}
@@ -211,7 +211,7 @@ private slots:
             << "" << QStringList{"MenuTakvimStart", "RandevuStart", "RandevuDetayStart", "RandevuDetayClose"}
             << QStringList{"Takvim", "Randevu"} << "Randevu" << QStringList{"initialize", "searchActivate"};
         QTest::newRow("calendar reload") << "" << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << QStringList{"Takvim"}
-                                         << "Takvim" << QStringList{"initialize", "updateService"};
+                                         << "" << none;
         // What the return from the scanner does on each screen: scannerReturns.
         QTest::newRow("scanner from attendance")
             << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "" << none;
@@ -319,6 +319,44 @@ private slots:
             QVERIFY(User_db::envanter_send_data.isEmpty());
             QVERIFY(fx->waitForRequests(action, 2));
         }
+    }
+
+    // What the router's calls on the calendar do: its opening loads the month's list, and
+    // TakvimUpdateList loads the month again, without the busy dialog.
+    void calendarCalls_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("loads");
+        QTest::newRow("calendar") << QStringList{"MenuTakvimStart"} << 1;
+        QTest::newRow("calendar reload") << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << 2;
+    }
+    void calendarCalls()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(int, loads);
+        AppHarness app;
+        bootHome(app);
+        fx->clearRequests();
+        for (const QString &id : ids) {
+            const int before = int(fx->requests("get-visit-list").size());
+            app.raise(id);
+            QVERIFY(fx->waitForRequests("get-visit-list", before + 1));
+            if (id == "TakvimUpdateList")
+                QVERIFY(!platform::BusyDialog::instance()->isShowing());
+            QVERIFY(AppHarness::waitFor([] { return !platform::BusyDialog::instance()->isShowing(); }));
+        }
+        QTest::qWait(50);
+        const auto sent = fx->requests("get-visit-list");
+        QCOMPARE(int(sent.size()), loads);
+        for (const LoggedRequest &r : sent) {
+            QCOMPARE(r.value("term"), QString::number(Date_db::SELECT_MONTH + 1));
+            QCOMPARE(r.value("id"), ServiceFixture::demo().sicilNo);
+        }
+        // The demo month has visits: the list shows them.
+        QVERIFY(!Bugun_db::list_ar.isEmpty());
+        auto *takvim = qobject_cast<Takvim *>(app.screen("Takvim"));
+        QVERIFY(takvim->panel()->isVisible());
+        QCOMPARE(app.shownScreens(), QStringList{"Takvim"});
     }
 
     void todayForTheDayList()
@@ -492,6 +530,8 @@ private slots:
         AppSharedObject::save(AppSharedObject::calendar, notes);
         User_db::E_POSTA = QStringLiteral("a@b.cd");
         app.raise("MenuTakvimStart");
+        // The calendar's own load goes out before the sign-out.
+        QVERIFY(fx->waitForRequests("get-visit-list", 2));
         AppHarness::picker().open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", {}});
         app.raise("OturumuKapat");
         QCOMPARE(app.shownScreens(), QStringList{"Login"});
@@ -507,6 +547,8 @@ private slots:
         QVERIFY(!Menu_db::secim_menu);
         QVERIFY(!User_db::SADECE_SANDIK);
         QVERIFY(User_db::talep_refresh && User_db::envanter_refresh && User_db::izin_refresh && User_db::referans_refresh);
+        // What was on its way before the sign-out reaches the service first.
+        QTest::qWait(100);
         fx->clearRequests();
         QTest::qWait(50);
         QVERIFY(fx->requests().isEmpty());

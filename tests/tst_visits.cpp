@@ -307,13 +307,16 @@ private slots:
         QCOMPARE(Profile_db::LAT, LAT);
         QCOMPARE(Profile_db::SICIL_NO, "52001");
         QCOMPARE(Profile_db::ILCE, "Kadıköy");
-        QCOMPARE(Profile_db::ID, QString());
-        QCOMPARE(Profile_db::LAST_CALL, QString());
+        QCOMPARE(Profile_db::ID, "7");
+        QCOMPARE(Profile_db::LAST_CALL, r.r_tarih);
+        QCOMPARE(Profile_db::LAST_VISIT, r.a_tarih);
 
         Profile_db::pickPerson(Person("1", "52009", "Ad", "tel", "adres", "Fatih", "firma", lat, "28.9"));
         QCOMPARE(Profile_db::LAT, LAT);
         QCOMPARE(Profile_db::LON, 28.9);
         QCOMPARE(Profile_db::NAME, "Ad");
+        QCOMPARE(Profile_db::ID, "1");
+        QCOMPARE(Profile_db::LAST_CALL, QString());
     }
 
     void people_data()

@@ -5,21 +5,11 @@
 
 #include <cmath>
 
-namespace {
-
-void clearUnpicked()
-{
-    Profile_db::ID.clear();
-    Profile_db::IL.clear();
-    Profile_db::LAST_VISIT.clear();
-    Profile_db::LAST_CALL.clear();
-}
-
-} // namespace
-
 void Profile_db::pickVisit(const VisitRecord &r)
 {
-    clearUnpicked();
+    // Every field comes from the tapped row, so nothing of an earlier pick is sent for this
+    // member: the visit's id is the one the service stores coordinates under.
+    ID = r.r_id;
     SICIL_NO = r.sicil_no;
     NAME = r.name;
     IMG.clear();
@@ -27,14 +17,18 @@ void Profile_db::pickVisit(const VisitRecord &r)
     ADRES = r.adress;
     // The visit's own district, so that a looked-up address is the one the queue uses.
     ILCE = r.ilce;
+    IL.clear();
     LAT = coordinate(r.lat);
     LON = coordinate(r.lon);
     FIRMA = r.firma;
+    POSTA.clear();
+    LAST_VISIT = r.a_tarih;
+    LAST_CALL = r.r_tarih;
 }
 
 void Profile_db::pickPerson(const Person &p)
 {
-    clearUnpicked();
+    ID = p.ID();
     SICIL_NO = p.sicilNo();
     NAME = p.name();
     IMG.clear();
@@ -42,9 +36,12 @@ void Profile_db::pickPerson(const Person &p)
     POSTA.clear();
     ADRES = p.adres();
     ILCE = p.ilce();
+    IL.clear();
     LAT = coordinate(p.latitude());
     LON = coordinate(p.longitude());
     FIRMA = p.firma();
+    LAST_VISIT = p.arama_tarihi();
+    LAST_CALL = p.randevu_tarihi();
 }
 
 double Profile_db::coordinate(const QString &text)

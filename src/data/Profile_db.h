@@ -25,10 +25,10 @@ public:
     static inline QString IMG;
     static inline QString POSTA;
 
-    // A pick from a visit list. The fields a visit does not carry go back to their start
-    // values, so nothing of an earlier member is sent for this one.
+    // A pick from a visit list: every field from the row (id = the visit's id, the call and
+    // visit dates as the last call and visit), none left from an earlier member.
     static void pickVisit(const VisitRecord &record);
-    // A pick from the day's places or the calendar's side list, from the member's record.
+    // A pick from the day's places or the calendar's side list, every field from the member's record.
     static void pickPerson(const Person &person);
     // A coordinate text as a number: "" and anything that is no number read 0.
     [[nodiscard]] static double coordinate(const QString &text);

@@ -39,6 +39,11 @@ void Takvim_db::loadVisitList(bool queueGeocoding, std::function<void()> applied
             qDebug() << "get-visit-list: a late answer for month" << month + 1 << "dropped";
             return;
         }
+        // A caller that shows failures hears of a refusal as one; the visits on view stay.
+        if (failed && e.item.trimmed() == QLatin1String("r=x")) {
+            failed();
+            return;
+        }
         applyVisitList(e.item, queueGeocoding);
         if (applied)
             applied();

@@ -55,7 +55,7 @@ public:
     static void kisiListService();
     // The same load, for the screens that load the month themselves. Only the answer to the
     // latest request, for the month still selected, is applied (then applied runs); failed
-    // runs when that request fails.
+    // runs when that request fails or is refused ("r=x", which then changes nothing).
     static void loadVisitList(bool queueGeocoding, std::function<void()> applied = {},
                               std::function<void()> failed = {});
     // The records of a get-visit-list answer.

@@ -142,6 +142,8 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("FormIcon"), glyph(QStringLiteral("article"), 44));
     t.insert(QStringLiteral("FormFillIcon"), glyph(QStringLiteral("description"), 44));
     t.insert(QStringLiteral("HarcamaTickIcon"), glyph(QStringLiteral("check_circle"), 18));
+    // The visit screens.
+    t.insert(QStringLiteral("RightFillIcon"), glyph(QStringLiteral("arrow_circle_right"), 60));
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));
