@@ -3,6 +3,7 @@
 #include "AccountActions.h"
 #include "DemoPictures.h"
 #include "ElectionActions.h"
+#include "ElectionListActions.h"
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ServicePages.h"
@@ -180,6 +181,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"account", AccountActions::install},
         {"leave", LeaveActions::install},
         {"election", ElectionActions::install},
+        {"election-lists", ElectionListActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {

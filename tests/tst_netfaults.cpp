@@ -608,6 +608,85 @@ private slots:
         app.reset();
         platform::DateTimePicker::setInstance(nullptr);
     }
+
+    // The assignment and key-member lists, the reference list and the ballot-box lookup.
+    void electionLists_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert
+        QTest::addColumn<QString>("message");
+        const std::pair<QString, QString> none;
+        const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
+        // A list answer cut short or garbled is still rows; an empty one is no rows.
+        const QHash<QString, std::pair<QString, QString>> listFaults{
+            {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+            {"plain", none}, {"empty", none}};
+        QHash<QString, QHash<QString, std::pair<QString, QString>>> expected;
+        for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar"})
+            expected.insert(QString::fromLatin1(action), listFaults);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            for (const auto &[name, mode] : kModes) {
+                const auto e = it.value().value(mode);
+                QTest::addRow("%s, %s", qPrintable(it.key()), qPrintable(name)) << it.key() << mode << e.first << e.second;
+            }
+        }
+    }
+    void electionLists()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        const bool callers = action.endsWith("-persons");
+        AppHarness::storeSignIn(callers ? ServiceFixture::zimmetSupervisor() : ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        const bool keyMembers = action.contains("anahtar");
+        const QString screenName = keyMembers ? "AnahtarUye" : "Zimmet";
+        auto *screen = qobject_cast<Secim *>(app->screen(screenName));
+        const auto listShown = [&] {
+            return AppHarness::waitFor([&] { return screen->contactList()->isVisible() || screen->userList()->isVisible(); });
+        };
+        // Up to the faulty request, which the last step sends.
+        const auto send = [&] {
+            app->raise(keyMembers ? "MenuAnahtarUyeStart" : "MenuZimmetStart");
+            QVERIFY(AppHarness::waitFor([&] { return app->screen("PickerList")->isVisible(); }));
+            if (alertDialog()->isOpen())
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        };
+        const auto recovered = [&] { return listShown(); };
+        const auto leave = [&] {
+            QVERIFY(app->stage().tapNamed("back_btn"));
+            QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        };
+
+        fx->setFault(action, fault);
+        send();
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(busyLeft(), QString());
+        if (title.isEmpty()) {
+            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+            return;
+        }
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::title, title);
+        QCOMPARE(Alert::msg, message);
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        // The same request goes through once the service is back.
+        fx->clearFaults();
+        const int sent = int(fx->requests(action).size());
+        leave();
+        send();
+        QVERIFY(fx->waitForRequests(action, sent + 1));
+        QVERIFY(recovered());
+        QTest::qWait(50);
+        QCOMPARE(busyLeft(), QString());
+    }
 };
 
 QTEST_MAIN(TestNetFaults)

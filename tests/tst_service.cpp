@@ -129,9 +129,11 @@ private slots:
 
         // The database file keeps the changes across a restart, and the seed is not run again.
         const QString db = fx.databasePath();
+        const int staff = fx.service().database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt();
+        QVERIFY(staff >= 5);
         StandInService again;
         QVERIFY(again.start(fx.settings(), db, 0));
-        QCOMPARE(again.database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt(), 5);
+        QCOMPARE(again.database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt(), staff);
         QCOMPARE(again.database().row(QStringLiteral("SELECT ip_no FROM staff WHERE sicil_no = '10101'"))->at(0).toString(),
                  QStringLiteral("192.168.1.40"));
         const auto stored = again.database().rows(QStringLiteral("SELECT pw_hash, pw_salt FROM staff"));

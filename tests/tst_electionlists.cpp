@@ -1,0 +1,282 @@
+// The assignment and key-member screens against the stand-in service: which list each account
+// starts on, the one event list of the run, the four-row sheet, saving from another caller's
+// list, and sign-out while one of them is open.
+
+#include "support/AppHarness.h"
+#include "StartProject.h"
+#include "component/PageListLoader.h"
+#include "data/User_db.h"
+#include "platform/Label.h"
+#include "platform/Stage.h"
+#include "screens/AnahtarUye.h"
+#include "screens/Secim.h"
+#include "screens/Zimmet.h"
+#include "screens/dialog/Alert.h"
+#include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/PickerList.h"
+#include "screens/dialog/PickerListClip.h"
+#include "screens/dialog/PickerOptions.h"
+#include "screens/listClip/ReferansSecimDuzenleClip.h"
+#include "screens/listClip/SecimContactListClip.h"
+#include "screens/listClip/SecimUserListClip.h"
+#include "settings/App.h"
+
+#include <QtTest>
+
+namespace {
+
+const ServiceFixture::Account kDemo = ServiceFixture::demo();
+const ServiceFixture::Account kZimmet = ServiceFixture::zimmetSupervisor();
+
+template <class T>
+void collect(QGraphicsItem *item, QList<T *> &out)
+{
+    for (QGraphicsItem *child : item->childItems()) {
+        if (T *t = qobject_cast<T *>(child->toGraphicsObject()))
+            out.append(t);
+        collect(child, out);
+    }
+}
+
+template <class Row>
+QList<Row *> drawnRows(platform::Node *list)
+{
+    QList<Row *> all;
+    collect(list, all);
+    QList<Row *> out;
+    for (Row *r : all) {
+        if (r->drawn())
+            out.append(r);
+    }
+    std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
+    return out;
+}
+
+ServiceValues sentPairs(const LoggedRequest &r)
+{
+    ServiceValues out;
+    for (const auto &pair : r.values) {
+        if (!QStringList{"zone", "tokenMD", "udid", "version"}.contains(pair.first))
+            out.append(pair);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestElectionLists : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> fx;
+
+    static Secim *screenOf(AppHarness &app, const QString &name) { return qobject_cast<Secim *>(app.screen(name)); }
+    static bool pickerOpen(AppHarness &app) { return app.screen("PickerList")->isVisible(); }
+    static bool alertOpen(AppHarness &app)
+    {
+        auto *d = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
+        return d && d->isOpen();
+    }
+
+    void bootHome(AppHarness &app, const ServiceFixture::Account &who)
+    {
+        AppHarness::storeSignIn(who);
+        app.boot();
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+    }
+
+    // Opens a screen from its tile, takes the first event and waits for the list it starts on.
+    void openOnFirstEvent(AppHarness &app, const QString &startId, const QString &screen)
+    {
+        app.raise(startId);
+        QVERIFY(AppHarness::waitFor([&] { return pickerOpen(app); }));
+        if (alertOpen(app))
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(app.stage().tapNamed("tamam_btn"));
+        Secim *s = screenOf(app, screen);
+        QVERIFY(s);
+        QVERIFY(AppHarness::waitFor([&] {
+            return s->contactList()->isVisible() || s->userList()->isVisible() ||
+                   s->infoText()->text() == "Kayıt bulunamadı.";
+        }));
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<ServiceFixture>();
+        QVERIFY(fx->start());
+        fx->setTimeoutMs(1500);
+    }
+    void cleanup() { fx.reset(); }
+
+    void startingList_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("startId");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("action"); // the list the screen starts on
+        QTest::addColumn<bool>("callers");
+        QTest::newRow("assignment supervisor on Zimmetler") << "zimmet" << "MenuZimmetStart" << "Zimmet"
+                                                            << "get-zimmet-persons" << true;
+        QTest::newRow("assignment supervisor on Anahtar Üye") << "zimmet" << "MenuAnahtarUyeStart" << "AnahtarUye"
+                                                              << "get-anahtar-persons" << true;
+        QTest::newRow("assignment supervisor on the election screen") << "zimmet" << "MenuReferanslarStart" << "Secim"
+                                                                      << "get-reflist" << false;
+        QTest::newRow("ordinary account on Zimmetler") << "demo" << "MenuZimmetStart" << "Zimmet" << "get-zimmet" << false;
+        QTest::newRow("ordinary account on Anahtar Üye") << "demo" << "MenuAnahtarUyeStart" << "AnahtarUye"
+                                                         << "get-anahtar" << false;
+    }
+    void startingList()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, startId);
+        QFETCH(QString, screen);
+        QFETCH(QString, action);
+        QFETCH(bool, callers);
+        const ServiceFixture::Account who = account == "zimmet" ? kZimmet : kDemo;
+        AppHarness app;
+        bootHome(app, who);
+        openOnFirstEvent(app, startId, screen);
+        Secim *s = screenOf(app, screen);
+        QCOMPARE(app.shownScreens(), QStringList{screen});
+        QVERIFY(fx->waitForRequests(action));
+        const QString keyId = who.sicilNo;
+        QCOMPARE(sentPairs(fx->lastRequest(action)), (ServiceValues{{"do", action}, {"id", keyId}, {"event-id", "1"},
+                                                                  {"term-id", "2027"}, {"event-type", "1"}}));
+        QCOMPARE(s->userList()->isVisible(), callers);
+        QCOMPARE(s->contactList()->isVisible(), !callers);
+        if (callers) {
+            // The own row first, whatever its name.
+            const auto rows = drawnRows<SecimUserListClip>(s->userList());
+            QVERIFY(rows.size() > 1);
+            QCOMPARE(rows.first()->nameLabel()->text(), who.name);
+        } else {
+            QVERIFY(!drawnRows<SecimContactListClip>(s->contactList()).isEmpty());
+            QCOMPARE(User_db::secim_select_caller_id, who.sicilNo);
+        }
+        if (screen != "Secim")
+            QCOMPARE(s->bar()->titleLabel()->text(), screen == "Zimmet" ? "Zimmetler" : "Anahtar Üye");
+    }
+
+    void callersContactsAndBack()
+    {
+        AppHarness app;
+        bootHome(app, kZimmet);
+        app.raise("MenuZimmetStart");
+        QVERIFY(AppHarness::waitFor([&] { return pickerOpen(app); }));
+        QCOMPARE(fx->requests("eventlistdata").size(), 1);
+        QVERIFY(alertOpen(app));
+        QCOMPARE(Alert::title, "Uyarı");
+        QCOMPARE(Alert::msg, "Lütfen işlem yapmak istediğiniz etkinliği seçiniz.");
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(app.stage().tapNamed("tamam_btn"));
+        Secim *z = screenOf(app, "Zimmet");
+        QVERIFY(AppHarness::waitFor([&] { return z->userList()->isVisible(); }));
+
+        // Another caller's assigned members: four sheet rows, no delete icon in the editor.
+        const auto callers = drawnRows<SecimUserListClip>(z->userList());
+        const QString other = User_db::secim_user_ar.at(1).sicil_no;
+        QVERIFY(app.stage().tapNamed(callers.at(1)->name()));
+        QVERIFY(AppHarness::waitFor([&] { return z->contactList()->isVisible(); }));
+        QCOMPARE(fx->lastRequest("get-zimmet").value("id"), other);
+        QCOMPARE(z->contactList()->name(), "zimmetler_list");
+        QVERIFY(!User_db::zimmet_secim_ar.isEmpty());
+        QVERIFY(User_db::referans_secim_ar.isEmpty());
+        QVERIFY(app.stage().tapNamed("filter_btn"));
+        QCOMPARE(PickerOptions::ARRAY_DATA.size(), 4);
+        QVERIFY(PickerOptions::ARRAY_DATA.first().startsWith("Geliyor - "));
+        QVERIFY(app.stage().tapNamed("PickerListClip3"));
+        QVERIFY(app.stage().tapNamed("tamam_btn"));
+        QCOMPARE(User_db::secim_filter_type, "5");
+        QVERIFY(app.stage().tapNamed("filter_btn"));
+        app.back();
+
+        // A save on another caller's contact reaches the service and is taken.
+        const auto rows = drawnRows<SecimContactListClip>(z->contactList());
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(app.stage().tapNamed(rows.first()->name()));
+        QVERIFY(AppHarness::waitFor([&] { return z->editor() && z->editor()->built(); }));
+        QVERIFY(!app.stage().findVisible("delete_btn"));
+        QCOMPARE(fx->lastRequest("get-election-info").value("caller-id"), other);
+        z->durumList()->scrollListEndPosition();
+        QVERIFY(app.stage().tapNamed("kaydet_btn"));
+        QVERIFY(AppHarness::waitFor([&] { return z->contactList()->isVisible(); }));
+        QCOMPARE(Alert::toast_message, "İşleminiz başarıyla kaydedildi.");
+        QCOMPARE(z->bar()->titleLabel()->text(), "Zimmetler");
+
+        // Back to the callers, then home; the device's back key does not reach this screen.
+        QVERIFY(app.stage().tapNamed("back_btn"));
+        QVERIFY(z->userList()->isVisible());
+        app.back();
+        QCOMPARE(app.shownScreens(), QStringList{"Zimmet"});
+        QVERIFY(app.stage().tapNamed("back_btn"));
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+
+        // The key members: no second event list, no alert, the first event preselected.
+        fx->clearRequests();
+        app.raise("MenuAnahtarUyeStart");
+        QVERIFY(pickerOpen(app));
+        QVERIFY(!alertOpen(app));
+        QVERIFY(qobject_cast<PickerList *>(app.screen("PickerList"))->row(0)->selectSecim);
+        QVERIFY(app.stage().tapNamed("tamam_btn"));
+        QVERIFY(fx->waitForRequests("get-anahtar-persons"));
+        QVERIFY(fx->requests("eventlistdata").isEmpty());
+        Secim *a = screenOf(app, "AnahtarUye");
+        QVERIFY(AppHarness::waitFor([&] { return a->userList()->isVisible(); }));
+        QStringList shown;
+        for (auto *r : drawnRows<SecimUserListClip>(a->userList()))
+            shown.append(r->nameLabel()->text());
+        QStringList answered;
+        for (const auto &c : std::as_const(User_db::secim_user_ar))
+            answered.append(c.name);
+        QCOMPARE(shown, answered);
+        QVERIFY(!z->isVisible());
+    }
+
+    void signOutHidesThem_data()
+    {
+        QTest::addColumn<QString>("startId");
+        QTest::newRow("Zimmetler") << "MenuZimmetStart";
+        QTest::newRow("Anahtar Üye") << "MenuAnahtarUyeStart";
+    }
+    void signOutHidesThem()
+    {
+        QFETCH(QString, startId);
+        AppHarness app;
+        bootHome(app, kDemo);
+        app.raise(startId);
+        QVERIFY(AppHarness::waitFor([&] { return pickerOpen(app); }));
+        app.raise("OturumuKapat");
+        QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QVERIFY(User_db::zimmet_secim_ar.isEmpty());
+    }
+
+    // Looked at by eye in build/test-output; a few pixels show the layout.
+    void screenshots_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("540x960") << QSize(540, 960);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+    void screenshots()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        AppHarness app(size);
+        bootHome(app, kZimmet);
+        openOnFirstEvent(app, "MenuZimmetStart", "Zimmet");
+        Secim *z = screenOf(app, "Zimmet");
+        QVERIFY(z->userList()->isVisible());
+        const QImage callers = app.stage().grabImage();
+        QVERIFY(QFileInfo::exists(app.savePng("zimmet-callers-" + tag)));
+        const auto pixel = [](const QImage &img, double x, double y) { return img.pixel(int(x), int(y)) & 0xFFFFFF; };
+        QCOMPARE(pixel(callers, 5, 5), 0x01295Au);
+        QCOMPARE(pixel(callers, App::width / 2, App::navigation_height + px(4)), 0xFFFFFFu);
+        QVERIFY(app.stage().tapNamed(drawnRows<SecimUserListClip>(z->userList()).at(0)->name()));
+        QVERIFY(AppHarness::waitFor([&] { return z->contactList()->isVisible(); }));
+        QVERIFY(QFileInfo::exists(app.savePng("zimmet-contacts-" + tag)));
+    }
+};
+
+QTEST_MAIN(TestElectionLists)
+#include "tst_electionlists.moc"
