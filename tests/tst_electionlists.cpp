@@ -1,22 +1,28 @@
-// The assignment and key-member screens against the stand-in service: which list each account
-// starts on, the one event list of the run, the four-row sheet, saving from another caller's
-// list, and sign-out while one of them is open.
+// The assignment and key-member screens, the own reference list and the ballot-box lookup
+// against the stand-in service: which list each account starts on, the one event list of the
+// run, the four-row sheet, saving from another caller's list and sign-out while one is open;
+// references listed, added, removed and called; the readers of the answers on their own.
 
 #include "support/AppHarness.h"
 #include "StartProject.h"
 #include "component/PageListLoader.h"
+#include "data/Dialog_db.h"
 #include "data/User_db.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
+#include "platform/AppLifecycle.h"
 #include "screens/AnahtarUye.h"
+#include "screens/Referanslar.h"
 #include "screens/Secim.h"
 #include "screens/Zimmet.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerListClip.h"
 #include "screens/dialog/PickerOptions.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
+#include "screens/listClip/ReferanslarListClip.h"
 #include "screens/listClip/SecimContactListClip.h"
 #include "screens/listClip/SecimUserListClip.h"
 #include "settings/App.h"
@@ -27,6 +33,9 @@ namespace {
 
 const ServiceFixture::Account kDemo = ServiceFixture::demo();
 const ServiceFixture::Account kZimmet = ServiceFixture::zimmetSupervisor();
+const ServiceFixture::Account kNoElection = ServiceFixture::noElection();
+
+QUrl lastOpened;
 
 template <class T>
 void collect(QGraphicsItem *item, QList<T *> &out)
@@ -69,6 +78,32 @@ class TestElectionLists : public QObject {
 
     std::unique_ptr<ServiceFixture> fx;
 
+    void answerWith(const QString &action, const QString &answer)
+    {
+        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action,
+                                     [answer](const ActionRequest &) { return answer; });
+    }
+
+    static Referanslar *references(AppHarness &app) { return qobject_cast<Referanslar *>(app.screen("Referanslar")); }
+    static QList<ReferanslarListClip *> referenceRows(AppHarness &app)
+    {
+        QList<ReferanslarListClip *> all;
+        collect(references(app)->list(), all);
+        std::sort(all.begin(), all.end(), [](auto *a, auto *b) { return a->index() < b->index(); });
+        return all;
+    }
+    // Opens the reference list and waits for its first answer.
+    void openReferences(AppHarness &app)
+    {
+        bootHome(app, kNoElection);
+        app.raise("MenuReferanslarStart");
+        QCOMPARE(app.shownScreens(), QStringList{"Referanslar"});
+        QVERIFY(fx->waitForRequests("reference-list"));
+        QVERIFY(AppHarness::waitFor([&] {
+            return references(app)->list()->isVisible() || references(app)->infoText()->text() == "Kayıt bulunamadı.";
+        }));
+    }
+
     static Secim *screenOf(AppHarness &app, const QString &name) { return qobject_cast<Secim *>(app.screen(name)); }
     static bool pickerOpen(AppHarness &app) { return app.screen("PickerList")->isVisible(); }
     static bool alertOpen(AppHarness &app)
@@ -106,8 +141,14 @@ private slots:
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
         fx->setTimeoutMs(1500);
+        lastOpened = QUrl();
+        platform::AppLifecycle::setOpenUrlHandler([](const QUrl &url) { lastOpened = url; });
     }
-    void cleanup() { fx.reset(); }
+    void cleanup()
+    {
+        platform::AppLifecycle::setOpenUrlHandler({});
+        fx.reset();
+    }
 
     void startingList_data()
     {
@@ -251,6 +292,192 @@ private slots:
         QVERIFY(User_db::zimmet_secim_ar.isEmpty());
     }
 
+    // --- The reference list ------------------------------------------------------------
+
+    void referenceAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("service order kept") << "9~200009~Zeki Ak|3~200003~Ali Can|" << QStringList{"Zeki Ak", "Ali Can"};
+        QTest::newRow("last row without its bar is lost") << "9~200009~Zeki Ak|3~200003~Ali Can"
+                                                          << QStringList{"Zeki Ak"};
+        QTest::newRow("a bar alone") << "|" << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("refusal") << "r=x" << QStringList{};
+        QTest::newRow("short row") << "9~200009|" << QStringList{""};
+    }
+    void referenceAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, names);
+        QStringList got;
+        for (const auto &r : Referanslar::parseReferences(answer))
+            got.append(r.name);
+        QCOMPARE(got, names);
+    }
+
+    void referencesLoadInServiceOrder()
+    {
+        AppHarness app;
+        openReferences(app);
+        QCOMPARE(sentPairs(fx->lastRequest("reference-list")),
+                 (ServiceValues{{"do", "reference-list"}, {"reg-id", kNoElection.sicilNo}}));
+        Referanslar *r = references(app);
+        QVERIFY(r->list()->isVisible());
+        QVERIFY(!r->infoText()->isVisible());
+        // The rows near the view are built, each over the record at its index.
+        QVERIFY(User_db::referans_ar.size() > 50);
+        const auto rows = referenceRows(app);
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.at(0)->index(), 0);
+        for (ReferanslarListClip *row : rows) {
+            QCOMPARE(row->record().id, User_db::referans_ar.at(row->index()).id);
+            if (row->nameLabel())
+                QCOMPARE(row->nameLabel()->text(), User_db::referans_ar.at(row->index()).name);
+        }
+        QVERIFY(app.stage().findVisible("delete_bg_" + User_db::referans_ar.at(0).id));
+
+        // Closed and opened again: no rows until the new answer, which here is empty.
+        app.back();
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+        answerWith("reference-list", "|");
+        fx->setFault("reference-list", "delay:300");
+        app.raise("MenuReferanslarStart");
+        QVERIFY(!r->list()->isVisible());
+        QVERIFY(AppHarness::waitFor([&] { return r->infoText()->isVisible() && r->infoText()->text() == "Kayıt bulunamadı."; }));
+        QVERIFY(User_db::referans_ar.isEmpty());
+        QVERIFY(!r->list()->isVisible());
+    }
+
+    void calling_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("dialled"); // "" = the no-number alert
+        QTest::newRow("national number") << "05321234567" << "tel:+905321234567";
+        QTest::newRow("with blanks") << "0532 123 45 67" << "tel:+905321234567";
+        QTest::newRow("with a plus") << "+441234567" << "tel:+441234567";
+        QTest::newRow("no number") << "" << "";
+        QTest::newRow("refusal") << "r=x" << "";
+        QTest::newRow("a code, not a number") << "*#06#" << "";
+    }
+    void calling()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, dialled);
+        answerWith("get-phone", answer);
+        AppHarness app;
+        openReferences(app);
+        const auto rows = referenceRows(app);
+        QVERIFY(!rows.isEmpty());
+        // The name, the number or the icon: all call.
+        QVERIFY(app.stage().tapNamed(rows.first()->name()));
+        QVERIFY(fx->waitForRequests("get-phone"));
+        QCOMPARE(sentPairs(fx->lastRequest("get-phone")),
+                 (ServiceValues{{"do", "get-phone"}, {"reg-id", rows.first()->record().sicil_no}}));
+        QVERIFY(AppHarness::waitFor([&] { return !lastOpened.isEmpty() || alertOpen(app); }));
+        if (dialled.isEmpty()) {
+            QCOMPARE(Alert::title, "Bilgi!");
+            QCOMPARE(Alert::msg, "Bu kişiye ait telefon numarası bulunamadı.");
+            QVERIFY(lastOpened.isEmpty());
+        } else {
+            QCOMPARE(lastOpened.toString(QUrl::FullyEncoded), dialled);
+            QVERIFY(!alertOpen(app));
+        }
+        QVERIFY(fx->requests("remove-from-reference-list").isEmpty());
+        QCOMPARE(fx->requests("reference-list").size(), 1);
+    }
+
+    void removing_data()
+    {
+        QTest::addColumn<QString>("answer"); // "" = the stand-in's own
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("removed") << "" << true;
+        QTest::newRow("refused") << "r=x" << false;
+        QTest::newRow("another word") << "tamam" << false;
+    }
+    void removing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, removed);
+        if (!answer.isEmpty())
+            answerWith("remove-from-reference-list", answer);
+        AppHarness app;
+        openReferences(app);
+        const User_db::ReferansRecord first = User_db::referans_ar.first();
+        const int before = int(User_db::referans_ar.size());
+        QVERIFY(app.stage().tapNamed("delete_bg_" + first.id));
+        QVERIFY(alertOpen(app));
+        QCOMPARE(Alert::title, "Uyarı");
+        QCOMPARE(Alert::msg, "Bu kişiyi referanslarınızdan silmek istiyor musunuz?");
+        // "Vazgeç" sends nothing.
+        QVERIFY(app.stage().tapNamed("no_btn"));
+        QVERIFY(app.stage().tapNamed("delete_bg_" + first.id));
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(fx->waitForRequests("remove-from-reference-list"));
+        QCOMPARE(sentPairs(fx->lastRequest("remove-from-reference-list")),
+                 (ServiceValues{{"do", "remove-from-reference-list"}, {"id", first.id}}));
+        QVERIFY(fx->requests("get-phone").isEmpty());
+        if (removed) {
+            QVERIFY(fx->waitForRequests("reference-list", 2));
+            QVERIFY(AppHarness::waitFor([&] { return User_db::referans_ar.size() == before - 1; }));
+            QVERIFY(!app.stage().findVisible("delete_bg_" + first.id));
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+            QCOMPARE(Alert::title, "Hata!");
+            QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+            QTest::qWait(100);
+            QCOMPARE(fx->requests("reference-list").size(), 1);
+            QVERIFY(app.stage().findVisible("delete_bg_" + first.id));
+        }
+    }
+
+    void adding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer"); // "" = the stand-in's own
+        QTest::addColumn<QString>("message"); // "" = added
+        QTest::newRow("a member") << "200041" << "" << "";
+        QTest::newRow("no such member") << "999" << "" << "Kişi bulunamadı. Lütfen tekrar deneyiniz..";
+        QTest::newRow("one blank") << "200041" << " " << "Bir hata oluştu. Lütfen tekrar deneyiniz..";
+        QTest::newRow("empty field") << "" << "" << "Kişi bulunamadı. Lütfen tekrar deneyiniz..";
+    }
+    void adding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        if (!answer.isEmpty())
+            answerWith("add-to-reg-reference", answer);
+        AppHarness app;
+        openReferences(app);
+        const int before = int(User_db::referans_ar.size());
+        QVERIFY(app.stage().tapNamed("karekod_btn"));
+        auto *dialog = qobject_cast<DialogInputText *>(app.screen("DialogInputText"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Dialog_db::title, "Referans Ekle");
+        QTest::keyClicks(dialog->field()->widget(), typed + "a");
+        QCOMPARE(dialog->field()->text(), typed);
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(fx->waitForRequests("add-to-reg-reference"));
+        QCOMPARE(sentPairs(fx->lastRequest("add-to-reg-reference")),
+                 (ServiceValues{{"do", "add-to-reg-reference"}, {"reg-id", kNoElection.sicilNo}, {"id", typed}}));
+        if (message.isEmpty()) {
+            QVERIFY(fx->waitForRequests("reference-list", 2));
+            QVERIFY(AppHarness::waitFor([&] { return User_db::referans_ar.size() == before + 1; }));
+            QVERIFY(Alert::toast_message.endsWith(", referanslarınıza başarıyla eklendi."));
+            QCOMPARE(User_db::referans_ar.last().sicil_no, typed);
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+            QCOMPARE(Alert::title, "Hata!");
+            QCOMPARE(Alert::msg, message);
+            // The dialog comes back with what was typed.
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->field()->text(), typed);
+            QCOMPARE(fx->requests("reference-list").size(), 1);
+        }
+    }
+
     // Looked at by eye in build/test-output; a few pixels show the layout.
     void screenshots_data()
     {
@@ -275,6 +502,37 @@ private slots:
         QVERIFY(app.stage().tapNamed(drawnRows<SecimUserListClip>(z->userList()).at(0)->name()));
         QVERIFY(AppHarness::waitFor([&] { return z->contactList()->isVisible(); }));
         QVERIFY(QFileInfo::exists(app.savePng("zimmet-contacts-" + tag)));
+    }
+
+    void referenceShots_data() { screenshots_data(); }
+    void referenceShots()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        AppHarness app(size);
+        openReferences(app);
+        const QImage shot = app.stage().grabImage();
+        QVERIFY(QFileInfo::exists(app.savePng("referanslar-" + tag)));
+        const auto pixel = [&](platform::Node *n, QPointF at) {
+            const QPointF p = n->mapToScene(at);
+            return shot.pixel(int(p.x()), int(p.y())) & 0xFFFFFF;
+        };
+        QCOMPARE(shot.pixel(5, 5) & 0xFFFFFF, 0x01295Au);
+        // The red word in its area, and white around it.
+        auto *del = app.stage().findVisible("delete_bg_" + User_db::referans_ar.at(0).id);
+        QVERIFY(del);
+        QCOMPARE(pixel(del, QPointF(px(4), px(4))), 0xFFFFFFu);
+        auto *word = qobject_cast<platform::Label *>(del->getChildByName("delete_txt"));
+        QVERIFY(word);
+        bool red = false;
+        const QRectF r = word->mapRectToScene(word->boundingRect());
+        for (int x = int(r.left()); x < int(r.right()) && !red; ++x) {
+            for (int y = int(r.top()); y < int(r.bottom()) && !red; ++y)
+                red = (shot.pixel(x, y) & 0xFFFFFF) == 0xCC0000u;
+        }
+        QVERIFY(red);
+        QVERIFY(app.stage().tapNamed("karekod_btn"));
+        QVERIFY(QFileInfo::exists(app.savePng("referanslar-add-" + tag)));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "net/service/Preloader.h"
+#include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
@@ -22,11 +23,13 @@
 #include "screens/listClip/MenuListClip.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/Login.h"
+#include "screens/Referanslar.h"
 #include "screens/Secim.h"
 #include "screens/Vacation.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -623,8 +626,20 @@ private slots:
             {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
             {"plain", none}, {"empty", none}};
         QHash<QString, QHash<QString, std::pair<QString, QString>>> expected;
-        for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar"})
+        for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar",
+                                   "reference-list"})
             expected.insert(QString::fromLatin1(action), listFaults);
+        // Only "ok" removes; a lost request is the connection's.
+        const std::pair<QString, QString> later{QStringLiteral("Hata!"),
+                                                QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.")};
+        expected.insert("remove-from-reference-list", {{"delay:300", none}, {"hang", lost}, {"close", lost},
+                                                       {"truncate", later}, {"http500", lost}, {"plain", later},
+                                                       {"empty", later}});
+        // Half a number is still digits; one read unscrambled is no number, as is an empty answer.
+        const std::pair<QString, QString> noNumber{QStringLiteral("Bilgi!"),
+                                                   QStringLiteral("Bu kişiye ait telefon numarası bulunamadı.")};
+        expected.insert("get-phone", {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none},
+                                      {"http500", lost}, {"plain", noNumber}, {"empty", noNumber}});
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             for (const auto &[name, mode] : kModes) {
                 const auto e = it.value().value(mode);
@@ -639,38 +654,74 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         location->supported = false;
+        QUrl dialled;
+        platform::AppLifecycle::setOpenUrlHandler([&](const QUrl &url) { dialled = url; });
         app = std::make_unique<AppHarness>();
         const bool callers = action.endsWith("-persons");
-        AppHarness::storeSignIn(callers ? ServiceFixture::zimmetSupervisor() : ServiceFixture::demo());
+        const bool referenceList = action == "reference-list" || action == "remove-from-reference-list" ||
+                                   action == "get-phone";
+        AppHarness::storeSignIn(callers         ? ServiceFixture::zimmetSupervisor()
+                                : referenceList ? ServiceFixture::noElection()
+                                                : ServiceFixture::demo());
         app->boot();
         QVERIFY(homeShown());
         const bool keyMembers = action.contains("anahtar");
-        const QString screenName = keyMembers ? "AnahtarUye" : "Zimmet";
-        auto *screen = qobject_cast<Secim *>(app->screen(screenName));
+        auto *screen = qobject_cast<Secim *>(app->screen(keyMembers ? "AnahtarUye" : "Zimmet"));
+        auto *references = qobject_cast<Referanslar *>(app->screen("Referanslar"));
         const auto listShown = [&] {
             return AppHarness::waitFor([&] { return screen->contactList()->isVisible() || screen->userList()->isVisible(); });
         };
+        const auto referencesShown = [&] { return AppHarness::waitFor([&] { return references->list()->isVisible(); }); };
+        const auto firstReference = [&] { return "delete_bg_" + User_db::referans_ar.value(0).id; };
         // Up to the faulty request, which the last step sends.
-        const auto send = [&] {
-            app->raise(keyMembers ? "MenuAnahtarUyeStart" : "MenuZimmetStart");
-            QVERIFY(AppHarness::waitFor([&] { return app->screen("PickerList")->isVisible(); }));
-            if (alertDialog()->isOpen())
-                QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        const auto send = [&](bool first) {
+            if (action == "reference-list") {
+                app->raise("MenuReferanslarStart");
+            } else if (referenceList) {
+                if (first) {
+                    app->raise("MenuReferanslarStart");
+                    QVERIFY(referencesShown());
+                }
+                if (action == "get-phone") {
+                    QVERIFY(app->stage().tapNamed("menu0"));
+                } else {
+                    QVERIFY(app->stage().tapNamed(firstReference()));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                }
+            } else {
+                app->raise(keyMembers ? "MenuAnahtarUyeStart" : "MenuZimmetStart");
+                QVERIFY(AppHarness::waitFor([&] { return app->screen("PickerList")->isVisible(); }));
+                if (alertDialog()->isOpen())
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                QVERIFY(app->stage().tapNamed("tamam_btn"));
+            }
         };
-        const auto recovered = [&] { return listShown(); };
+        const auto recovered = [&] {
+            if (action == "reference-list")
+                return referencesShown();
+            if (action == "remove-from-reference-list")
+                return fx->waitForRequests("reference-list", 2);
+            if (action == "get-phone")
+                return AppHarness::waitFor([&] { return dialled.scheme() == "tel"; });
+            return listShown();
+        };
         const auto leave = [&] {
+            if (action == "remove-from-reference-list" || action == "get-phone")
+                return;
             QVERIFY(app->stage().tapNamed("back_btn"));
             QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
         };
+        const auto done = qScopeGuard([] { platform::AppLifecycle::setOpenUrlHandler({}); });
 
         fx->setFault(action, fault);
-        send();
+        send(true);
         QVERIFY(fx->waitForRequests(action));
         QTest::qWait(fault == "hang" ? 1100 : 400);
         QCOMPARE(busyLeft(), QString());
         if (title.isEmpty()) {
             QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+            if (action == "get-phone")
+                QCOMPARE(dialled.scheme(), "tel");
             return;
         }
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
@@ -681,7 +732,7 @@ private slots:
         fx->clearFaults();
         const int sent = int(fx->requests(action).size());
         leave();
-        send();
+        send(false);
         QVERIFY(fx->waitForRequests(action, sent + 1));
         QVERIFY(recovered());
         QTest::qWait(50);
