@@ -1,7 +1,8 @@
 // The assignment and key-member screens, the own reference list and the ballot-box lookup
 // against the stand-in service: which list each account starts on, the one event list of the
 // run, the four-row sheet, saving from another caller's list and sign-out while one is open;
-// references listed, added, removed and called; the readers of the answers on their own.
+// references listed, added, removed and called; the ballot-box search, its matches, the box's
+// colour and the back rule, also for a ballot-box-only account; the readers on their own.
 
 #include "support/AppHarness.h"
 #include "StartProject.h"
@@ -13,6 +14,7 @@
 #include "platform/AppLifecycle.h"
 #include "screens/AnahtarUye.h"
 #include "screens/Referanslar.h"
+#include "screens/Sandik.h"
 #include "screens/Secim.h"
 #include "screens/Zimmet.h"
 #include "screens/dialog/Alert.h"
@@ -23,6 +25,8 @@
 #include "screens/dialog/PickerOptions.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/listClip/ReferanslarListClip.h"
+#include "screens/listClip/SandikListClip.h"
+#include "screens/listClip/SandikUserListClip.h"
 #include "screens/listClip/SecimContactListClip.h"
 #include "screens/listClip/SecimUserListClip.h"
 #include "settings/App.h"
@@ -102,6 +106,23 @@ class TestElectionLists : public QObject {
         QVERIFY(AppHarness::waitFor([&] {
             return references(app)->list()->isVisible() || references(app)->infoText()->text() == "Kayıt bulunamadı.";
         }));
+    }
+
+    static SandikListClip *ballotForm(AppHarness &app) { return qobject_cast<Sandik *>(app.screen("Sandik"))->form(); }
+    static QList<SandikUserListClip *> matchRows(AppHarness &app)
+    {
+        QList<SandikUserListClip *> all;
+        collect(ballotForm(app)->list(), all);
+        std::sort(all.begin(), all.end(), [](auto *a, auto *b) { return a->index() < b->index(); });
+        return all;
+    }
+    // Types into the search field and presses the search button.
+    static void search(AppHarness &app, const QString &text)
+    {
+        SandikListClip *form = ballotForm(app);
+        form->field()->setText(QString());
+        QTest::keyClicks(form->field()->widget(), text);
+        QVERIFY(app.stage().tapNamed("giris_btn"));
     }
 
     static Secim *screenOf(AppHarness &app, const QString &name) { return qobject_cast<Secim *>(app.screen(name)); }
@@ -476,6 +497,221 @@ private slots:
             QCOMPARE(dialog->field()->text(), typed);
             QCOMPARE(fx->requests("reference-list").size(), 1);
         }
+    }
+
+    // --- The ballot-box lookup -----------------------------------------------------------
+
+    void matchAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("phones");
+        QTest::newRow("two, one without a phone") << "1~11~Ali~0532~a@b.c~Kadıköy|2~22~Can~~~|"
+                                                  << QStringList{"0532", "-"};
+        QTest::newRow("one row without its bar") << "1~11~Ali~0532~a@b.c~Kadıköy" << QStringList{};
+        QTest::newRow("a bar alone") << "|" << QStringList{};
+        QTest::newRow("refusal") << "r=x" << QStringList{};
+        QTest::newRow("short row") << "1~11~Ali|" << QStringList{"-"};
+    }
+    void matchAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, phones);
+        QStringList got;
+        for (const auto &m : Sandik::parseMatches(answer))
+            got.append(m.tel);
+        QCOMPARE(got, phones);
+    }
+
+    void boxColour_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("green");
+        QTest::newRow("will vote there") << "Sayın Ali Veli, 3 numaralı sandıkta oy kullanacaksınız." << true;
+        QTest::newRow("capital first letter") << "Kullanacaksınız: 3 numaralı sandık" << false;
+        QTest::newRow("dotted i") << "3 numaralı sandıkta oy kullanacaksiniz." << false;
+        QTest::newRow("no box") << "Sandık kaydı bulunamadı." << false;
+    }
+    void boxColour()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, green);
+        QCOMPARE(Sandik::isGreen(answer), green);
+    }
+
+    void searchPickAndBack()
+    {
+        answerWith("search-box", "200001~11583807919~Ahmet Kaya~0531 001~uye@example.org~Beşiktaş Temsilciliği|"
+                                 "200002~12222222222~Ahmet Demir~~~|");
+        answerWith("show-box", "Sayın Ahmet Demir, 3 numaralı sandıkta oy kullanacaksınız.");
+        AppHarness app;
+        bootHome(app, kDemo);
+        app.raise("MenuSandikStart");
+        QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
+        SandikListClip *form = ballotForm(app);
+        QVERIFY(form->field()->isVisible());
+        QVERIFY(form->hint()->isVisible());
+
+        // One character is too short, a blank counts.
+        search(app, "A");
+        QVERIFY(alertOpen(app));
+        QCOMPARE(Alert::title, "Bilgi!");
+        QCOMPARE(Alert::msg, "Lütfen Sicil, TC No veya Ad Soyad yazınız.");
+        QVERIFY(!form->field()->isVisible());
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(form->field()->isVisible());
+        QCOMPARE(form->field()->text(), "A");
+        QVERIFY(fx->requests("search-box").isEmpty());
+        search(app, " A");
+        QVERIFY(fx->waitForRequests("search-box"));
+        QCOMPARE(sentPairs(fx->lastRequest("search-box")), (ServiceValues{{"do", "search-box"}, {"reg-id", " A"}}));
+        QVERIFY(AppHarness::waitFor([&] { return form->list()->isVisible(); }));
+        const auto rows = matchRows(app);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1)->detailLabel()->text(),
+                 "Sicil No : 200002\nTC.No : 12222222222\nTelefonu : -\nTemsilcilik : ");
+        QCOMPARE(form->field()->text(), " A");
+        QVERIFY(!form->hint()->isVisible());
+
+        // A pick asks for the box; the word "kullanacaksınız" makes it green.
+        QVERIFY(app.stage().tapNamed(rows.at(1)->name()));
+        QCOMPARE(User_db::sandik_user_select, 1);
+        QVERIFY(fx->waitForRequests("show-box"));
+        QCOMPARE(sentPairs(fx->lastRequest("show-box")),
+                 (ServiceValues{{"do", "show-box"}, {"reg-id", "200002"}, {"id", kDemo.sicilNo}}));
+        QVERIFY(AppHarness::waitFor([&] { return form->resultBox()->isVisible(); }));
+        QCOMPARE(form->resultText()->text(), "Sayın Ahmet Demir, 3 numaralı sandıkta oy kullanacaksınız.");
+        QCOMPARE(form->resultFill(), 0xB9FFB6u);
+        QVERIFY(!form->list()->isVisible());
+        QCOMPARE(form->field()->text(), QString());
+        QVERIFY(form->hint()->isVisible());
+
+        // Typing hides the box; back clears a shown list or box, then closes.
+        QTest::keyClicks(form->field()->widget(), "x");
+        QVERIFY(!form->resultBox()->isVisible());
+        search(app, "Ahmet");
+        QVERIFY(AppHarness::waitFor([&] { return form->list()->isVisible(); }));
+        app.back();
+        QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
+        QVERIFY(!form->list()->isVisible());
+        QCOMPARE(form->field()->text(), QString());
+        QVERIFY(app.stage().tapNamed("back_btn"));
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!form->field()->isVisible());
+    }
+
+    void notFound_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("empty") << "";
+        QTest::newRow("one row without its bar") << "200001~1~Ahmet Kaya~~~";
+        QTest::newRow("refusal") << "r=x";
+    }
+    void notFound()
+    {
+        QFETCH(QString, answer);
+        AppHarness app;
+        bootHome(app, kDemo);
+        app.raise("MenuSandikStart");
+        SandikListClip *form = ballotForm(app);
+        // A list shown before stays through a failed search, and goes with an empty answer.
+        search(app, "Ahmet Kaya");
+        QVERIFY(AppHarness::waitFor([&] { return form->list()->isVisible(); }));
+        QVERIFY(!User_db::sandik_user_ar.isEmpty());
+        fx->setFault("search-box", "close", 1);
+        search(app, "Ahmet Kaya");
+        QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+        QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(form->list()->isVisible());
+        QCOMPARE(form->field()->text(), "Ahmet Kaya");
+        QVERIFY(form->field()->isVisible());
+
+        answerWith("search-box", answer);
+        search(app, "Zz");
+        QVERIFY(AppHarness::waitFor([&] { return form->resultBox()->isVisible(); }));
+        QCOMPARE(form->resultText()->text(), "Kişi bulunamadı.");
+        QCOMPARE(form->resultFill(), 0xFFCACAu);
+        QVERIFY(!form->list()->isVisible());
+        QCOMPARE(form->field()->text(), "Zz");
+    }
+
+    void boxRefusedKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("refusal") << "r=x";
+        QTest::newRow("empty") << "";
+    }
+    void boxRefusedKeepsTheText()
+    {
+        QFETCH(QString, answer);
+        answerWith("show-box", answer);
+        AppHarness app;
+        bootHome(app, kDemo);
+        app.raise("MenuSandikStart");
+        SandikListClip *form = ballotForm(app);
+        search(app, "Ahmet Kaya");
+        QVERIFY(AppHarness::waitFor([&] { return form->list()->isVisible(); }));
+        QVERIFY(app.stage().tapNamed(matchRows(app).at(0)->name()));
+        QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+        QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QVERIFY(!form->resultBox()->isVisible());
+        QVERIFY(!form->list()->isVisible());
+        QCOMPARE(form->field()->text(), "Ahmet Kaya");
+        QVERIFY(form->field()->isVisible());
+    }
+
+    void ballotBoxOnly()
+    {
+        AppHarness::storeSignIn(ServiceFixture::ballotOnly());
+        AppHarness app;
+        app.boot();
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"Sandik"}; }));
+        SandikListClip *form = ballotForm(app);
+        // The stand-in's own answers: a member found by name and the word on the box.
+        search(app, "zeynep y");
+        QVERIFY(AppHarness::waitFor([&] { return form->list()->isVisible(); }));
+        const QString name = User_db::sandik_user_ar.first().name;
+        QVERIFY(name.startsWith("Zeynep Y"));
+        QVERIFY(app.stage().tapNamed(matchRows(app).at(0)->name()));
+        QVERIFY(AppHarness::waitFor([&] { return form->resultBox()->isVisible(); }));
+        QVERIFY(form->resultText()->text().startsWith("Sayın " + name + ", "));
+        for (int i = 0; i < 3; ++i) {
+            app.back();
+            QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
+            QVERIFY(!form->resultBox()->isVisible());
+        }
+        QVERIFY(app.stage().tapNamed("back_btn"));
+        QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
+    }
+
+    void ballotShots_data() { screenshots_data(); }
+    void ballotShots()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        AppHarness app(size);
+        bootHome(app, kDemo);
+        app.raise("MenuSandikStart");
+        SandikListClip *form = ballotForm(app);
+        QVERIFY(QFileInfo::exists(app.savePng("sandik-empty-" + tag)));
+        search(app, "Ahmet Ka");
+        QVERIFY(AppHarness::waitFor([&] { return form->list()->isVisible(); }));
+        QVERIFY(QFileInfo::exists(app.savePng("sandik-matches-" + tag)));
+        QVERIFY(app.stage().tapNamed(matchRows(app).at(0)->name()));
+        QVERIFY(AppHarness::waitFor([&] { return form->resultBox()->isVisible(); }));
+        const QImage shot = app.stage().grabImage();
+        QVERIFY(QFileInfo::exists(app.savePng("sandik-box-" + tag)));
+        const QPointF in = form->resultBox()->mapToScene(QPointF(px(6), px(6)));
+        const QRgb fill = shot.pixel(int(in.x()), int(in.y())) & 0xFFFFFF;
+        // The box at alpha 0.8 over white.
+        const QColor c(fill);
+        const QColor want(form->resultFill());
+        QVERIFY2(qAbs(c.red() - (want.red() * 4 + 255) / 5) <= 3 && qAbs(c.green() - (want.green() * 4 + 255) / 5) <= 3 &&
+                     qAbs(c.blue() - (want.blue() * 4 + 255) / 5) <= 3,
+                 qPrintable(QString::number(fill, 16)));
+        const QPointF button = form->mapToScene(QPointF(px(30), App::navigation_height + px(20) + px(120) + px(10)));
+        QCOMPARE(shot.pixel(int(button.x()), int(button.y())) & 0xFFFFFF, 0x007DB7u);
     }
 
     // Looked at by eye in build/test-output; a few pixels show the layout.

@@ -24,6 +24,7 @@
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/Login.h"
 #include "screens/Referanslar.h"
+#include "screens/Sandik.h"
 #include "screens/Secim.h"
 #include "screens/Vacation.h"
 #include "setup/Scn.h"
@@ -640,6 +641,10 @@ private slots:
                                                    QStringLiteral("Bu kişiye ait telefon numarası bulunamadı.")};
         expected.insert("get-phone", {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none},
                                       {"http500", lost}, {"plain", noNumber}, {"empty", noNumber}});
+        // No matches is the red box, not an alert; an empty word on the box is no answer.
+        expected.insert("search-box", listFaults);
+        expected.insert("show-box", {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none},
+                                     {"http500", lost}, {"plain", none}, {"empty", lost}});
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             for (const auto &[name, mode] : kModes) {
                 const auto e = it.value().value(mode);
@@ -668,6 +673,8 @@ private slots:
         const bool keyMembers = action.contains("anahtar");
         auto *screen = qobject_cast<Secim *>(app->screen(keyMembers ? "AnahtarUye" : "Zimmet"));
         auto *references = qobject_cast<Referanslar *>(app->screen("Referanslar"));
+        SandikListClip *ballot = qobject_cast<Sandik *>(app->screen("Sandik"))->form();
+        const bool ballotBox = action == "search-box" || action == "show-box";
         const auto listShown = [&] {
             return AppHarness::waitFor([&] { return screen->contactList()->isVisible() || screen->userList()->isVisible(); });
         };
@@ -675,7 +682,24 @@ private slots:
         const auto firstReference = [&] { return "delete_bg_" + User_db::referans_ar.value(0).id; };
         // Up to the faulty request, which the last step sends.
         const auto send = [&](bool first) {
-            if (action == "reference-list") {
+            if (ballotBox) {
+                if (first) {
+                    app->raise("MenuSandikStart");
+                    QTest::keyClicks(ballot->field()->widget(), "Ahmet Kaya");
+                }
+                if (action == "show-box") {
+                    if (!first)
+                        QVERIFY(app->stage().tapNamed("giris_btn"));
+                    if (!ballot->list()->isVisible()) {
+                        if (first)
+                            QVERIFY(app->stage().tapNamed("giris_btn"));
+                        QVERIFY(AppHarness::waitFor([&] { return ballot->list()->isVisible(); }));
+                    }
+                    QVERIFY(app->stage().tapNamed("menu0"));
+                } else {
+                    QVERIFY(app->stage().tapNamed("giris_btn"));
+                }
+            } else if (action == "reference-list") {
                 app->raise("MenuReferanslarStart");
             } else if (referenceList) {
                 if (first) {
@@ -697,6 +721,10 @@ private slots:
             }
         };
         const auto recovered = [&] {
+            if (action == "search-box")
+                return AppHarness::waitFor([&] { return ballot->list()->isVisible(); });
+            if (action == "show-box")
+                return AppHarness::waitFor([&] { return ballot->resultBox()->isVisible(); });
             if (action == "reference-list")
                 return referencesShown();
             if (action == "remove-from-reference-list")
@@ -706,7 +734,7 @@ private slots:
             return listShown();
         };
         const auto leave = [&] {
-            if (action == "remove-from-reference-list" || action == "get-phone")
+            if (action == "remove-from-reference-list" || action == "get-phone" || ballotBox)
                 return;
             QVERIFY(app->stage().tapNamed("back_btn"));
             QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
@@ -728,6 +756,11 @@ private slots:
         QCOMPARE(Alert::title, title);
         QCOMPARE(Alert::msg, message);
         QVERIFY(app->stage().tapNamed("yes_btn"));
+        // What was typed is still there.
+        if (ballotBox) {
+            QVERIFY(ballot->field()->isVisible());
+            QCOMPARE(ballot->field()->text(), "Ahmet Kaya");
+        }
         // The same request goes through once the service is back.
         fx->clearFaults();
         const int sent = int(fx->requests(action).size());
