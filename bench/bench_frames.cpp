@@ -1,4 +1,4 @@
-// Full frames of the home screen, the account screen and the leave screen at 1080 x 1920 offscreen, with the
+// Full frames of the home screen, the account screen, the leave screen and the ballot-box lookup at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
 // being dragged and thrown are in bench_lists.
@@ -74,6 +74,15 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("Vacation"), QStringLiteral("leave screen"));
+
+    app.raise(QStringLiteral("IzinClose"));
+    app.raise(QStringLiteral("MenuSandikStart"));
+    if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Sandik")); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the ballot-box lookup did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("Sandik"), QStringLiteral("ballot-box lookup"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));
