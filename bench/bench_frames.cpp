@@ -1,6 +1,6 @@
 // Full frames of the home, account, leave, expense, attendance and inventory screens, the task
-// dashboard, the visit calendar in both modes, the reports and a period's list, and the agenda
-// with its day pane at 1080 x 1920 offscreen, with the
+// dashboard, the visit calendar in both modes, the reports and a period's list, the agenda with
+// its day pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
 // being dragged and thrown are in bench_lists.
@@ -135,6 +135,15 @@ int main(int argc, char **argv)
     if (!step(QString(), QStringLiteral("Ajanda"), QStringLiteral("20_date_mc")))
         return 1;
     report(table, app, QStringLiteral("Ajanda"), QStringLiteral("agenda day pane"));
+
+    app.raise(QStringLiteral("AjandaClose"));
+    app.raise(QStringLiteral("MenuSandikStart"));
+    if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Sandik")); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the ballot-box lookup did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("Sandik"), QStringLiteral("ballot-box lookup"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));

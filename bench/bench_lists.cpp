@@ -16,6 +16,7 @@
 #include "platform/Stage.h"
 #include "screens/listClip/BugunListClip.h"
 #include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/ReferanslarListClip.h"
 #include "screens/listClip/ReferansSecimListClip.h"
 #include "screens/listClip/VacationTalepListClip.h"
 #include "settings/App.h"
@@ -401,6 +402,20 @@ int main(int argc, char **argv)
               T::ratio(T::median(visitDrag), T::median(qt)));
     table.add(QStringLiteral("visit calendar list throw frame, 5000 rows (median)"), T::median(visitFling), ms, target,
               T::ratio(T::median(visitFling), T::median(qt)));
+    // The own references with their real rows, every one on the plain list.
+    for (int i = 0; i < 5000; ++i)
+        User_db::referans_ar.append({QString::number(i + 1), QString::number(200000 + i),
+                                     QStringLiteral("Ayşe Yılmaz (%1)").arg(i)});
+    const RowFactory referans = rowClass<ReferanslarListClip>();
+    table.add(QStringLiteral("references build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, referans),
+              ms, QStringLiteral("<= 150"));
+    std::vector<double> refDrag;
+    std::vector<double> refFling;
+    bench.dragAndThrow(5000, refDrag, refFling, referans);
+    table.add(QStringLiteral("references drag frame, 5000 rows (median)"), T::median(refDrag), ms, target,
+              T::ratio(T::median(refDrag), T::median(qt)));
+    table.add(QStringLiteral("references throw frame, 5000 rows (median)"), T::median(refFling), ms, target,
+              T::ratio(T::median(refFling), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
     table.print();

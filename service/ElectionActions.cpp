@@ -122,10 +122,22 @@ bool isSupervisor(const ActionRequest &r)
     return row && row->at(0).toString() == QLatin1String("1");
 }
 
+bool isAssignmentSupervisor(const ActionRequest &r)
+{
+    const auto row = r.db->row(QStringLiteral("SELECT zimmet_no FROM staff WHERE sicil_no = ?"), {r.udid});
+    return row && row->at(0).toString() == QLatin1String("1");
+}
+
 // A caller's list is the caller's own, or a supervisor's to see.
 bool mayActFor(const ActionRequest &r, const QString &caller)
 {
     return callerIs(r, caller) || (!caller.isEmpty() && isSupervisor(r) && r.udid != QLatin1String("0"));
+}
+
+// A contact's card and status are also an assignment supervisor's to see and record.
+bool mayRecordFor(const ActionRequest &r, const QString &caller)
+{
+    return mayActFor(r, caller) || (!caller.isEmpty() && isAssignmentSupervisor(r) && r.udid != QLatin1String("0"));
 }
 
 QString day(const QVariant &offset)
@@ -236,7 +248,7 @@ QString electionInfo(const ActionRequest &r)
 {
     const QString caller = r.value(QStringLiteral("caller-id"));
     const QString member = r.value(QStringLiteral("reg-id"));
-    if (!mayActFor(r, caller))
+    if (!mayRecordFor(r, caller))
         return kFail;
     const auto m = r.db->row(QStringLiteral("SELECT name, tel, mail, temsilcilik, universite, mezun, lisans, status, tc_no,"
                                             " note FROM election_members WHERE sicil_no = ?"),
@@ -272,8 +284,10 @@ QString setStatus(const ActionRequest &r)
     const QString caller = r.value(QStringLiteral("caller-id"));
     const QString member = r.value(QStringLiteral("reg-id"));
     const QString notes = r.value(QStringLiteral("i-notes"));
-    if (!mayActFor(r, caller) ||
-        !r.db->row(QStringLiteral("SELECT 1 FROM election_refs WHERE caller = ? AND member = ?"), {caller, member}) ||
+    if (!mayRecordFor(r, caller) ||
+        !r.db->row(QStringLiteral("SELECT 1 FROM election_refs WHERE caller = ? AND member = ?"
+                                  " UNION ALL SELECT 1 FROM election_assignments WHERE caller = ? AND member = ?"),
+                   {caller, member, caller, member}) ||
         !opt.match(r.value(QStringLiteral("opt"))).hasMatch() ||
         !type.match(r.value(QStringLiteral("i-type"))).hasMatch() ||
         !result.match(r.value(QStringLiteral("i-st"))).hasMatch() || !clean(notes) || notes.size() > 2000)

@@ -5,6 +5,7 @@
 #include "DemoPictures.h"
 #include "ElectionActions.h"
 #include "ExpenseActions.h"
+#include "ElectionListActions.h"
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
@@ -190,6 +191,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
         {"report", ReportActions::install},
+        {"election-lists", ElectionListActions::install},
     };
     for (const auto &group : groups) {
         if (!group.install(*this)) {

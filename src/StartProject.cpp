@@ -611,7 +611,8 @@ void StartProject::appExit()
     for (Screen *s : std::initializer_list<Screen *>{
              anaSayfa, profile, bildirim, bugun, rapor, takvim, uyari, yerler, hesabim, taskManager, randevu,
              randevuDetay, ajanda, dialogInput, kayit, forgot, pickerList, etkilesim, girisCikis, vacation,
-             envanter, kareKod, harcamalar, secim, sandik, referanslar, passwordChange, ipChange, alertDialog})
+             envanter, kareKod, harcamalar, secim, zimmet, anahtarUye, sandik, referanslar, passwordChange, ipChange,
+             alertDialog})
         hide(s);
     // A picker lies over every screen; it must not stay over the sign-in.
     platform::DateTimePicker::instance()->cancel();

@@ -15,6 +15,7 @@
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
+#include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
@@ -40,6 +41,8 @@
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/Login.h"
 #include "screens/Rapor.h"
+#include "screens/Referanslar.h"
+#include "screens/Sandik.h"
 #include "screens/Secim.h"
 #include "screens/Takvim.h"
 #include "screens/Vacation.h"
@@ -49,6 +52,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -1245,6 +1249,165 @@ private slots:
             QVERIFY(AppHarness::waitFor([] { return Takvim_db::list_ar.size() == 2; }));
         }
         QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+    }
+
+    // The assignment and key-member lists, the reference list and the ballot-box lookup.
+    void electionLists_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert
+        QTest::addColumn<QString>("message");
+        const std::pair<QString, QString> none;
+        const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
+        // A list answer cut short or garbled is still rows; an empty one is no rows.
+        const QHash<QString, std::pair<QString, QString>> listFaults{
+            {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+            {"plain", none}, {"empty", none}};
+        QHash<QString, QHash<QString, std::pair<QString, QString>>> expected;
+        for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar",
+                                   "reference-list"})
+            expected.insert(QString::fromLatin1(action), listFaults);
+        // Only "ok" removes; a lost request is the connection's.
+        const std::pair<QString, QString> later{QStringLiteral("Hata!"),
+                                                QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.")};
+        expected.insert("remove-from-reference-list", {{"delay:300", none}, {"hang", lost}, {"close", lost},
+                                                       {"truncate", later}, {"http500", lost}, {"plain", later},
+                                                       {"empty", later}});
+        // Half a number is still digits; one read unscrambled is no number, as is an empty answer.
+        const std::pair<QString, QString> noNumber{QStringLiteral("Bilgi!"),
+                                                   QStringLiteral("Bu kişiye ait telefon numarası bulunamadı.")};
+        expected.insert("get-phone", {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none},
+                                      {"http500", lost}, {"plain", noNumber}, {"empty", noNumber}});
+        // No matches is the red box, not an alert; an empty word on the box is no answer.
+        expected.insert("search-box", listFaults);
+        expected.insert("show-box", {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none},
+                                     {"http500", lost}, {"plain", none}, {"empty", lost}});
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            for (const auto &[name, mode] : kModes) {
+                const auto e = it.value().value(mode);
+                QTest::addRow("%s, %s", qPrintable(it.key()), qPrintable(name)) << it.key() << mode << e.first << e.second;
+            }
+        }
+    }
+    void electionLists()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        location->supported = false;
+        QUrl dialled;
+        platform::AppLifecycle::setOpenUrlHandler([&](const QUrl &url) { dialled = url; });
+        app = std::make_unique<AppHarness>();
+        const bool callers = action.endsWith("-persons");
+        const bool referenceList = action == "reference-list" || action == "remove-from-reference-list" ||
+                                   action == "get-phone";
+        AppHarness::storeSignIn(callers         ? ServiceFixture::zimmetSupervisor()
+                                : referenceList ? ServiceFixture::noElection()
+                                                : ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        const bool keyMembers = action.contains("anahtar");
+        auto *screen = qobject_cast<Secim *>(app->screen(keyMembers ? "AnahtarUye" : "Zimmet"));
+        auto *references = qobject_cast<Referanslar *>(app->screen("Referanslar"));
+        SandikListClip *ballot = qobject_cast<Sandik *>(app->screen("Sandik"))->form();
+        const bool ballotBox = action == "search-box" || action == "show-box";
+        const auto listShown = [&] {
+            return AppHarness::waitFor([&] { return screen->contactList()->isVisible() || screen->userList()->isVisible(); });
+        };
+        const auto referencesShown = [&] { return AppHarness::waitFor([&] { return references->list()->isVisible(); }); };
+        const auto firstReference = [&] { return "delete_bg_" + User_db::referans_ar.value(0).id; };
+        // Up to the faulty request, which the last step sends.
+        const auto send = [&](bool first) {
+            if (ballotBox) {
+                if (first) {
+                    app->raise("MenuSandikStart");
+                    QTest::keyClicks(ballot->field()->widget(), "Ahmet Kaya");
+                }
+                if (action == "show-box") {
+                    if (!first)
+                        QVERIFY(app->stage().tapNamed("giris_btn"));
+                    if (!ballot->list()->isVisible()) {
+                        if (first)
+                            QVERIFY(app->stage().tapNamed("giris_btn"));
+                        QVERIFY(AppHarness::waitFor([&] { return ballot->list()->isVisible(); }));
+                    }
+                    QVERIFY(app->stage().tapNamed("menu0"));
+                } else {
+                    QVERIFY(app->stage().tapNamed("giris_btn"));
+                }
+            } else if (action == "reference-list") {
+                app->raise("MenuReferanslarStart");
+            } else if (referenceList) {
+                if (first) {
+                    app->raise("MenuReferanslarStart");
+                    QVERIFY(referencesShown());
+                }
+                if (action == "get-phone") {
+                    QVERIFY(app->stage().tapNamed("menu0"));
+                } else {
+                    QVERIFY(app->stage().tapNamed(firstReference()));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                }
+            } else {
+                app->raise(keyMembers ? "MenuAnahtarUyeStart" : "MenuZimmetStart");
+                QVERIFY(AppHarness::waitFor([&] { return app->screen("PickerList")->isVisible(); }));
+                if (alertDialog()->isOpen())
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                QVERIFY(app->stage().tapNamed("tamam_btn"));
+            }
+        };
+        const auto recovered = [&] {
+            if (action == "search-box")
+                return AppHarness::waitFor([&] { return ballot->list()->isVisible(); });
+            if (action == "show-box")
+                return AppHarness::waitFor([&] { return ballot->resultBox()->isVisible(); });
+            if (action == "reference-list")
+                return referencesShown();
+            if (action == "remove-from-reference-list")
+                return fx->waitForRequests("reference-list", 2);
+            if (action == "get-phone")
+                return AppHarness::waitFor([&] { return dialled.scheme() == "tel"; });
+            return listShown();
+        };
+        const auto leave = [&] {
+            if (action == "remove-from-reference-list" || action == "get-phone" || ballotBox)
+                return;
+            QVERIFY(app->stage().tapNamed("back_btn"));
+            QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        };
+        const auto done = qScopeGuard([] { platform::AppLifecycle::setOpenUrlHandler({}); });
+
+        fx->setFault(action, fault);
+        send(true);
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(busyLeft(), QString());
+        if (title.isEmpty()) {
+            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+            if (action == "get-phone")
+                QCOMPARE(dialled.scheme(), "tel");
+            return;
+        }
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::title, title);
+        QCOMPARE(Alert::msg, message);
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        // What was typed is still there.
+        if (ballotBox) {
+            QVERIFY(ballot->field()->isVisible());
+            QCOMPARE(ballot->field()->text(), "Ahmet Kaya");
+        }
+        // The same request goes through once the service is back.
+        fx->clearFaults();
+        const int sent = int(fx->requests(action).size());
+        leave();
+        send(false);
+        QVERIFY(fx->waitForRequests(action, sent + 1));
+        QVERIFY(recovered());
+        QTest::qWait(50);
         QCOMPARE(busyLeft(), QString());
     }
 };

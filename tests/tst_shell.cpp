@@ -220,9 +220,10 @@ private slots:
             << QStringList{"Envanter", "DialogInputText"} << "" << none;
         QTest::newRow("scanner from inventory, nothing scanned")
             << "" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"} << "" << none;
+        // The list loads at its opening and again when the scanner closes over it.
         QTest::newRow("scanner from the reference list")
             << "noElection" << QStringList{"MenuReferanslarStart", "KareKodStart", "KareKodClose"}
-            << QStringList{"Referanslar"} << "Referanslar" << QStringList{"initialize", "initialize"};
+            << QStringList{"Referanslar"} << "" << none;
         QTest::newRow("references in election mode") << "" << QStringList{"MenuReferanslarStart"} << QStringList{"Secim"}
                                                      << "" << none;
         QTest::newRow("references without election mode")
@@ -271,6 +272,8 @@ private slots:
             QCOMPARE(callsOf(app, callsOn), calls);
         if (ids.contains("KareKodClose") && setup != "scan" && shown == QStringList{"Envanter"})
             QVERIFY(User_db::envanter_refresh);
+        if (ids.contains("KareKodClose") && shown == QStringList{"Referanslar"})
+            QVERIFY(fx->waitForRequests("reference-list", 2));
     }
 
     // The return from the scanner: the attendance screen is left as it was, the inventory screen

@@ -1,11 +1,12 @@
 #pragma once
-// The election contact list of key members. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The election contact screen over a caller's key members: as Zimmet, with its own title and
+// actions; both share one contact list.
 
-#include "component/PlaceholderScreen.h"
+#include "Secim.h"
 
-class AnahtarUye : public PlaceholderScreen {
+class AnahtarUye : public Secim {
     Q_OBJECT
 public:
-    AnahtarUye() : PlaceholderScreen(QStringLiteral("AnahtarUye"), QStringLiteral("Anahtar Üye"), QStringLiteral("AnahtarUyeClose")) {}
+    [[nodiscard]] static Setup anahtarUyeSetup();
+    AnahtarUye();
 };

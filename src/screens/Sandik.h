@@ -1,12 +1,41 @@
 #pragma once
-// The ballot-box lookup. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The ballot-box lookup: a member is searched by registration number, national identity number
+// or name, picked among the matches, and the service's word on the member's ballot box shows
+// in a green or red box. For a ballot-box-only account it is the whole app: back never leaves it.
 
-#include "component/PlaceholderScreen.h"
+#include "component/Screen.h"
+#include "data/User_db.h"
+#include "screens/listClip/SandikListClip.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
 
-class Sandik : public PlaceholderScreen {
+#include <QPointer>
+
+class Sandik : public Screen {
     Q_OBJECT
 public:
-    Sandik() : PlaceholderScreen(QStringLiteral("Sandik"), QStringLiteral("Sandık Yerleri"), QStringLiteral("SandikClose")) {}
+    Sandik();
+
+    void initialize() override;
+    void disposeTemporarily() override;
     void backClick() override;
+    void screenSizeUpdate() override;
+
+    // The readers of the answers, pure. Matches keep the answer's order, an empty phone as "-";
+    // an answer is green when it says the member will vote there.
+    [[nodiscard]] static QList<User_db::SandikUserRecord> parseMatches(const QString &answer);
+    [[nodiscard]] static bool isGreen(const QString &answer);
+
+    // For tests and tools.
+    [[nodiscard]] SandikListClip *form() const { return m_form; }
+    [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void drawBackground();
+
+    QPointer<platform::Node> m_bg;
+    QPointer<SandikListClip> m_form;
+    QPointer<NavigationBarLoader> m_bar;
 };

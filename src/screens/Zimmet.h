@@ -1,11 +1,12 @@
 #pragma once
-// The election contact list of assigned members. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The election contact screen over the members assigned to a caller: as Secim, with its own
+// title and actions, the assignment supervisor flag and no adding or removing.
 
-#include "component/PlaceholderScreen.h"
+#include "Secim.h"
 
-class Zimmet : public PlaceholderScreen {
+class Zimmet : public Secim {
     Q_OBJECT
 public:
-    Zimmet() : PlaceholderScreen(QStringLiteral("Zimmet"), QStringLiteral("Zimmetler"), QStringLiteral("ZimmetClose")) {}
+    [[nodiscard]] static Setup zimmetSetup();
+    Zimmet();
 };

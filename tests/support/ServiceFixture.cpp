@@ -58,6 +58,18 @@ ServiceFixture::Account ServiceFixture::personel()
             QStringLiteral("10105"), QStringLiteral("4"), QStringLiteral("35")};
 }
 
+ServiceFixture::Account ServiceFixture::zimmetSupervisor()
+{
+    return {QStringLiteral("zimmet"), QStringLiteral("Zimmet123"), QStringLiteral("109"), QStringLiteral("Burcu Tan"),
+            QStringLiteral("10110"), QStringLiteral("5"), QStringLiteral("34")};
+}
+
+ServiceFixture::Account ServiceFixture::noElection()
+{
+    return {QStringLiteral("referans"), QStringLiteral("Referans123"), QStringLiteral("110"), QStringLiteral("Ozan Er"),
+            QStringLiteral("10112"), QStringLiteral("5"), QStringLiteral("34")};
+}
+
 ServiceFixture::ServiceFixture() : m_previous(SettingsFile::current()) {}
 
 ServiceFixture::~ServiceFixture()

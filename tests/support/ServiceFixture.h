@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static Account ballotOnly(); // sixth get-ip field "5"
     [[nodiscard]] static Account ipZero();     // IP_NO "0"
     [[nodiscard]] static Account personel();   // some tiles, election digit "2", sixth field "0"
+    [[nodiscard]] static Account zimmetSupervisor(); // election mode, ZIMMET_NO "1", REF_NO "0"
+    [[nodiscard]] static Account noElection();       // election digit "3": the plain reference list
 
     ServiceFixture();
     ~ServiceFixture();

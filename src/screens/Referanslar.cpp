@@ -1,0 +1,221 @@
+#include "Referanslar.h"
+
+#include "component/CreateTextField.h"
+#include "component/DrawRoundRect.h"
+#include "data/Dialog_db.h"
+#include "events/NavigationEvent.h"
+#include "platform/Event.h"
+#include "screens/dialog/Alert.h"
+#include "screens/listClip/ReferanslarListClip.h"
+#include "settings/App.h"
+#include "settings/FontSettings.h"
+#include "utils/ServiceAnswer.h"
+
+namespace {
+
+const QString kLoading = QStringLiteral("Liste yükleniyor.\n\nLütfen bekleyiniz.");
+const QString kEmpty = QStringLiteral("Kayıt bulunamadı.");
+
+void busy(platform::Node *from, bool on)
+{
+    NavigationEvent::raise(from, on ? QStringLiteral("DialogLoaderOn") : QStringLiteral("DialogLoaderOff"));
+}
+
+} // namespace
+
+Referanslar::Referanslar() : Screen(QStringLiteral("Referanslar"))
+{
+    onTap([this](platform::TouchEvent &e) { onTouch(e.targetName()); });
+    QPointer<Referanslar> self(this);
+    User_db::registerForget([self] {
+        if (self)
+            self->forget();
+    });
+}
+
+QList<User_db::ReferansRecord> Referanslar::parseReferences(const QString &answer)
+{
+    QList<User_db::ReferansRecord> out;
+    for (const QStringList &f : ServiceAnswer::rows(answer, 3)) {
+        // An empty piece ("|" alone) is no reference.
+        if (f.join(QString()).isEmpty())
+            continue;
+        out.append({f.at(0), f.at(1), f.at(2)});
+    }
+    return out;
+}
+
+void Referanslar::onAddedToStage()
+{
+    if (m_bg)
+        return;
+    const double W = App::width;
+    const double bar = App::navigation_height;
+    m_bg = new platform::Node(QStringLiteral("bg"));
+    addChild(m_bg);
+    drawBackground();
+
+    m_info = new platform::Label(QStringLiteral("info_txt"));
+    addChild(m_info);
+    CreateTextField::action(m_info, kLoading, px(30), CreateTextField::Align::Center, FontSettings::regular.fontName,
+                            W - px(40), 0, px(20), bar + px(150), 0x313233);
+
+    m_list = new ListLoader(bar, 0, rowClass<ReferanslarListClip>(), 1);
+    m_list->setName(QStringLiteral("referans_list"));
+    addChild(m_list);
+    m_list->disposeTemporarily();
+    m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
+        if (static_cast<platform::DataEvent &>(e).data == QLatin1String("refresh_list"))
+            referansService();
+    });
+
+    m_bar = new NavigationBarLoader(bar, QStringLiteral("Referanslar"), QStringLiteral("BackIcon"),
+                                    QStringLiteral("back_btn"), QStringLiteral("PlusFillIcon"),
+                                    QStringLiteral("karekod_btn"));
+    addChild(m_bar);
+}
+
+void Referanslar::drawBackground()
+{
+    if (m_bg)
+        DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+}
+
+void Referanslar::initialize()
+{
+    setVisible(true);
+    referansService();
+}
+
+void Referanslar::disposeTemporarily()
+{
+    if (m_list)
+        m_list->disposeTemporarily();
+    setVisible(false);
+}
+
+void Referanslar::backClick()
+{
+    NavigationEvent::raise(this, QStringLiteral("ReferanslarClose"));
+}
+
+void Referanslar::screenSizeUpdate()
+{
+    drawBackground();
+    if (m_info)
+        CreateTextField::action(m_info, m_info->text(), px(30), CreateTextField::Align::Center,
+                                FontSettings::regular.fontName, App::width - px(40), 0, px(20),
+                                App::navigation_height + px(150), 0x313233);
+    if (m_list && isVisible() && m_list->isVisible())
+        m_list->initialize();
+    if (m_bar)
+        m_bar->screenSizeUpdate();
+}
+
+void Referanslar::onTouch(const QString &name)
+{
+    if (!isVisible())
+        return;
+    if (name == QLatin1String("back_btn"))
+        backClick();
+    else if (name == QLatin1String("karekod_btn"))
+        referansEkleClick();
+}
+
+void Referanslar::forget()
+{
+    // Answers still under way belong to the staff member who left.
+    ++m_ticket;
+    if (m_list)
+        m_list->disposeTemporarily();
+    showInfo(kLoading);
+}
+
+void Referanslar::request(const RequestPairs &pairs, std::function<void(const QString &)> loaded,
+                          std::function<void()> failed)
+{
+    const quint64 ticket = ++m_ticket;
+    QPointer<Referanslar> self(this);
+    auto *php = new PhpData;
+    connect(php, &PhpData::dataLoaded, this, [self, ticket, loaded](const DataReturnEvent &e) {
+        if (!self)
+            return;
+        busy(self, false);
+        if (ticket == self->m_ticket)
+            loaded(e.item);
+    });
+    connect(php, &PhpData::dataError, this, [self, ticket, failed](const DataReturnEvent &) {
+        if (!self)
+            return;
+        busy(self, false);
+        if (ticket == self->m_ticket)
+            failed();
+    });
+    php->sendData(App::domain, pairs);
+}
+
+void Referanslar::referansService()
+{
+    busy(this, true);
+    request({{QStringLiteral("do"), QStringLiteral("reference-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+            [this](const QString &answer) { referansSuccess(answer); }, [] { Alert::connectionFailed(); });
+}
+
+void Referanslar::referansSuccess(const QString &answer)
+{
+    User_db::referans_ar = parseReferences(answer);
+    if (User_db::referans_ar.isEmpty()) {
+        m_list->disposeTemporarily();
+        showInfo(kEmpty);
+        return;
+    }
+    m_info->setVisible(false);
+    m_list->initialize(int(User_db::referans_ar.size()));
+}
+
+void Referanslar::showInfo(const QString &text)
+{
+    if (!m_info)
+        return;
+    m_info->setText(text);
+    m_info->setVisible(true);
+}
+
+void Referanslar::referansEkleClick(const QString &typed)
+{
+    QPointer<Referanslar> self(this);
+    Dialog_db::inputShow(QStringLiteral("Referans Ekle"), QString(), typed, QStringLiteral("Ekle"),
+                         QStringLiteral("Vazgeç"),
+                         [self](bool confirmed, const QString &text) {
+                             if (self && confirmed)
+                                 self->referanceEkleService(text);
+                         },
+                         QStringLiteral("number"), QStringLiteral("0-9"));
+}
+
+void Referanslar::referanceEkleService(const QString &typed)
+{
+    busy(this, true);
+    QPointer<Referanslar> self(this);
+    // After a failure the dialog comes back with what was typed.
+    const auto again = [self, typed] {
+        if (self && self->isVisible())
+            self->referansEkleClick(typed);
+    };
+    request({{QStringLiteral("do"), QStringLiteral("add-to-reg-reference")},
+             {QStringLiteral("reg-id"), User_db::SICIL_NO},
+             {QStringLiteral("id"), typed}},
+            [this, again](const QString &answer) {
+                if (answer == QLatin1String("r=x")) {
+                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Kişi bulunamadı. Lütfen tekrar deneyiniz.."),
+                                QStringLiteral("Tamam"), again);
+                } else if (answer.isEmpty() || answer == QLatin1String(" ")) {
+                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz.."),
+                                QStringLiteral("Tamam"), again);
+                } else {
+                    Alert::toast(answer + QStringLiteral(", referanslarınıza başarıyla eklendi."));
+                    referansService();
+                }
+            },
+            [again] { Alert::connectionFailed(again); });
+}
