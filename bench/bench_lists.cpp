@@ -1,6 +1,7 @@
 // Lists of election contacts (three labels and an icon a row) at 1080 x 1920 offscreen: build
 // and first frame for 1,000, 5,000 and 20,000 rows beside Qt's QListView over a model of the
-// same rows, and the frames of a 5,000-row list dragged and thrown. One table row per figure.
+// same rows, the jump to the end of 20,000 rows, and the frames of a 5,000-row list dragged and
+// thrown. One table row per figure.
 
 #include "support/BenchTable.h"
 #include "support/ContactRow.h"
@@ -138,6 +139,24 @@ public:
         return BenchTable::median(runs);
     }
 
+    // scrollListEndPosition on a list just built and drawn, with the frame drawn after it.
+    double jumpToEnd(int rows)
+    {
+        std::vector<double> runs;
+        for (int r = 0; r < RUNS; ++r) {
+            ListLoader *list = newList(rows);
+            list->initialize();
+            render();
+            QElapsedTimer t;
+            t.start();
+            list->scrollListEndPosition();
+            render();
+            runs.push_back(msSince(t));
+            dropList(list);
+        }
+        return BenchTable::median(runs);
+    }
+
     // Frames of a drag (finger moving 24 px every 8 ms) and of the throw after it.
     void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling)
     {
@@ -231,6 +250,9 @@ int main(int argc, char **argv)
     }
     // What building every row at once would cost (the list that does not scroll does so).
     table.add(QStringLiteral("  every row made at once, 5000 rows"), bench.buildAndFirstFrame(5000, false), QStringLiteral("ms"));
+
+    table.add(QStringLiteral("jump to the end + its frame, 20000 rows"), bench.jumpToEnd(20000), QStringLiteral("ms"),
+              QStringLiteral("<= 16"));
 
     std::vector<double> drag;
     std::vector<double> fling;
