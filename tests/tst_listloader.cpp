@@ -274,7 +274,8 @@ private slots:
             QCOMPARE(r->name(), QStringLiteral("menu%1").arg(i));
             const QPointF at = r->mapToItem(container, QPointF());
             QCOMPARE(at.x(), double(i % columns) * 640 / columns);
-            QVERIFY2(qFuzzyCompare(1 + at.y(), 1 + y), qPrintable(QStringLiteral("row %1 at %2, not %3").arg(i).arg(at.y()).arg(y)));
+            QVERIFY2(qFuzzyCompare(1 + at.y(), 1 + y),
+                     qPrintable(QStringLiteral("row %1 at %2, not %3").arg(i).arg(at.y()).arg(y)));
             // A line is as tall as the row that closes it.
             if (i % columns == columns - 1)
                 y += r->height();

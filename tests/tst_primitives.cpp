@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,79 @@ private slots:
         QCOMPARE(qAlpha(img.pixel(22, 22)), 0);
         if (expected == 255)
             QCOMPARE(img.pixel(10, 10), opaque(0x336699));
+    }
+
+    // Opaque upright rectangles that land on whole pixels take a faster fill: pixel for pixel
+    // what the antialiased path gives, and every other shape or placement still paints as one.
+    void rectsPaintAsTheirPaths_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<bool>("bow");
+        QTest::addColumn<bool>("masked");
+        QTest::newRow("whole pixels") << QRectF(3, 4, 20, 10) << 1.0 << 0.0 << false << false;
+        QTest::newRow("half pixels") << QRectF(3.5, 4, 20, 10.5) << 1.0 << 0.0 << false << false;
+        QTest::newRow("scaled onto whole pixels") << QRectF(2, 3, 10, 6) << 2.0 << 0.0 << false << false;
+        QTest::newRow("scaled between pixels") << QRectF(2, 3, 10, 6) << 1.3 << 0.0 << false << false;
+        QTest::newRow("turned") << QRectF(4, 2, 12, 8) << 1.0 << 30.0 << false << false;
+        QTest::newRow("five points that are no rectangle") << QRectF(3, 4, 20, 10) << 1.0 << 0.0 << true << false;
+        QTest::newRow("cut by a round mask") << QRectF(3, 4, 30, 30) << 1.0 << 0.0 << false << true;
+    }
+    void rectsPaintAsTheirPaths()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(double, scale);
+        QFETCH(double, rotation);
+        QFETCH(bool, bow);
+        QFETCH(bool, masked);
+        QPainterPath path;
+        if (bow) {
+            path.moveTo(rect.topLeft());
+            path.lineTo(rect.topRight());
+            path.lineTo(rect.bottomLeft());
+            path.lineTo(rect.bottomRight());
+            path.lineTo(rect.topLeft());
+        } else {
+            path.addRect(rect);
+        }
+        const QColor color(0x33, 0x66, 0x99);
+        Canvas c;
+        auto *node = new platform::Node(QStringLiteral("shape"));
+        c.root->addChild(node);
+        node->addShape(path, color);
+        node->setScaleXY(scale, scale);
+        node->setRotation(rotation);
+        node->setPos(1, 2);
+        const QRectF mask(5, 6, 20, 20);
+        if (masked)
+            node->setMask(platform::Node::MaskShape::Ellipse, mask);
+        // Drawn the way the stage draws a frame: a view over the scene, not clipped to a target.
+        QGraphicsView view(&c.scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setSceneRect(0, 0, 48, 48);
+        view.resize(48, 48);
+        view.setBackgroundBrush(Qt::white);
+        view.setRenderHint(QPainter::Antialiasing, true);
+        QImage img(QSize(48, 48), QImage::Format_ARGB32_Premultiplied);
+        static_cast<QWidget &>(view).render(&img);
+
+        QImage expected(QSize(48, 48), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setTransform(node->sceneTransform());
+        if (masked) {
+            QPainterPath clip;
+            clip.addEllipse(mask);
+            p.setClipPath(clip);
+        }
+        p.fillPath(path, color);
+        p.end();
+        QCOMPARE(img, expected);
     }
 
     // Each corner is a quadratic curve with the corner as control point: it passes r/4 from

@@ -125,6 +125,7 @@ private:
         QPainterPath path;
         QBrush fill;
         QPen stroke;
+        QRectF rect;  // the path when it is a plain upright rectangle, else null
     };
     struct ListenerEntry {
         int id;
@@ -134,6 +135,7 @@ private:
     void updateBounds();
     void shapesChanged();
     void paintShapes(QPainter &painter) const;
+    [[nodiscard]] static bool fillsWholePixels(QPainter &painter, const Shape &s);
 
     QString m_name;
     std::vector<Shape> m_shapes;
