@@ -258,7 +258,7 @@ int main(int argc, char **argv)
     std::vector<double> fling;
     bench.dragAndThrow(5000, drag, fling);
     const std::vector<double> qt = bench.listViewScrollFrames(5000, int(drag.size()));
-    const QString target = QStringLiteral("<= 8");
+    const QString target = QStringLiteral("<= 4");
     const QString ms = QStringLiteral("ms");
     for (const auto &[what, frames] : {std::pair{QStringLiteral("drag"), &drag}, std::pair{QStringLiteral("throw"), &fling}}) {
         table.add(QStringLiteral("%1 frame, 5000 rows (median)").arg(what), T::median(*frames), ms, target,
@@ -271,7 +271,9 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("  QListView scroll frame, 5000 rows (median)"), T::median(qt), ms, QStringLiteral("-"),
               QStringLiteral("1.00"));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
-                              "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
+                              "rendered whole at %1x%2 offscreen, the list alone on the stage (no title bar or "
+                              "backdrop); the jump is scrollListEndPosition on a list just built, with the frame "
+                              "after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
     table.print();
     return 0;
 }
