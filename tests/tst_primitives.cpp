@@ -13,6 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Stage.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
@@ -192,6 +193,47 @@ private slots:
         p.fillPath(path, color);
         p.end();
         QCOMPARE(img, expected);
+    }
+
+    // The stage leaves out its white background under a node that paints it all opaquely; where
+    // the node does not (translucent, hidden, moved, masked), the white shows as before.
+    void backgroundUnderACover_data()
+    {
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QRgb>("corner");
+        QTest::newRow("opaque cover") << 1.0 << true << 0.0 << false << opaque(0xCC0000);
+        QTest::newRow("translucent: over white") << 0.5 << true << 0.0 << false << opaque(0xE58080);
+        QTest::newRow("hidden") << 1.0 << false << 0.0 << false << opaque(0xFFFFFF);
+        QTest::newRow("a pixel off: white at the edge") << 1.0 << true << 1.0 << false << opaque(0xFFFFFF);
+        QTest::newRow("masked round: white in the corner") << 1.0 << true << 0.0 << true << opaque(0xFFFFFF);
+    }
+    void backgroundUnderACover()
+    {
+        QFETCH(double, alpha);
+        QFETCH(bool, shown);
+        QFETCH(double, offset);
+        QFETCH(bool, masked);
+        QFETCH(QRgb, corner);
+        platform::Stage stage(QSize(40, 40));
+        auto *screen = new platform::Node(QStringLiteral("screen"));
+        stage.root()->addChild(screen);
+        auto *cover = new platform::Node(QStringLiteral("cover"));
+        screen->addChild(cover);
+        QPainterPath all;
+        all.addRect(0, 0, 40, 40);
+        cover->addShape(all, QColor(0xCC0000));
+        cover->setAlpha(alpha);
+        cover->setVisible(shown);
+        cover->setPos(offset, offset);
+        if (masked)
+            cover->setMask(platform::Node::MaskShape::Ellipse, QRectF(0, 0, 40, 40));
+        const QImage img = stage.grabImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(channelDistance(img.pixel(0, 0), corner) <= 1,
+                 qPrintable(QString::number(img.pixel(0, 0), 16)));
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 255);
     }
 
     // Each corner is a quadratic curve with the corner as control point: it passes r/4 from

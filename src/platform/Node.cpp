@@ -441,6 +441,21 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
     paintShapes(*painter);
 }
 
+bool Node::coversOpaquely(const QRectF &sceneRect) const
+{
+    if (m_shapes.empty() || !isVisible() || effectiveOpacity() < 1.0)
+        return false;
+    const Shape &s = m_shapes.front();
+    if (s.rect.isNull() || s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255)
+        return false;
+    for (const QGraphicsItem *i = this; i; i = i->parentItem()) {
+        if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))
+            return false;
+    }
+    const QTransform t = sceneTransform();
+    return t.type() <= QTransform::TxScale && t.mapRect(s.rect).contains(sceneRect);
+}
+
 bool Node::fillsWholePixels(QPainter &painter, const Shape &s)
 {
     // An opaque upright rectangle on whole device pixels covers them all or not at all, with

@@ -92,6 +92,9 @@ public:
     // Clips the node's own drawing and its children (and taps) to the shape.
     void setMask(MaskShape shape, const QRectF &rect = QRectF());
     [[nodiscard]] MaskShape maskShape() const { return m_mask; }
+    // True when the node is shown and its own drawing paints every pixel of the scene's rect
+    // opaquely (its first shape an opaque rectangle over it all, nothing clipping or tinting it).
+    [[nodiscard]] bool coversOpaquely(const QRectF &sceneRect) const;
     [[nodiscard]] bool maskContains(const QPointF &local) const;
 
     // Keeps a device-pixel picture of the node and its children (rows of long lists).

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 
 namespace platform {
 
@@ -64,6 +65,9 @@ Stage::Stage(QSize deviceSize, QWidget *parent)
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setBackgroundBrush(Qt::white);
+    // The white comes from the background brush alone (left out under an opaque backdrop),
+    // not also from the viewport's own fill before it.
+    viewport()->setAutoFillBackground(false);
     setFixedSize(deviceSize);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -138,6 +142,26 @@ bool Stage::tapNamed(const QString &name)
         r = node->boundingRect();
     tap(node->mapToScene(r.center()));
     return true;
+}
+
+void Stage::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Screens lie on a full-screen opaque backdrop near the root: the background's fill under
+    // it would be painted over entirely.
+    const QRectF stage = sceneRect();
+    std::function<bool(const QGraphicsItem *, int)> covered = [&](const QGraphicsItem *item, int depth) {
+        for (const QGraphicsItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            const auto *node = qobject_cast<const Node *>(child->toGraphicsObject());
+            if (node && (node->coversOpaquely(stage) || (depth > 0 && covered(node, depth - 1))))
+                return true;
+        }
+        return false;
+    };
+    if (rect.intersected(stage) == rect && covered(m_root, 2))
+        return;
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 QImage Stage::grabImage()
