@@ -195,8 +195,9 @@ private slots:
         QCOMPARE(img, expected);
     }
 
-    // The stage leaves out its white background under a node that paints it all opaquely; where
-    // the node does not (translucent, hidden, moved, masked), the white shows as before.
+    // The stage leaves out its white background, and the drawings beneath, under a node that
+    // paints it all opaquely; where the node does not (translucent, hidden, moved, masked), the
+    // white and what lies beneath show as before, and so they do once the cover goes.
     void backgroundUnderACover_data()
     {
         QTest::addColumn<double>("alpha");
@@ -204,11 +205,14 @@ private slots:
         QTest::addColumn<double>("offset");
         QTest::addColumn<bool>("masked");
         QTest::addColumn<QRgb>("corner");
-        QTest::newRow("opaque cover") << 1.0 << true << 0.0 << false << opaque(0xCC0000);
-        QTest::newRow("translucent: over white") << 0.5 << true << 0.0 << false << opaque(0xE58080);
-        QTest::newRow("hidden") << 1.0 << false << 0.0 << false << opaque(0xFFFFFF);
-        QTest::newRow("a pixel off: white at the edge") << 1.0 << true << 1.0 << false << opaque(0xFFFFFF);
-        QTest::newRow("masked round: white in the corner") << 1.0 << true << 0.0 << true << opaque(0xFFFFFF);
+        QTest::addColumn<QRgb>("middle");
+        QTest::newRow("opaque cover") << 1.0 << true << 0.0 << false << opaque(0xCC0000) << opaque(0xCC0000);
+        QTest::newRow("translucent: over white") << 0.5 << true << 0.0 << false << opaque(0xE58080) << opaque(0x660080);
+        QTest::newRow("hidden") << 1.0 << false << 0.0 << false << opaque(0xFFFFFF) << opaque(0x0000FF);
+        QTest::newRow("a pixel off: white at the edge")
+            << 1.0 << true << 1.0 << false << opaque(0xFFFFFF) << opaque(0xCC0000);
+        QTest::newRow("masked round: white in the corner")
+            << 1.0 << true << 0.0 << true << opaque(0xFFFFFF) << opaque(0xCC0000);
     }
     void backgroundUnderACover()
     {
@@ -217,7 +221,13 @@ private slots:
         QFETCH(double, offset);
         QFETCH(bool, masked);
         QFETCH(QRgb, corner);
+        QFETCH(QRgb, middle);
         platform::Stage stage(QSize(40, 40));
+        auto *beneath = new platform::Node(QStringLiteral("beneath"));
+        stage.root()->addChild(beneath);
+        QPainterPath square;
+        square.addRect(15, 15, 10, 10);
+        beneath->addShape(square, QColor(0x0000FF));
         auto *screen = new platform::Node(QStringLiteral("screen"));
         stage.root()->addChild(screen);
         auto *cover = new platform::Node(QStringLiteral("cover"));
@@ -230,10 +240,32 @@ private slots:
         cover->setPos(offset, offset);
         if (masked)
             cover->setMask(platform::Node::MaskShape::Ellipse, QRectF(0, 0, 40, 40));
+        auto near = [](const QImage &img, QPoint at, QRgb expected) {
+            const QRgb seen = img.pixel(at);
+            if (channelDistance(seen, expected) <= 1 && qAlpha(seen) == 255)
+                return true;
+            qWarning() << at << Qt::hex << seen << "not" << expected;
+            return false;
+        };
         const QImage img = stage.grabImage().convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(channelDistance(img.pixel(0, 0), corner) <= 1,
-                 qPrintable(QString::number(img.pixel(0, 0), 16)));
-        QCOMPARE(qAlpha(img.pixel(0, 0)), 255);
+        QVERIFY(near(img, {0, 0}, corner));
+        QVERIFY(near(img, {20, 20}, middle));
+
+        // Nothing of that frame stays: without the cover, the next frame and a render of the
+        // scene by other means show what was beneath it.
+        cover->setVisible(false);
+        const QImage uncovered = stage.grabImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(near(uncovered, {0, 0}, opaque(0xFFFFFF)));
+        QVERIFY(near(uncovered, {20, 20}, opaque(0x0000FF)));
+        cover->setVisible(shown);
+        (void)stage.grabImage();
+        QImage other(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        other.fill(Qt::white);
+        QPainter p(&other);
+        cover->setVisible(false);
+        stage.scene()->render(&p, QRectF(0, 0, 40, 40), QRectF(0, 0, 40, 40));
+        p.end();
+        QVERIFY(near(other.convertToFormat(QImage::Format_ARGB32), {20, 20}, opaque(0x0000FF)));
     }
 
     // Each corner is a quadratic curve with the corner as control point: it passes r/4 from

@@ -433,7 +433,7 @@ QPainterPath Node::shape() const
 
 void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_shapes.empty())
+    if (m_shapes.empty() || m_covered)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_keepShapes && m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))

@@ -66,8 +66,10 @@ Stage::Stage(QSize deviceSize, QWidget *parent)
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setBackgroundBrush(Qt::white);
     // The white comes from the background brush alone (left out under an opaque backdrop),
-    // not also from the viewport's own fill before it.
+    // not also from the viewport's own fill, nor from the window's beneath the viewport,
+    // which covers it all.
     viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(deviceSize);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -146,22 +148,55 @@ bool Stage::tapNamed(const QString &name)
 
 void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    // Screens lie on a full-screen opaque backdrop near the root: the background's fill under
-    // it would be painted over entirely.
+    // Screens lie on full-screen opaque backdrops near the root. Whatever is drawn before the
+    // topmost of them (the background's fill, the nodes' own drawings beneath it in the first
+    // levels of the tree) would be painted over entirely: it is left out of this frame.
+    uncover();
     const QRectF stage = sceneRect();
-    std::function<bool(const QGraphicsItem *, int)> covered = [&](const QGraphicsItem *item, int depth) {
-        for (const QGraphicsItem *child : item->childItems()) {
-            if (!child->isVisible())
+    std::vector<Node *> before;
+    size_t coverAt = 0;
+    bool found = false;
+    std::function<void(QGraphicsItem *, int)> visit = [&](QGraphicsItem *item, int depth) {
+        for (QGraphicsItem *child : item->childItems()) {
+            auto *node = qobject_cast<Node *>(child->toGraphicsObject());
+            if (!node || !node->isVisible())
                 continue;
-            const auto *node = qobject_cast<const Node *>(child->toGraphicsObject());
-            if (node && (node->coversOpaquely(stage) || (depth > 0 && covered(node, depth - 1))))
-                return true;
+            if (node->coversOpaquely(stage)) {
+                coverAt = before.size();
+                found = true;
+            }
+            before.push_back(node);
+            if (depth > 0)
+                visit(node, depth - 1);
         }
-        return false;
     };
-    if (rect.intersected(stage) == rect && covered(m_root, 2))
+    if (rect.intersected(stage) == rect)
+        visit(m_root, 2);
+    if (!found) {
+        QGraphicsView::drawBackground(painter, rect);
         return;
-    QGraphicsView::drawBackground(painter, rect);
+    }
+    for (size_t i = 0; i < coverAt; ++i) {
+        if (before[i]->cacheMode() == QGraphicsItem::NoCache) {
+            before[i]->setCovered(true);
+            m_covered.push_back(before[i]);
+        }
+    }
+}
+
+void Stage::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    uncover();
+    QGraphicsView::drawForeground(painter, rect);
+}
+
+void Stage::uncover()
+{
+    for (const QPointer<Node> &node : m_covered) {
+        if (node)
+            node->setCovered(false);
+    }
+    m_covered.clear();
 }
 
 QImage Stage::grabImage()
