@@ -443,10 +443,13 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 
 bool Node::coversOpaquely(const QRectF &sceneRect) const
 {
-    if (m_shapes.empty() || !isVisible() || effectiveOpacity() < 1.0)
+    if (m_shapes.empty())
         return false;
     const Shape &s = m_shapes.front();
-    if (s.rect.isNull() || s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255)
+    if (s.rect.isNull() || s.rect.width() < sceneRect.width() || s.rect.height() < sceneRect.height() ||
+        s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255)
+        return false;
+    if (!isVisible() || effectiveOpacity() < 1.0)
         return false;
     for (const QGraphicsItem *i = this; i; i = i->parentItem()) {
         if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))

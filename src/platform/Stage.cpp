@@ -171,7 +171,7 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
         }
     };
     if (rect.intersected(stage) == rect)
-        visit(m_root, 2);
+        visit(m_root, 3);
     if (!found) {
         QGraphicsView::drawBackground(painter, rect);
         return;
