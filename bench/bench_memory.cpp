@@ -130,7 +130,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_memory: no login screen\n");
         return 1;
     }
-    StageFrames frames(app.stage());
+    // Frames go to the window's own buffer, as on a device: an image of the bench's would add a
+    // screen's worth of pixels that the app does not hold.
+    struct {
+        platform::Stage &stage;
+        void render() { stage.viewport()->repaint(); }
+    } frames{app.stage()};
     frames.render();
     StageFrames::settle(300);
     table.add(QStringLiteral("peak memory after start-up"), statusMb("VmHWM"), mb);
@@ -190,8 +195,9 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("  resident now"), statusMb("VmRSS"), mb);
 
     table.note(QStringLiteral("memory: peak (VmHWM) or current (VmRSS) resident set of the process running the app, "
-                              "the stand-in service in another; modules open for 400 ms each; the web view's page "
-                              "processes counted apart as their PSS, then added to the app's own PSS"));
+                              "the stand-in service in another, frames drawn into the window's own buffer; modules "
+                              "open for 400 ms each; the web view's page processes counted apart as their PSS, then "
+                              "added to the app's own PSS"));
     table.print();
     platform::Clock::setSource({});
     return 0;
