@@ -1,10 +1,11 @@
 // Lists of election contacts (three labels and an icon a row) at 1080 x 1920 offscreen: build
 // and first frame for 1,000, 5,000 and 20,000 rows beside Qt's QListView over a model of the
 // same rows, the jump to the end of 20,000 rows, and the frames of a 5,000-row list dragged and
-// thrown. One table row per figure.
+// thrown, alone and on a screen (backdrop and title bar). One table row per figure.
 
 #include "support/BenchTable.h"
 #include "support/ContactRow.h"
+#include "component/DrawRoundRect.h"
 #include "component/ListLoader.h"
 #include "component/ScrollList.h"
 #include "platform/Clock.h"
@@ -12,6 +13,7 @@
 #include "platform/FrameTicker.h"
 #include "platform/Stage.h"
 #include "settings/App.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -88,9 +90,9 @@ public:
         m_stage.render(&p, QRectF(), QRect(0, 0, SCREEN.width(), SCREEN.height()));
     }
 
-    ListLoader *newList(int rows)
+    ListLoader *newList(int rows, double top = 100 * App::scale)
     {
-        auto *list = new ListLoader(100 * App::scale, 0, rowClass<ContactRow>(), rows);
+        auto *list = new ListLoader(top, 0, rowClass<ContactRow>(), rows);
         m_screen->addChild(list);
         return list;
     }
@@ -157,18 +159,36 @@ public:
         return BenchTable::median(runs);
     }
 
-    // Frames of a drag (finger moving 24 px every 8 ms) and of the throw after it.
-    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling)
+    // Frames of six drags (finger moving 24 px every 8 ms) and of the throw after each. On a
+    // screen the list lies on a white backdrop under a title bar, as the app's list screens have
+    // it, and faster drags (96 px every 8 ms) and their throws go on through the whole list.
+    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling, bool onScreen = false)
     {
-        ListLoader *list = newList(rows);
+        QPointer<Node> backdrop;
+        QPointer<Node> bar;
+        if (onScreen) {
+            backdrop = new Node(QStringLiteral("bg"));
+            m_screen->addChild(backdrop);
+            DrawRoundRect::Action(backdrop, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+        }
+        ListLoader *list = newList(rows, onScreen ? App::navigation_height : 100 * App::scale);
+        if (onScreen) {
+            bar = new NavigationBarLoader(App::navigation_height, QStringLiteral("Rehber"), QStringLiteral("BackIcon"),
+                                          QStringLiteral("back_btn"));
+            m_screen->addChild(bar);
+        }
         list->initialize();
         render();
-        for (int gesture = 0; gesture < 6; ++gesture) {
+        Node *content = list->getChildByName(QStringLiteral("container_mc"));
+        const double step = onScreen ? 96 : 24;
+        double before = content ? content->y() + 1 : 0;
+        for (int gesture = 0; onScreen ? (content && content->y() < before && gesture < 1000) : gesture < 6; ++gesture) {
+            before = content ? content->y() : 0;
             double y = 1700;
             m_stage.press({540, y});
-            for (int i = 0; i < 60; ++i) {
+            for (int i = 0; i < (onScreen ? 15 : 60); ++i) {
                 m_now += 8;
-                y -= 24;
+                y -= step;
                 QElapsedTimer t;
                 t.start();
                 m_stage.move({540, y});
@@ -185,7 +205,15 @@ public:
                 fling.push_back(msSince(t));
             }
         }
+        if (onScreen)
+            std::fprintf(stderr, "bench_lists: on a screen, %zu drag and %zu throw frames, to y %.0f\n", drag.size(),
+                         fling.size(), content ? content->y() : 0.0);
         dropList(list);
+        for (Node *n : {backdrop.data(), bar.data()}) {
+            if (n)
+                m_screen->removeChild(n);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // QListView scrolled by the same steps, one frame each.
@@ -233,6 +261,7 @@ int main(int argc, char **argv)
     platform::Fonts::load();
     App::setMetrics(SCREEN.width(), SCREEN.height());
     App::ios = true;
+    App::navigation_height = 100 * App::scale;
 
     Bench bench;
     bench.buildAndFirstFrame(200);  // warm the fonts and the glyph caches
@@ -260,7 +289,13 @@ int main(int argc, char **argv)
     const std::vector<double> qt = bench.listViewScrollFrames(5000, int(drag.size()));
     const QString target = QStringLiteral("<= 4");
     const QString ms = QStringLiteral("ms");
-    for (const auto &[what, frames] : {std::pair{QStringLiteral("drag"), &drag}, std::pair{QStringLiteral("throw"), &fling}}) {
+    std::vector<double> screenDrag;
+    std::vector<double> screenFling;
+    bench.dragAndThrow(5000, screenDrag, screenFling, true);
+    for (const auto &[what, frames] :
+         {std::pair{QStringLiteral("drag"), &drag}, std::pair{QStringLiteral("throw"), &fling},
+          std::pair{QStringLiteral("drag on a screen"), &screenDrag},
+          std::pair{QStringLiteral("throw on a screen"), &screenFling}}) {
         table.add(QStringLiteral("%1 frame, 5000 rows (median)").arg(what), T::median(*frames), ms, target,
                   T::ratio(T::median(*frames), T::median(qt)));
         table.add(QStringLiteral("%1 frame, 5000 rows (p95)").arg(what), T::percentile(*frames, 0.95), ms, target,
@@ -271,8 +306,9 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("  QListView scroll frame, 5000 rows (median)"), T::median(qt), ms, QStringLiteral("-"),
               QStringLiteral("1.00"));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
-                              "rendered whole at %1x%2 offscreen, the list alone on the stage (no title bar or "
-                              "backdrop); the jump is scrollListEndPosition on a list just built, with the frame "
+                              "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
+                              "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "
+                              "first row to the last; the jump is scrollListEndPosition on a list just built, with the frame "
                               "after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
     table.print();
     return 0;
