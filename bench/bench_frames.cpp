@@ -2,8 +2,9 @@
 // dashboard, the visit calendar in both modes, the reports and a period's list, the agenda with
 // its day pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
-// A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
-// being dragged and thrown are in bench_lists.
+// A screen whose module is not built yet is reported as pending. The tap that opens the account
+// screen is timed with its first frame. The frames of a 5,000-row list being dragged and thrown
+// are in bench_lists.
 
 #include "support/AppHarness.h"
 #include "support/BenchTable.h"
@@ -17,6 +18,7 @@
 #include "platform/Stage.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 #include <tuple>
 
@@ -25,11 +27,13 @@ namespace {
 constexpr QSize SCREEN(1080, 1920);
 constexpr int FRAMES = 120;
 
+const QString TARGET = QStringLiteral("<= 4");
+
 void report(BenchTable &table, AppHarness &app, const QString &screen, const QString &what)
 {
     const bool built = !qobject_cast<PlaceholderScreen *>(app.screen(screen));
-    const std::vector<double> frames = built ? StageFrames(app.stage()).time(FRAMES) : std::vector<double>{};
-    const QString target = QStringLiteral("<= 8");
+    const std::vector<double> frames = built ? StageFrames(app.stage()).time(FRAMES, 0) : std::vector<double>{};
+    const QString target = TARGET;
     const QString ms = QStringLiteral("ms");
     table.add(QStringLiteral("%1 frame (median)").arg(what), built ? BenchTable::median(frames) : BenchTable::PENDING, ms, target);
     table.add(QStringLiteral("%1 frame (p95)").arg(what), built ? BenchTable::percentile(frames, 0.95) : BenchTable::PENDING, ms,
@@ -64,7 +68,21 @@ int main(int argc, char **argv)
     BenchTable table;
     report(table, app, QStringLiteral("AnaSayfa"), QStringLiteral("home screen"));
 
-    app.raise(QStringLiteral("AccountStart"));
+    // The tap on the photo and the first frame of the account screen, as one frame.
+    platform::Node *profile = app.stage().findVisible(QStringLiteral("profil_btn"));
+    if (!profile) {
+        std::fprintf(stderr, "bench_frames: no profile button on the home screen\n");
+        return 1;
+    }
+    const QPointF at = profile->mapRectToScene(profile->contentRect()).center();
+    StageFrames frames(app.stage());
+    QElapsedTimer t;
+    t.start();
+    app.stage().tap(at);
+    frames.render();
+    const double change = double(t.nsecsElapsed()) / 1e6;
+    table.add(QStringLiteral("tap on the photo + account screen's first frame"),
+              shown(QStringLiteral("Hesabim")) ? change : BenchTable::PENDING, QStringLiteral("ms"), TARGET);
     if (!AppHarness::waitFor([&] { return shown(QStringLiteral("Hesabim")); }, 10000)) {
         std::fprintf(stderr, "bench_frames: the account screen did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
         return 1;
@@ -145,8 +163,9 @@ int main(int argc, char **argv)
     StageFrames::settle(500);
     report(table, app, QStringLiteral("Sandik"), QStringLiteral("ballot-box lookup"));
 
-    table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
-                              "pictures and answers loaded").arg(FRAMES));
+    table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image, none left out, pictures and "
+                              "answers loaded; the screen change is the tap (press, release, its handling) and the "
+                              "frame drawn right after it").arg(FRAMES));
     table.print();
     return 0;
 }

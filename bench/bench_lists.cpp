@@ -1,9 +1,11 @@
 // The election contact list (the app's own contact rows on the paging list) at 1080 x 1920
 // offscreen: build and first frame for 1,000, 5,000 and 20,000 rows beside Qt's QListView over
-// a model of the same rows, and the frames of a 5,000-row list dragged and thrown; then other
-// screens' lists with their real rows. One table row per figure.
+// a model of the same rows, the jump to the end of 20,000 rows, and the frames of a 5,000-row list
+// dragged and thrown, alone and on a screen (backdrop and title bar); then other screens' lists
+// with their real rows. One table row per figure.
 
 #include "support/BenchTable.h"
+#include "component/DrawRoundRect.h"
 #include "component/ListLoader.h"
 #include "component/PageListLoader.h"
 #include "component/ScrollList.h"
@@ -20,6 +22,7 @@
 #include "screens/listClip/ReferansSecimListClip.h"
 #include "screens/listClip/VacationTalepListClip.h"
 #include "settings/App.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -112,21 +115,21 @@ public:
 
     // The contact list as the screen has it; the list that does not scroll makes every row.
     // Another screen's rows go on the plain list, as those screens have them.
-    ListLoaderBase *newList(int rows, bool scroll = true, const RowFactory &ownRows = {})
+    ListLoaderBase *newList(int rows, bool scroll = true, const RowFactory &ownRows = {}, double top = 100 * App::scale)
     {
         ListLoaderBase *list = nullptr;
         if (ownRows) {
-            auto *plain = new ListLoader(100 * App::scale, 0, ownRows, rows);
+            auto *plain = new ListLoader(top, 0, ownRows, rows);
             m_screen->addChild(plain);
             plain->initialize(0, QVariant(), scroll);
             list = plain;
         } else if (scroll) {
-            auto *paged = new PageListLoader(100 * App::scale, 0, rowClass<ReferansSecimListClip>(), rows);
+            auto *paged = new PageListLoader(top, 0, rowClass<ReferansSecimListClip>(), rows);
             m_screen->addChild(paged);
             paged->initialize(rows, 1);
             list = paged;
         } else {
-            auto *still = new ListLoader(100 * App::scale, 0, rowClass<ReferansSecimListClip>(), rows);
+            auto *still = new ListLoader(top, 0, rowClass<ReferansSecimListClip>(), rows);
             m_screen->addChild(still);
             still->initialize(0, QVariant(), false);
             list = still;
@@ -250,17 +253,53 @@ public:
         return BenchTable::median(runs);
     }
 
-    // Frames of a drag (finger moving 24 px every 8 ms) and of the throw after it.
-    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling, const RowFactory &ownRows = {})
+    // scrollListEndPosition on a list of contact rows just built and drawn, with the frame drawn after it.
+    double jumpToEnd(int rows)
     {
-        ListLoaderBase *list = newList(rows, true, ownRows);
+        std::vector<double> runs;
+        for (int r = 0; r < RUNS; ++r) {
+            auto *list = static_cast<ListLoader *>(newList(rows, true, rowClass<ReferansSecimListClip>()));
+            render();
+            QElapsedTimer t;
+            t.start();
+            list->scrollListEndPosition();
+            render();
+            runs.push_back(msSince(t));
+            dropList(list);
+        }
+        return BenchTable::median(runs);
+    }
+
+    // Frames of six drags (finger moving 24 px every 8 ms) and of the throw after each. On a
+    // screen the list lies on a white backdrop under a title bar, as the app's list screens have
+    // it, and faster drags (96 px every 8 ms) and their throws go on through the whole list.
+    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling, const RowFactory &ownRows = {},
+                      bool onScreen = false)
+    {
+        QPointer<Node> backdrop;
+        QPointer<Node> bar;
+        if (onScreen) {
+            backdrop = new Node(QStringLiteral("bg"));
+            m_screen->addChild(backdrop);
+            DrawRoundRect::Action(backdrop, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+        }
+        ListLoaderBase *list = newList(rows, true, ownRows, onScreen ? App::navigation_height : 100 * App::scale);
+        if (onScreen) {
+            bar = new NavigationBarLoader(App::navigation_height, QStringLiteral("Rehber"), QStringLiteral("BackIcon"),
+                                          QStringLiteral("back_btn"));
+            m_screen->addChild(bar);
+        }
         render();
-        for (int gesture = 0; gesture < 6; ++gesture) {
+        Node *content = list->getChildByName(QStringLiteral("container_mc"));
+        const double step = onScreen ? 96 : 24;
+        double before = content ? content->y() + 1 : 0;
+        for (int gesture = 0; onScreen ? (content && content->y() < before && gesture < 1000) : gesture < 6; ++gesture) {
+            before = content ? content->y() : 0;
             double y = 1700;
             m_stage.press({540, y});
-            for (int i = 0; i < 60; ++i) {
+            for (int i = 0; i < (onScreen ? 15 : 60); ++i) {
                 m_now += 8;
-                y -= 24;
+                y -= step;
                 QElapsedTimer t;
                 t.start();
                 m_stage.move({540, y});
@@ -277,7 +316,15 @@ public:
                 fling.push_back(msSince(t));
             }
         }
+        if (onScreen)
+            std::fprintf(stderr, "bench_lists: on a screen, %zu drag and %zu throw frames, to y %.0f\n", drag.size(),
+                         fling.size(), content ? content->y() : 0.0);
         dropList(list);
+        for (Node *n : {backdrop.data(), bar.data()}) {
+            if (n)
+                m_screen->removeChild(n);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // QListView scrolled by the same steps, one frame each.
@@ -341,13 +388,22 @@ int main(int argc, char **argv)
     // What building every row at once would cost (the list that does not scroll does so).
     table.add(QStringLiteral("  every row made at once, 5000 rows"), bench.buildAndFirstFrame(5000, false), QStringLiteral("ms"));
 
+    table.add(QStringLiteral("jump to the end + its frame, 20000 rows"), bench.jumpToEnd(20000), QStringLiteral("ms"),
+              QStringLiteral("<= 16"));
+
     std::vector<double> drag;
     std::vector<double> fling;
     bench.dragAndThrow(5000, drag, fling);
     const std::vector<double> qt = bench.listViewScrollFrames(5000, int(drag.size()));
-    const QString target = QStringLiteral("<= 8");
+    const QString target = QStringLiteral("<= 4");
     const QString ms = QStringLiteral("ms");
-    for (const auto &[what, frames] : {std::pair{QStringLiteral("drag"), &drag}, std::pair{QStringLiteral("throw"), &fling}}) {
+    std::vector<double> screenDrag;
+    std::vector<double> screenFling;
+    bench.dragAndThrow(5000, screenDrag, screenFling, {}, true);
+    for (const auto &[what, frames] :
+         {std::pair{QStringLiteral("drag"), &drag}, std::pair{QStringLiteral("throw"), &fling},
+          std::pair{QStringLiteral("drag on a screen"), &screenDrag},
+          std::pair{QStringLiteral("throw on a screen"), &screenFling}}) {
         table.add(QStringLiteral("%1 frame, 5000 rows (median)").arg(what), T::median(*frames), ms, target,
                   T::ratio(T::median(*frames), T::median(qt)));
         table.add(QStringLiteral("%1 frame, 5000 rows (p95)").arg(what), T::percentile(*frames, 0.95), ms, target,
@@ -417,7 +473,10 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("references throw frame, 5000 rows (median)"), T::median(refFling), ms, target,
               T::ratio(T::median(refFling), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
-                              "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
+                              "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
+                              "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "
+                              "first row to the last; the jump is scrollListEndPosition on a list just built, with the frame "
+                              "after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
     table.print();
     return 0;
 }

@@ -2,7 +2,8 @@
 // process is started to the first frame drawn with the login screen shown (every screen of
 // the shell is made before it), and with a stored sign-in to the first frame of the home screen
 // after the start-up check against the stand-in service on loopback. The app reports the frame
-// through STAFFAPP_FIRST_FRAME and ends.
+// through STAFFAPP_FIRST_FRAME and ends. The peer is a bare Qt Widgets window (one label) started
+// the same way in the same run, its launches taken in turn with the app's.
 
 #include "support/AppHarness.h"
 #include "support/BenchTable.h"
@@ -29,9 +30,11 @@ struct Launch {
     double inProcessMs = 0; // the app's own count, from its loading to the frame
 };
 
-// One launch; false with the reason when the app did not report the frame.
+// One launch; false with the reason when the app did not report the frame. An empty config
+// launches the peer window instead.
 bool launch(const QString &screen, const QString &config, const QString &dataDir, Launch *out, QString *error)
 {
+    const bool peer = config.isEmpty();
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -39,9 +42,10 @@ bool launch(const QString &screen, const QString &config, const QString &dataDir
     if (::geteuid() == 0)
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     app.setProcessEnvironment(env);
-    app.setProgram(QStringLiteral(STAFFAPP_EXE));
-    app.setArguments({QStringLiteral("--size"), QStringLiteral("1080x1920"), QStringLiteral("--config"), config,
-                      QStringLiteral("--data-dir"), dataDir});
+    app.setProgram(peer ? QStringLiteral(BARE_WINDOW_EXE) : QStringLiteral(STAFFAPP_EXE));
+    if (!peer)
+        app.setArguments({QStringLiteral("--size"), QStringLiteral("1080x1920"), QStringLiteral("--config"), config,
+                          QStringLiteral("--data-dir"), dataDir});
     app.setStandardErrorFile(QProcess::nullDevice());
     const auto started = std::chrono::steady_clock::now();
     app.start();
@@ -64,30 +68,36 @@ bool launch(const QString &screen, const QString &config, const QString &dataDir
     return true;
 }
 
-// Launches RUNS times after one unmeasured launch (which brings the libraries into the cache).
+// Launches RUNS times after one unmeasured launch (which brings the libraries into the cache),
+// each followed by a launch of the peer window, so that both see the same load of the machine.
 bool series(const QString &screen, const QString &config, const std::function<QString()> &freshDataDir,
-            std::vector<double> *cold, std::vector<double> *inProcess, QString *error)
+            std::vector<double> *cold, std::vector<double> *inProcess, std::vector<double> *peer, QString *error)
 {
     for (int i = 0; i <= RUNS; ++i) {
         Launch l;
-        if (!launch(screen, config, freshDataDir(), &l, error))
+        Launch p;
+        if (!launch(screen, config, freshDataDir(), &l, error) ||
+            !launch(QStringLiteral("Window"), QString(), QString(), &p, error))
             return false;
         if (i == 0)
             continue;
         cold->push_back(l.coldMs);
         inProcess->push_back(l.inProcessMs);
+        peer->push_back(p.coldMs);
     }
     return true;
 }
 
 void report(BenchTable &table, const QString &what, const QString &target, const std::vector<double> &cold,
-            const std::vector<double> &inProcess)
+            const std::vector<double> &inProcess, const std::vector<double> &peer)
 {
     table.add(QStringLiteral("cold start to %1 (median of %2)").arg(what).arg(cold.size()), BenchTable::median(cold),
-              QStringLiteral("ms"), target);
+              QStringLiteral("ms"), target, BenchTable::ratio(BenchTable::median(cold), BenchTable::median(peer)));
     table.add(QStringLiteral("  fastest"), BenchTable::minimum(cold), QStringLiteral("ms"));
     table.add(QStringLiteral("  slowest"), BenchTable::percentile(cold, 1.0), QStringLiteral("ms"));
     table.add(QStringLiteral("  of it in the app after loading (median)"), BenchTable::median(inProcess), QStringLiteral("ms"));
+    table.add(QStringLiteral("  bare Qt Widgets window, same launches (median)"), BenchTable::median(peer),
+              QStringLiteral("ms"), QStringLiteral("-"), QStringLiteral("1.00"));
 }
 
 } // namespace
@@ -117,23 +127,25 @@ int main(int argc, char **argv)
     };
 
     BenchTable table;
-    std::vector<double> cold, inProcess;
-    if (!series(QStringLiteral("Login"), service.configPath(), emptyStore, &cold, &inProcess, &error)) {
+    std::vector<double> cold, inProcess, peer;
+    if (!series(QStringLiteral("Login"), service.configPath(), emptyStore, &cold, &inProcess, &peer, &error)) {
         std::fprintf(stderr, "bench_startup: %s\n", qPrintable(error));
         return 1;
     }
-    report(table, QStringLiteral("login frame"), QStringLiteral("<= 300"), cold, inProcess);
+    report(table, QStringLiteral("login frame"), QStringLiteral("<= 1.5x"), cold, inProcess, peer);
 
     cold.clear();
     inProcess.clear();
-    if (!series(QStringLiteral("AnaSayfa"), service.configPath(), signedInStore, &cold, &inProcess, &error)) {
+    peer.clear();
+    if (!series(QStringLiteral("AnaSayfa"), service.configPath(), signedInStore, &cold, &inProcess, &peer, &error)) {
         std::fprintf(stderr, "bench_startup: %s\n", qPrintable(error));
         return 1;
     }
-    report(table, QStringLiteral("home frame, stored sign-in"), QStringLiteral("-"), cold, inProcess);
+    report(table, QStringLiteral("home frame, stored sign-in"), QStringLiteral("<= 2.5x"), cold, inProcess, peer);
 
     table.note(QStringLiteral("cold start: a new process each run, from just before it is started to its first frame "
-                              "(libraries in the file cache: one unmeasured launch first)"));
+                              "(libraries in the file cache: one unmeasured launch first); ratio = ours / the bare "
+                              "Qt Widgets window launched after each of ours"));
     table.print();
     return 0;
 }

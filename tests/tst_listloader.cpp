@@ -96,6 +96,15 @@ QVariantList heights(std::initializer_list<double> values)
     return out;
 }
 
+// 20 rows of 50, then 20 of 150, over and over.
+QVariantList skewed()
+{
+    QVariantList out;
+    for (int i = 0; i < 40; ++i)
+        out << (i < 20 ? 50.0 : 150.0);
+    return out;
+}
+
 } // namespace
 
 class TestListLoader : public QObject {
@@ -132,6 +141,50 @@ class TestListLoader : public QObject {
             now += 8;
             FrameTicker::instance().advance();
         }
+    }
+    // The rows seen in the 1000 px view from the stage's y 100: hit testing finds at each point
+    // the row drawn there, the rows follow each other by index, each line on the one above, and
+    // at the end the last row is made, ending at the view's foot once the list has scrolled.
+    bool checkSeen(ListLoader *list, int count, int columns, bool atEnd)
+    {
+        Node *container = containerOf(list);
+        int previous = -1;
+        for (double y = 101; y < 1100; y += 7) {
+            Node *hit = stage->hitTest({1, y});
+            auto *r = qobject_cast<ListRow *>(hit);
+            if (!r)
+                continue;
+            const QRectF seen = r->mapRectToScene(r->contentRect());
+            if (!seen.contains(QPointF(1, y)) || r->index() < previous) {
+                qWarning() << "row" << r->index() << "at" << seen << "for y" << y << "after" << previous;
+                return false;
+            }
+            previous = r->index();
+            if (TestRow *below = row(list, r->index() + columns)) {
+                TestRow *closing = row(list, r->index() - r->index() % columns + columns - 1);
+                const double foot = r->mapToItem(container, QPointF()).y() + closing->height();
+                if (!qFuzzyCompare(1 + below->mapToItem(container, QPointF()).y(), 1 + foot)) {
+                    qWarning() << "row" << below->index() << "not on row" << r->index();
+                    return false;
+                }
+            }
+        }
+        if (previous < 0)
+            return false;
+        if (!atEnd)
+            return true;
+        ListRow *last = row(list, count - 1);
+        if (!last) {
+            qWarning() << "the last row is not made";
+            return false;
+        }
+        const double foot = last->mapToScene(QPointF()).y() + last->height();
+        // Scrolled, the content's end is at the view's foot; not scrolled, it is above it.
+        if (container->y() < 100 ? std::abs(foot - 1100) > 1e-6 : foot > 1100 + 1e-6) {
+            qWarning() << "the last row ends at" << foot;
+            return false;
+        }
+        return true;
     }
     // A quick upward flick over the middle of the view.
     void flickUp()
@@ -172,17 +225,23 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QVariantList>("pattern");
-        QTest::newRow("three rows without data") << 3 << QVariantList();
-        QTest::newRow("five rows of mixed heights") << 5 << heights({50, 120, 80});
-        QTest::newRow("a row that draws nothing leaves no gap") << 4 << heights({70, 0});
-        QTest::newRow("200 rows") << 200 << heights({90});
-        QTest::newRow("20,000 rows of mixed heights") << 20000 << heights({60, 140, 95});
+        QTest::addColumn<int>("columns");
+        QTest::newRow("three rows without data") << 3 << QVariantList() << 1;
+        QTest::newRow("five rows of mixed heights") << 5 << heights({50, 120, 80}) << 1;
+        QTest::newRow("a row that draws nothing leaves no gap") << 4 << heights({70, 0}) << 1;
+        QTest::newRow("200 rows") << 200 << heights({90}) << 1;
+        QTest::newRow("20,000 rows of mixed heights") << 20000 << heights({60, 140, 95}) << 1;
+        // The rows made first are all short: the first estimate of the end is far too near.
+        QTest::newRow("short rows first, tall ones later") << 3000 << skewed() << 1;
+        QTest::newRow("rows that draw nothing among long ones") << 2000 << heights({70, 0, 0, 130}) << 1;
+        QTest::newRow("three columns, a short last line") << 1000 << heights({60, 80, 100, 40, 50, 120}) << 3;
     }
     void rowsNamedAndStacked()
     {
         QFETCH(int, count);
         QFETCH(QVariantList, pattern);
-        ListLoader *list = makeList(count);
+        QFETCH(int, columns);
+        ListLoader *list = add(new ListLoader(100, 36, rowClass<TestRow>(), count, 0, 0, columns));
         list->initialize(0, pattern.isEmpty() ? QVariant() : QVariant(pattern));
         QVERIFY(list->isVisible());
         Node *container = containerOf(list);
@@ -191,10 +250,20 @@ private slots:
 
         // Rows come into being down to a little below the view: never all of a long list.
         QVERIFY(TestRow::made >= std::min(count, 10));
-        QVERIFY2(TestRow::made <= std::min(count, 60), qPrintable(QString::number(TestRow::made)));
+        QVERIFY2(TestRow::made <= std::min(count, 60 * columns), qPrintable(QString::number(TestRow::made)));
 
-        // Every row is made once the list jumps to its end; each sits on the one above it.
+        // The jump to the end makes the rows near the end only; the last one ends at the view's
+        // foot and those above it are the rows that come before it, each on the one above.
         list->scrollListEndPosition();
+        if (count > 200)
+            QVERIFY2(TestRow::made <= 200 * columns, qPrintable(QString::number(TestRow::made)));
+        QVERIFY(checkSeen(list, count, columns, true));
+
+        // Scrolling up from the end a little under a view at a time reaches row 0, at the top.
+        ScrollList *scroller = scrollerOf(list);
+        for (int i = 0; i < 100000 && container->y() < 100; ++i)
+            scroller->listeNewPosition(std::min(100.0, container->y() + 900));
+        QCOMPARE(container->y(), 100.0);
         QCOMPARE(TestRow::made, count);
         const QHash<int, ListRow *> rows = rowsOf(list);
         QCOMPARE(int(rows.size()), count);
@@ -203,12 +272,71 @@ private slots:
             ListRow *r = rows.value(i);
             QVERIFY2(r, qPrintable(QString::number(i)));
             QCOMPARE(r->name(), QStringLiteral("menu%1").arg(i));
-            QCOMPARE(r->mapToItem(container, QPointF()).y(), y);
-            y += r->height();
+            const QPointF at = r->mapToItem(container, QPointF());
+            QCOMPARE(at.x(), double(i % columns) * 640 / columns);
+            QVERIFY2(qFuzzyCompare(1 + at.y(), 1 + y),
+                     qPrintable(QStringLiteral("row %1 at %2, not %3").arg(i).arg(at.y()).arg(y)));
+            // A line is as tall as the row that closes it.
+            if (i % columns == columns - 1)
+                y += r->height();
         }
-        // The content's end is at the view's bottom.
+        if (count % columns != 0)
+            y += rows.value(count - 1)->height();
+        // Now that every row is made, the content's end is exact.
+        list->scrollListEndPosition();
         const double contentHeight = std::max(y, 1136.0 - 200);
-        QCOMPARE(container->y(), 100 - std::max(0.0, contentHeight - 1000));
+        QVERIFY(qFuzzyCompare(container->y(), 100 - std::max(0.0, contentHeight - 1000)));
+        QVERIFY(checkSeen(list, count, columns, true));
+    }
+
+    void scrollingUpFromTheEnd()
+    {
+        ListLoader *list = makeList(400);
+        list->initialize(0, QVariant(skewed()));
+        list->scrollListEndPosition();
+        Node *container = containerOf(list);
+        const double end = container->y();
+
+        // Dragged down from the end, the row under the finger stays under it at every step,
+        // while the rows above come in and the estimate of the list's top keeps changing.
+        press(now, 300);
+        ListRow *held = qobject_cast<ListRow *>(stage->hitTest({320, 300}));
+        QVERIFY(held);
+        const double heldY = held->mapToScene(QPointF()).y();
+        for (int i = 1; i <= 40; ++i) {
+            move(now + 8, 300 + 20 * i);
+            QCOMPARE(held->mapToScene(QPointF()).y(), heldY + 20 * i);
+        }
+        QVERIFY(container->y() != end + 800);
+
+        // The throw after it moves what is seen smoothly, never back.
+        double last = held->mapToScene(QPointF()).y();
+        release(now + 8, 1100);
+        for (int i = 0; i < 200 && FrameTicker::instance().listenerCount() > 0; ++i) {
+            now += 8;
+            FrameTicker::instance().advance();
+            const double at = held->mapToScene(QPointF()).y();
+            QVERIFY2(at >= last - 1e-6 && at - last < 100, qPrintable(QStringLiteral("%1 -> %2").arg(last).arg(at)));
+            last = at;
+        }
+        QVERIFY(checkSeen(list, 400, 1, false));
+
+        // Flicks down reach the top; the list rests there with row 0 at the view's top.
+        for (int i = 0; i < 200 && !(container->y() == 100 && row(list, 0)); ++i) {
+            press(now, 200);
+            for (int step = 1; step <= 6; ++step)
+                move(now + 16, 200 + 60 * step);
+            release(now, 560);
+            settle();
+        }
+        QCOMPARE(container->y(), 100.0);
+        QCOMPARE(TestRow::made, 400);
+        QCOMPARE(stage->hitTest({320, 101})->name(), QStringLiteral("menu0"));
+        stage->tap({320, 101});
+        QCOMPARE(TestRow::clicks, QStringList{QStringLiteral("menu0")});
+        for (int i = 1; i < 400; ++i)
+            QCOMPARE(row(list, i)->mapToItem(container, QPointF()).y(),
+                     row(list, i - 1)->mapToItem(container, QPointF()).y() + row(list, i - 1)->height());
     }
 
     void rowsComeIntoViewInPlace()

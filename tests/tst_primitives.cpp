@@ -13,6 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Stage.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +120,152 @@ private slots:
         QCOMPARE(qAlpha(img.pixel(22, 22)), 0);
         if (expected == 255)
             QCOMPARE(img.pixel(10, 10), opaque(0x336699));
+    }
+
+    // Opaque upright rectangles that land on whole pixels take a faster fill: pixel for pixel
+    // what the antialiased path gives, and every other shape or placement still paints as one.
+    void rectsPaintAsTheirPaths_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<bool>("bow");
+        QTest::addColumn<bool>("masked");
+        QTest::newRow("whole pixels") << QRectF(3, 4, 20, 10) << 1.0 << 0.0 << false << false;
+        QTest::newRow("half pixels") << QRectF(3.5, 4, 20, 10.5) << 1.0 << 0.0 << false << false;
+        QTest::newRow("scaled onto whole pixels") << QRectF(2, 3, 10, 6) << 2.0 << 0.0 << false << false;
+        QTest::newRow("scaled between pixels") << QRectF(2, 3, 10, 6) << 1.3 << 0.0 << false << false;
+        QTest::newRow("turned") << QRectF(4, 2, 12, 8) << 1.0 << 30.0 << false << false;
+        QTest::newRow("five points that are no rectangle") << QRectF(3, 4, 20, 10) << 1.0 << 0.0 << true << false;
+        QTest::newRow("cut by a round mask") << QRectF(3, 4, 30, 30) << 1.0 << 0.0 << false << true;
+    }
+    void rectsPaintAsTheirPaths()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(double, scale);
+        QFETCH(double, rotation);
+        QFETCH(bool, bow);
+        QFETCH(bool, masked);
+        QPainterPath path;
+        if (bow) {
+            path.moveTo(rect.topLeft());
+            path.lineTo(rect.topRight());
+            path.lineTo(rect.bottomLeft());
+            path.lineTo(rect.bottomRight());
+            path.lineTo(rect.topLeft());
+        } else {
+            path.addRect(rect);
+        }
+        const QColor color(0x33, 0x66, 0x99);
+        Canvas c;
+        auto *node = new platform::Node(QStringLiteral("shape"));
+        c.root->addChild(node);
+        node->addShape(path, color);
+        node->setScaleXY(scale, scale);
+        node->setRotation(rotation);
+        node->setPos(1, 2);
+        const QRectF mask(5, 6, 20, 20);
+        if (masked)
+            node->setMask(platform::Node::MaskShape::Ellipse, mask);
+        // Drawn the way the stage draws a frame: a view over the scene, not clipped to a target.
+        QGraphicsView view(&c.scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setSceneRect(0, 0, 48, 48);
+        view.resize(48, 48);
+        view.setBackgroundBrush(Qt::white);
+        view.setRenderHint(QPainter::Antialiasing, true);
+        QImage img(QSize(48, 48), QImage::Format_ARGB32_Premultiplied);
+        static_cast<QWidget &>(view).render(&img);
+
+        QImage expected(QSize(48, 48), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setTransform(node->sceneTransform());
+        if (masked) {
+            QPainterPath clip;
+            clip.addEllipse(mask);
+            p.setClipPath(clip);
+        }
+        p.fillPath(path, color);
+        p.end();
+        QCOMPARE(img, expected);
+    }
+
+    // The stage leaves out its white background, and the drawings beneath, under a node that
+    // paints it all opaquely; where the node does not (translucent, hidden, moved, masked), the
+    // white and what lies beneath show as before, and so they do once the cover goes.
+    void backgroundUnderACover_data()
+    {
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<QRgb>("corner");
+        QTest::addColumn<QRgb>("middle");
+        QTest::newRow("opaque cover") << 1.0 << true << 0.0 << false << opaque(0xCC0000) << opaque(0xCC0000);
+        QTest::newRow("translucent: over white") << 0.5 << true << 0.0 << false << opaque(0xE58080) << opaque(0x660080);
+        QTest::newRow("hidden") << 1.0 << false << 0.0 << false << opaque(0xFFFFFF) << opaque(0x0000FF);
+        QTest::newRow("a pixel off: white at the edge")
+            << 1.0 << true << 1.0 << false << opaque(0xFFFFFF) << opaque(0xCC0000);
+        QTest::newRow("masked round: white in the corner")
+            << 1.0 << true << 0.0 << true << opaque(0xFFFFFF) << opaque(0xCC0000);
+    }
+    void backgroundUnderACover()
+    {
+        QFETCH(double, alpha);
+        QFETCH(bool, shown);
+        QFETCH(double, offset);
+        QFETCH(bool, masked);
+        QFETCH(QRgb, corner);
+        QFETCH(QRgb, middle);
+        platform::Stage stage(QSize(40, 40));
+        auto *beneath = new platform::Node(QStringLiteral("beneath"));
+        stage.root()->addChild(beneath);
+        QPainterPath square;
+        square.addRect(15, 15, 10, 10);
+        beneath->addShape(square, QColor(0x0000FF));
+        auto *screen = new platform::Node(QStringLiteral("screen"));
+        stage.root()->addChild(screen);
+        auto *cover = new platform::Node(QStringLiteral("cover"));
+        screen->addChild(cover);
+        QPainterPath all;
+        all.addRect(0, 0, 40, 40);
+        cover->addShape(all, QColor(0xCC0000));
+        cover->setAlpha(alpha);
+        cover->setVisible(shown);
+        cover->setPos(offset, offset);
+        if (masked)
+            cover->setMask(platform::Node::MaskShape::Ellipse, QRectF(0, 0, 40, 40));
+        auto near = [](const QImage &img, QPoint at, QRgb expected) {
+            const QRgb seen = img.pixel(at);
+            if (channelDistance(seen, expected) <= 1 && qAlpha(seen) == 255)
+                return true;
+            qWarning() << at << Qt::hex << seen << "not" << expected;
+            return false;
+        };
+        const QImage img = stage.grabImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(near(img, {0, 0}, corner));
+        QVERIFY(near(img, {20, 20}, middle));
+
+        // Nothing of that frame stays: without the cover, the next frame and a render of the
+        // scene by other means show what was beneath it.
+        cover->setVisible(false);
+        const QImage uncovered = stage.grabImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(near(uncovered, {0, 0}, opaque(0xFFFFFF)));
+        QVERIFY(near(uncovered, {20, 20}, opaque(0x0000FF)));
+        cover->setVisible(shown);
+        (void)stage.grabImage();
+        QImage other(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+        other.fill(Qt::white);
+        QPainter p(&other);
+        cover->setVisible(false);
+        stage.scene()->render(&p, QRectF(0, 0, 40, 40), QRectF(0, 0, 40, 40));
+        p.end();
+        QVERIFY(near(other.convertToFormat(QImage::Format_ARGB32), {20, 20}, opaque(0x0000FF)));
     }
 
     // Each corner is a quadratic curve with the corner as control point: it passes r/4 from

@@ -8,6 +8,9 @@
 StageFrames::StageFrames(platform::Stage &stage)
     : m_stage(stage), m_frame(stage.deviceSize(), QImage::Format_ARGB32_Premultiplied)
 {
+    // A screen's buffer is mapped long before a frame: the first frame does not pay for
+    // faulting in the image's pages.
+    m_frame.fill(Qt::white);
 }
 
 double StageFrames::render()

@@ -47,14 +47,7 @@ bool ListLoader::scrollListMoving() const
 
 void ListLoader::scrollListEndPosition()
 {
-    if (!scroller)
-        return;
-    // The end is exact only once every row is made.
-    if (list_mc && !list_mc->complete()) {
-        list_mc->realiseAll();
-        remeasure();
-    }
-    scroller->listeyiSonaGetir();
+    jumpToEnd();
 }
 
 void ListLoader::scrollListStartPosition()

@@ -163,19 +163,42 @@ void ListLoaderBase::updateWindow()
 {
     if (m_building || !list_mc || !scroller || !container)
         return;
-    const double top = m_viewTop - container->y();
-    const double bottom = top + m_viewHeight;
+    double top = m_viewTop - container->y();
     const double margin = std::max(0.0, m_viewHeight) / 2;
     const QPointer<ListRows> rows = list_mc;
+    const QPointer<ScrollList> list = scroller;
     m_building = true;
-    const bool grew = rows->realiseTo(bottom + margin);
+    double shift = 0;
+    const bool grew = rows->realiseWindow(top - margin, top + m_viewHeight + margin, top, shift);
+    // The rows in view stay where they are seen while the estimate above them changes.
+    if (shift != 0 && rows == list_mc && list == scroller)
+        scroller->shiftContent(-shift);
     m_building = false;
     // A row made here may have rebuilt the list.
     if (rows != list_mc || !scroller)
         return;
-    rows->showWindow(top - margin, bottom + margin);
-    if (grew)
+    top = m_viewTop - container->y();
+    rows->showWindow(top - margin, top + m_viewHeight + margin);
+    if (grew || shift != 0)
         refreshEstimate();
+}
+
+void ListLoaderBase::jumpToEnd()
+{
+    if (!scroller)
+        return;
+    // Only the rows near the end are made, placed by the estimated heights of those above;
+    // these come as the list scrolls up to them.
+    if (list_mc && !list_mc->complete()) {
+        m_building = true;
+        list_mc->realiseEnd(std::max(0.0, m_viewHeight) * 1.5);
+        m_building = false;
+        if (!scroller)
+            return;
+        remeasure();
+    }
+    if (scroller)
+        scroller->listeyiSonaGetir();
 }
 
 void ListLoaderBase::refreshEstimate()
@@ -183,7 +206,7 @@ void ListLoaderBase::refreshEstimate()
     // The rows not made yet count at the mean height of those made; as more are made the
     // content's height may change, and the scroller hears of it without anything else.
     const double h = drawBacking(m_measureP);
-    if (std::abs(h - m_contentHeight) < 0.5)
+    if (h == m_contentHeight)
         return;
     m_contentHeight = h;
     if (scroller)

@@ -34,6 +34,8 @@ protected:
     void remeasure();
     // The backing of a list that does not scroll.
     void drawStillBacking();
+    // Moves the content so that its end is at the view's bottom.
+    void jumpToEnd();
     void clickBtn(ListRow *row, const QString &text);
     [[nodiscard]] bool hasContainer() const { return container != nullptr; }
 

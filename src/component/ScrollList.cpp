@@ -181,6 +181,9 @@ void ScrollList::mouseMoveHandler(TouchEvent &event)
     else if (newY < low)
         y = (newY + low) / 2;
     placeContent(y);
+    // The owner may have shifted the content while it moved.
+    if (m_content)
+        y = m_content->y();
 
     const qint64 now = Clock::nowMs();
     if (now - t2 > SAMPLE_WINDOW_MS) {
@@ -268,6 +271,7 @@ void ScrollList::startThrow(double velocity)
     m_throwFrom = from;
     m_throwEnd = end;
     m_throwBump = bump;
+    m_throwToTop = natural > top;
     m_throwSeconds = seconds;
     m_throwStart = Clock::nowMs();
     auto alive = m_alive;
@@ -335,6 +339,32 @@ void ScrollList::setContentHeight(double contentHeight)
 {
     if (!m_destroyed)
         scrollListBarHeight = contentHeight;
+}
+
+void ScrollList::shiftContent(double dy)
+{
+    if (m_destroyed || !m_content || !std::isfinite(dy) || dy == 0)
+        return;
+    placeContent(m_content->y() + dy);
+    downPosition += dy;
+    y1 += dy;
+    y2 += dy;
+    yOffset -= dy;
+    // The content grew by -dy: the lower end moves with it, the top stays.
+    yOverlap = std::max(0.0, yOverlap - dy);
+    if (!m_throwFrame)
+        return;
+    if (!m_throwToTop) {
+        m_throwFrom += dy;
+        m_throwEnd += dy;
+        return;
+    }
+    // Still ending at the top: the part of the way left takes in the shift, so that the
+    // content is at its shifted place now and the motion stays smooth.
+    const double s = std::clamp(double(Clock::nowMs() - m_throwStart) / 1000.0 / m_throwSeconds, 0.0, 1.0);
+    const double rest = 1 - quinticOut(s);
+    if (rest > 1e-6)
+        m_throwFrom += dy / rest;
 }
 
 void ScrollList::listeyiBasaGetir()

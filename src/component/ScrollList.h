@@ -44,6 +44,9 @@ public:
     // For owners whose rows come into being as they scroll into view: the content's height
     // changed without anything else (no re-listening, no jump).
     void setContentHeight(double contentHeight);
+    // For those owners: the content's frame moved by dy under what is seen. The content moves
+    // by dy, and so does any drag or throw in progress, a throw to the top still ending there.
+    void shiftContent(double dy);
 
     static constexpr double DRAG_THRESHOLD = 7;
     static constexpr qint64 SAMPLE_WINDOW_MS = 50;
@@ -114,4 +117,5 @@ private:
     double m_throwFrom = 0;
     double m_throwEnd = 0;
     double m_throwBump = 0;
+    bool m_throwToTop = false;
 };

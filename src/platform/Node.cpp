@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -19,6 +20,36 @@ bool slowToFill(const QBrush &brush)
     default:
         return true; // gradients, patterns, textures
     }
+}
+
+// The rectangle that the path is, when it is one closed upright rectangle (as addRect makes).
+QRectF plainRect(const QPainterPath &path)
+{
+    if (path.elementCount() != 5)
+        return {};
+    const QRectF r = path.boundingRect();
+    if (r.isEmpty())
+        return {};
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if ((i == 0) != e.isMoveTo() || (i > 0 && !e.isLineTo()))
+            return {};
+        if ((e.x != r.left() && e.x != r.right()) || (e.y != r.top() && e.y != r.bottom()))
+            return {};
+        if (i > 0) {
+            const QPainterPath::Element p = path.elementAt(i - 1);
+            if ((e.x != p.x) == (e.y != p.y))
+                return {};
+        }
+    }
+    const QPainterPath::Element first = path.elementAt(0);
+    const QPainterPath::Element last = path.elementAt(4);
+    return first.x == last.x && first.y == last.y ? r : QRectF();
+}
+
+bool whole(double v)
+{
+    return std::abs(v - std::round(v)) < 1e-6;
 }
 
 // Paints the source's pixels in one colour, keeping each pixel's alpha.
@@ -182,7 +213,7 @@ void Node::clearGraphics()
 
 void Node::addShape(const QPainterPath &path, const QBrush &fill, const QPen &stroke)
 {
-    m_shapes.push_back({path, fill, stroke});
+    m_shapes.push_back({path, fill, stroke, plainRect(path)});
     QRectF r = path.boundingRect();
     if (stroke.style() != Qt::NoPen) {
         const double half = stroke.widthF() / 2;
@@ -402,7 +433,7 @@ QPainterPath Node::shape() const
 
 void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_shapes.empty())
+    if (m_shapes.empty() || m_covered)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_keepShapes && m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))
@@ -410,12 +441,48 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
     paintShapes(*painter);
 }
 
+bool Node::coversOpaquely(const QRectF &sceneRect) const
+{
+    if (m_shapes.empty())
+        return false;
+    const Shape &s = m_shapes.front();
+    if (s.rect.isNull() || s.rect.width() < sceneRect.width() || s.rect.height() < sceneRect.height() ||
+        s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255)
+        return false;
+    if (!isVisible() || effectiveOpacity() < 1.0)
+        return false;
+    for (const QGraphicsItem *i = this; i; i = i->parentItem()) {
+        if (i->graphicsEffect() || (i->flags() & (ItemClipsToShape | ItemClipsChildrenToShape)))
+            return false;
+    }
+    const QTransform t = sceneTransform();
+    return t.type() <= QTransform::TxScale && t.mapRect(s.rect).contains(sceneRect);
+}
+
+bool Node::fillsWholePixels(QPainter &painter, const Shape &s)
+{
+    // An opaque upright rectangle on whole device pixels covers them all or not at all, with
+    // or without antialiasing: a plain fill paints the very same pixels, far faster.
+    if (s.rect.isNull() || s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255 ||
+        painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (!painter.device() || painter.device()->devicePixelRatio() != 1)
+        return false;
+    const QTransform t = painter.combinedTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    const QRectF d = t.mapRect(s.rect);
+    return whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom());
+}
+
 void Node::paintShapes(QPainter &painter) const
 {
     for (const Shape &s : m_shapes) {
         const bool invisibleFill =
             s.fill.style() == Qt::NoBrush || (s.fill.style() == Qt::SolidPattern && s.fill.color().alpha() == 0);
-        if (!invisibleFill)
+        if (!invisibleFill && fillsWholePixels(painter, s))
+            painter.fillRect(s.rect, s.fill.color());
+        else if (!invisibleFill)
             painter.fillPath(s.path, s.fill);
         if (s.stroke.style() != Qt::NoPen)
             painter.strokePath(s.path, s.stroke);

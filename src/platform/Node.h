@@ -92,6 +92,12 @@ public:
     // Clips the node's own drawing and its children (and taps) to the shape.
     void setMask(MaskShape shape, const QRectF &rect = QRectF());
     [[nodiscard]] MaskShape maskShape() const { return m_mask; }
+    // True when the node is shown and its own drawing paints every pixel of the scene's rect
+    // opaquely (its first shape an opaque rectangle over it all, nothing clipping or tinting it).
+    [[nodiscard]] bool coversOpaquely(const QRectF &sceneRect) const;
+    // For the stage, during one frame: the node's own drawing lies under an opaque cover and is
+    // not painted (its children are).
+    void setCovered(bool covered) { m_covered = covered; }
     [[nodiscard]] bool maskContains(const QPointF &local) const;
 
     // Keeps a device-pixel picture of the node and its children (rows of long lists).
@@ -125,6 +131,7 @@ private:
         QPainterPath path;
         QBrush fill;
         QPen stroke;
+        QRectF rect;  // the path when it is a plain upright rectangle, else null
     };
     struct ListenerEntry {
         int id;
@@ -134,6 +141,7 @@ private:
     void updateBounds();
     void shapesChanged();
     void paintShapes(QPainter &painter) const;
+    [[nodiscard]] static bool fillsWholePixels(QPainter &painter, const Shape &s);
 
     QString m_name;
     std::vector<Shape> m_shapes;
@@ -152,6 +160,7 @@ private:
     // Translucent and gradient fills are many times slower to fill than to blit, so such
     // shapes are drawn once at device pixels and blitted; opaque ones are cheaper drawn.
     bool m_keepShapes = false;
+    bool m_covered = false;
     KeptDrawing m_keptShapes;
 };
 

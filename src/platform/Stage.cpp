@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
 
 namespace platform {
 
@@ -64,6 +65,11 @@ Stage::Stage(QSize deviceSize, QWidget *parent)
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setBackgroundBrush(Qt::white);
+    // The white comes from the background brush alone (left out under an opaque backdrop),
+    // not also from the viewport's own fill, nor from the window's beneath the viewport,
+    // which covers it all.
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(deviceSize);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -138,6 +144,59 @@ bool Stage::tapNamed(const QString &name)
         r = node->boundingRect();
     tap(node->mapToScene(r.center()));
     return true;
+}
+
+void Stage::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Screens lie on full-screen opaque backdrops near the root. Whatever is drawn before the
+    // topmost of them (the background's fill, the nodes' own drawings beneath it in the first
+    // levels of the tree) would be painted over entirely: it is left out of this frame.
+    uncover();
+    const QRectF stage = sceneRect();
+    std::vector<Node *> before;
+    size_t coverAt = 0;
+    bool found = false;
+    std::function<void(QGraphicsItem *, int)> visit = [&](QGraphicsItem *item, int depth) {
+        for (QGraphicsItem *child : item->childItems()) {
+            auto *node = qobject_cast<Node *>(child->toGraphicsObject());
+            if (!node || !node->isVisible())
+                continue;
+            if (node->coversOpaquely(stage)) {
+                coverAt = before.size();
+                found = true;
+            }
+            before.push_back(node);
+            if (depth > 0)
+                visit(node, depth - 1);
+        }
+    };
+    if (rect.intersected(stage) == rect)
+        visit(m_root, 3);
+    if (!found) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    for (size_t i = 0; i < coverAt; ++i) {
+        if (before[i]->cacheMode() == QGraphicsItem::NoCache) {
+            before[i]->setCovered(true);
+            m_covered.push_back(before[i]);
+        }
+    }
+}
+
+void Stage::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    uncover();
+    QGraphicsView::drawForeground(painter, rect);
+}
+
+void Stage::uncover()
+{
+    for (const QPointer<Node> &node : m_covered) {
+        if (node)
+            node->setCovered(false);
+    }
+    m_covered.clear();
 }
 
 QImage Stage::grabImage()

@@ -7,6 +7,8 @@
 
 #include <QGraphicsView>
 #include <QImage>
+#include <QPointer>
+#include <vector>
 
 namespace platform {
 
@@ -46,14 +48,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     void deliver(const QString &phase, QPointF stagePos);
+    void uncover();
 
     QGraphicsScene *m_scene;
     Node *m_root;
     QSize m_size;
     bool m_pressed = false;
+    // Nodes whose own drawing the frame being painted leaves out.
+    std::vector<QPointer<Node>> m_covered;
 };
 
 } // namespace platform
