@@ -3,13 +3,18 @@
 #include "platform/Bitmap.h"
 #include "platform/Network.h"
 #include "platform/PictureDecoder.h"
+#include "platform/ReplyGuard.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
+#include "settings/SettingsFile.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+
+#include <memory>
 
 platform::Symbol *ImageLoader::movieClipLoader(platform::Node *parent, const QString &symbol, const QString &name,
                                                double alpha, double x, double y, bool buttonMode, bool visible,
@@ -39,13 +44,15 @@ void ImageLoader::movieClipColorChange(platform::Node *clip, quint32 color)
 }
 
 void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, const QString &url, double x, double y,
-                                  std::function<void()> onError)
+                                  std::function<void()> onError, QSizeF box)
 {
     Q_UNUSED(scene);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    if (!clip) {
-        // Nothing to load into; still report it the way every failure is reported.
+    // Pictures follow the service's address rule (https, or http to a loopback host), on any host.
+    const QUrl address(url);
+    if (!clip || !address.isValid() || !SettingsFile::isAcceptableHost(address.toString(QUrl::RemoveQuery))) {
+        // Nothing to load; still report it the way every failure is reported.
         if (onError)
             QTimer::singleShot(0, std::move(onError));
         return;
@@ -54,20 +61,39 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     clip->addChild(picture);
     picture->setXY(0, 0);
 
-    QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(QUrl(url)));
+    QNetworkRequest request = platform::Network::request(address);
+    platform::ReplyGuard::verifyRedirects(request);
+    QNetworkReply *reply = platform::Network::manager()->get(request);
+    platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Any);
     QPointer<platform::Bitmap> target(picture);
     // A picture removed before its answer needs the answer no more.
     QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
-    // A picture larger than any the app shows is cut off before it fills the memory.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > platform::PictureDecoder::maxBytes || total > platform::PictureDecoder::maxBytes)
+    // A picture larger than any the app shows is cut off before it fills the memory, whether
+    // or not its length was announced.
+    auto body = std::make_shared<QByteArray>();
+    auto overCap = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overCap] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > platform::PictureDecoder::maxBytes) {
+            *overCap = true;
             reply->abort();
+        }
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, onError = std::move(onError)] {
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, overCap] {
+        if (*overCap || platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes))
+            return;
+        *overCap = true;
+        *body = QByteArray();
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, body, overCap, box,
+                                                             onError = std::move(onError)] {
         reply->deleteLater();
         QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image = platform::PictureDecoder::decode(reply->readAll());
+        if (reply->error() == QNetworkReply::NoError && !*overCap &&
+            platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes) &&
+            reply->bytesAvailable() == 0)
+            image = platform::PictureDecoder::decodeToCover(*body, box);
+        *body = QByteArray();
         if (!target)
             return;
         if (image.isNull()) {

@@ -23,9 +23,9 @@ std::array<int, 128> positions(const QString &alphabet)
     return pos;
 }
 
-QString map(const QString &text, const std::array<char16_t, 128> &table)
+// In place when the text is not shared, so a large answer is not held twice.
+QString map(QString out, const std::array<char16_t, 128> &table)
 {
-    QString out = text;
     char16_t *p = reinterpret_cast<char16_t *>(out.data());
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (p[i] < 128)
@@ -79,22 +79,22 @@ const PhpCrypto::Tables &PhpCrypto::currentTables()
     return tables;
 }
 
-QString PhpCrypto::encrypto(const QString &text, const Tables &tables)
+QString PhpCrypto::encrypto(QString text, const Tables &tables)
 {
-    return map(text, tables.encode);
+    return map(std::move(text), tables.encode);
 }
 
-QString PhpCrypto::decrypt(const QString &text, const Tables &tables)
+QString PhpCrypto::decrypt(QString text, const Tables &tables)
 {
-    return map(text, tables.decode);
+    return map(std::move(text), tables.decode);
 }
 
-QString PhpCrypto::encrypto(const QString &text)
+QString PhpCrypto::encrypto(QString text)
 {
-    return Config::encrypto ? encrypto(text, currentTables()) : text;
+    return Config::encrypto ? encrypto(std::move(text), currentTables()) : text;
 }
 
-QString PhpCrypto::decrypt(const QString &text)
+QString PhpCrypto::decrypt(QString text)
 {
-    return Config::encrypto ? decrypt(text, currentTables()) : text;
+    return Config::encrypto ? decrypt(std::move(text), currentTables()) : text;
 }

@@ -195,10 +195,10 @@ std::optional<QStringList> Hesabim::readAccount(const QString &answer)
     // A refusal holds no details; taken as fields it would show "r=x" as the e-mail address.
     if (ServiceAnswer::isRefusal(answer))
         return std::nullopt;
-    const QStringList f = answer.split(QLatin1Char('~'));
+    const QList<QStringView> f = ServiceAnswer::firstFields(answer, 6);
     QStringList details;
     for (int i = 0; i < 6; ++i)
-        details.append(f.value(i));
+        details.append(f.value(i).toString());
     return details;
 }
 

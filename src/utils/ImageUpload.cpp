@@ -59,10 +59,13 @@ void ImageUpload::download()
 {
     m_holder->setAlpha(0);
     QPointer<ImageUpload> self(this);
-    ImageLoader::clipImageLoader(this, m_holder, m_url, 0, 0, [self] {
-        if (self)
-            self->fail();
-    });
+    ImageLoader::clipImageLoader(
+        this, m_holder, m_url, 0, 0,
+        [self] {
+            if (self)
+                self->fail();
+        },
+        QSizeF(m_width, m_height));
     // The loader reports only failures; arrival shows as the holder getting a width.
     m_frames = new QTimer(this);
     m_frames->setInterval(frameMs);
@@ -76,9 +79,10 @@ void ImageUpload::watch()
         return;
     m_frames->stop();
     platform::Bitmap *picture = pictureIn(m_holder);
-    // The loader decodes whatever arrives; a picture this large is refused like a failed load.
+    // The loader refuses what is too large; a picture put there otherwise is held to the same.
     constexpr int maxSide = platform::PictureDecoder::maxSide;
-    if (!picture || picture->image().width() > maxSide || picture->image().height() > maxSide) {
+    if (!picture || picture->image().width() > maxSide || picture->image().height() > maxSide ||
+        qint64(picture->image().width()) * picture->image().height() > platform::PictureDecoder::maxPixels) {
         if (picture)
             m_holder->removeChild(picture);
         fail();
