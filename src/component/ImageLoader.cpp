@@ -6,7 +6,6 @@
 #include "platform/ReplyGuard.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
-#include "settings/SettingsFile.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -49,10 +48,9 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     Q_UNUSED(scene);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    // Pictures follow the service's address rule (https, or http to a loopback host), on any host.
     const QUrl address(url);
-    if (!clip || !address.isValid() || !SettingsFile::isAcceptableHost(address.toString(QUrl::RemoveQuery))) {
-        // Nothing to load; still report it the way every failure is reported.
+    if (!clip) {
+        // Nothing to load into; still report it the way every failure is reported.
         if (onError)
             QTimer::singleShot(0, std::move(onError));
         return;
@@ -64,6 +62,8 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     QNetworkRequest request = platform::Network::request(address);
     platform::ReplyGuard::verifyRedirects(request);
     QNetworkReply *reply = platform::Network::manager()->get(request);
+    // A redirect may lead to another host, but only to one the address rule allows (https, or
+    // http to a loopback host).
     platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Any);
     QPointer<platform::Bitmap> target(picture);
     // A picture removed before its answer needs the answer no more.

@@ -202,6 +202,11 @@ std::optional<QStringList> Hesabim::readAccount(const QString &answer)
     return details;
 }
 
+bool Hesabim::updateAccepted(const QString &answer)
+{
+    return !ServiceAnswer::isRefusal(answer);
+}
+
 void Hesabim::getAccountSuccess(const QString &answer)
 {
     if (const auto d = readAccount(answer)) {
@@ -249,7 +254,7 @@ void Hesabim::phoneUpdate(const QString &phone)
     connect(php, &PhpData::dataLoaded, this, [self, userId, phone, failed](const DataReturnEvent &e) {
         if (!self || userId != User_db::ID)
             return;
-        if (ServiceAnswer::isRefusal(e.item)) {
+        if (!updateAccepted(e.item)) {
             failed();
             return;
         }
@@ -302,7 +307,7 @@ void Hesabim::mailUpdate(const QString &mail)
     connect(php, &PhpData::dataLoaded, this, [self, userId, mail, failed](const DataReturnEvent &e) {
         if (!self || userId != User_db::ID)
             return;
-        if (ServiceAnswer::isRefusal(e.item)) {
+        if (!updateAccepted(e.item)) {
             failed();
             return;
         }
