@@ -52,7 +52,8 @@ QString normalisedPath(const QUrl &url)
 
 bool isPlainJpegName(const QString &name, QString *stem)
 {
-    static const QRegularExpression re(QStringLiteral("^([A-Za-z0-9_-]{1,64})\\.jpg$"));
+    // \z, not $: "$" also matches before a last line break ("101.jpg\n").
+    static const QRegularExpression re(QStringLiteral("\\A([A-Za-z0-9_-]{1,64})\\.jpg\\z"));
     const auto m = re.match(name);
     if (!m.hasMatch())
         return false;

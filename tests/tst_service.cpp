@@ -210,6 +210,7 @@ private slots:
         QTest::newRow("encoded folder") << "..%2F101.jpg" << 400;
         QTest::newRow("absolute") << "/etc/passwd" << 400;
         QTest::newRow("other extension") << "101.php" << 400;
+        QTest::newRow("a line break after the name") << "101.jpg%0A" << 400;
         QTest::newRow("no name") << "" << 400;
         QTest::newRow("unknown staff id") << "999.jpg" << 404;
     }
