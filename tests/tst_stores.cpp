@@ -298,8 +298,8 @@ private slots:
         QVERIFY(!Image_db::upload(c).isNull());
         QVERIFY(!Image_db::upload(d).isNull());
         // a is the least recent now, but still shown: c goes instead.
-        Image_db::upload(c);
-        Image_db::upload(d);
+        (void)Image_db::upload(c);
+        (void)Image_db::upload(d);
         Image_db::save(e, big(0xFFFFFF));
         QVERIFY(!Image_db::upload(a).isNull());
         QVERIFY(Image_db::upload(c).isNull());
