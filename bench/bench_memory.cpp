@@ -208,8 +208,8 @@ int main(int argc, char **argv)
     StageFrames::settle(200);
     const double above = statusMb("VmHWM") - resting;
     const double answerMb = double(ANSWER) / (1024.0 * 1024.0);
-    table.add(QStringLiteral("peak above resting, reading a 10 MB list answer (%1 rows)").arg(Uyari_db::list_ar.size()),
-              above, mb, QStringLiteral("<= %1").arg(6 * answerMb, 0, 'f', 1));
+    table.add(QStringLiteral("peak above resting, a 10 MB list answer of %1 rows").arg(Uyari_db::list_ar.size()), above,
+              mb, QStringLiteral("<= %1").arg(6 * answerMb, 0, 'f', 1));
     table.add(QStringLiteral("  as a multiple of the answer's size"), above / answerMb, QStringLiteral("x"),
               QStringLiteral("<= 6"));
 
