@@ -1,4 +1,6 @@
-// Full frames of the home screen and of the account screen at 1080 x 1920 offscreen, with the
+// Full frames of the home, account, leave, expense, attendance and inventory screens, the task
+// dashboard, the visit calendar in both modes, the reports and a period's list, and the agenda
+// with its day pane at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The frames of a 5,000-row list
 // being dragged and thrown are in bench_lists.
@@ -9,10 +11,14 @@
 #include "support/StageFrames.h"
 #include "component/PlaceholderScreen.h"
 #include "component/Screen.h"
+#include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/TaskManager.h"
+#include "platform/BusyDialog.h"
 #include "platform/Stage.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -65,6 +71,70 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("Hesabim"), QStringLiteral("account screen"));
+
+    // The self-service screens, each opened from the home screen with its first tab loaded.
+    for (const auto &[id, close, screen, what] :
+         {std::tuple{"MenuIzinStart", "IzinClose", "Vacation", "leave screen"},
+          std::tuple{"MenuHarcamalarStart", "HarcamalarClose", "Harcamalar", "expense screen"},
+          std::tuple{"MenuGirisStart", "GirisClose", "GirisCikis", "attendance screen"},
+          std::tuple{"MenuEnvanterStart", "EnvanterClose", "Envanter", "inventory screen"}}) {
+        app.raise(QStringLiteral("AccountClose"));
+        app.raise(QString::fromLatin1(id));
+        if (!AppHarness::waitFor([&] { return shown(QString::fromLatin1(screen)); }, 10000)) {
+            std::fprintf(stderr, "bench_frames: the %s did not come\n", what);
+            return 1;
+        }
+        StageFrames::settle(500);
+        report(table, app, QString::fromLatin1(screen), QString::fromLatin1(what));
+        app.raise(QString::fromLatin1(close));
+    }
+
+    // The task module's dashboard, once its start-up loads have landed.
+    app.raise(QStringLiteral("MenuGorevStart"));
+    auto *module = qobject_cast<TaskManager *>(app.screen(QStringLiteral("TaskManager")));
+    if (!module || !AppHarness::waitFor([&] { return module->dashboard() && module->dashboard()->summaryText(1) != QLatin1String("0 / 0"); },
+                                        10000)) {
+        std::fprintf(stderr, "bench_frames: the task dashboard did not come (%s)\n", qPrintable(app.shownScreens().join(u',')));
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task dashboard"));
+
+    // The visit screens: each step raised or tapped, then its answer awaited.
+    auto step = [&](const QString &id, const QString &screen, const QString &tap = QString()) {
+        if (!id.isEmpty())
+            app.raise(id);
+        if (!tap.isEmpty() && !app.stage().tapNamed(tap))
+            return false;
+        const bool ok = AppHarness::waitFor([&] { return shown(screen); }, 10000) &&
+                        AppHarness::waitFor([] { return !platform::BusyDialog::instance()->isShowing(); }, 10000);
+        if (!ok)
+            std::fprintf(stderr, "bench_frames: %s did not come (%s)\n", qPrintable(screen), qPrintable(app.shownScreens().join(u',')));
+        StageFrames::settle(500);
+        return ok;
+    };
+    app.raise(QStringLiteral("GorevClose"));
+    if (!step(QStringLiteral("MenuTakvimStart"), QStringLiteral("Takvim")))
+        return 1;
+    report(table, app, QStringLiteral("Takvim"), QStringLiteral("visit calendar, list"));
+    if (!step(QString(), QStringLiteral("Takvim"), QStringLiteral("listMenu_btn")))
+        return 1;
+    report(table, app, QStringLiteral("Takvim"), QStringLiteral("visit calendar, grid"));
+    app.raise(QStringLiteral("TakvimClose"));
+    if (!step(QStringLiteral("MenuRaporStart"), QStringLiteral("Rapor")))
+        return 1;
+    report(table, app, QStringLiteral("Rapor"), QStringLiteral("reports"));
+    if (!step(QString(), QStringLiteral("Bugun"), QStringLiteral("1_rapor_mc")))
+        return 1;
+    report(table, app, QStringLiteral("Bugun"), QStringLiteral("period list"));
+    app.raise(QStringLiteral("BugunClose"));
+    app.raise(QStringLiteral("RaporClose"));
+    if (!step(QStringLiteral("MenuAjandaStart"), QStringLiteral("Ajanda")))
+        return 1;
+    report(table, app, QStringLiteral("Ajanda"), QStringLiteral("agenda"));
+    if (!step(QString(), QStringLiteral("Ajanda"), QStringLiteral("20_date_mc")))
+        return 1;
+    report(table, app, QStringLiteral("Ajanda"), QStringLiteral("agenda day pane"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image after 10 unmeasured, "
                               "pictures and answers loaded").arg(FRAMES));

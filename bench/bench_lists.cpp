@@ -1,15 +1,23 @@
-// Lists of election contacts (three labels and an icon a row) at 1080 x 1920 offscreen: build
-// and first frame for 1,000, 5,000 and 20,000 rows beside Qt's QListView over a model of the
-// same rows, and the frames of a 5,000-row list dragged and thrown. One table row per figure.
+// The election contact list (the app's own contact rows on the paging list) at 1080 x 1920
+// offscreen: build and first frame for 1,000, 5,000 and 20,000 rows beside Qt's QListView over
+// a model of the same rows, and the frames of a 5,000-row list dragged and thrown; then other
+// screens' lists with their real rows. One table row per figure.
 
 #include "support/BenchTable.h"
-#include "support/ContactRow.h"
 #include "component/ListLoader.h"
+#include "component/PageListLoader.h"
 #include "component/ScrollList.h"
+#include "data/Bugun_db.h"
+#include "data/SecimStatus.h"
+#include "data/User_db.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/FrameTicker.h"
 #include "platform/Stage.h"
+#include "screens/listClip/BugunListClip.h"
+#include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/ReferansSecimListClip.h"
+#include "screens/listClip/VacationTalepListClip.h"
 #include "settings/App.h"
 
 #include <QAbstractListModel>
@@ -30,20 +38,38 @@ constexpr QSize SCREEN(1080, 1920);
 const int SIZES[] = {1000, 5000, 20000};
 constexpr int RUNS = 5;
 
-// The same rows for QListView: three lines and the same icon.
+// The contacts every list shows: the name and the status line of the real rows.
+void fillContacts(int count)
+{
+    static const char *const first[] = {"Ayşe", "Mehmet", "Zeynep", "Mustafa", "Elif", "Çağrı", "Gülşen", "İbrahim"};
+    static const char *const last[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan"};
+    User_db::referans_secim_ar.clear();
+    User_db::referans_secim_ar.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString code = QString::number(i % 6);
+        User_db::referans_secim_ar.append(
+            {QString::number(200000 + i),
+             QStringLiteral("%1 %2 (%3)").arg(QString::fromUtf8(first[i % 8]), QString::fromUtf8(last[(i / 8) % 8])).arg(10000 + i),
+             QStringLiteral("0532 100 %1").arg(i % 10000, 4, 10, QLatin1Char('0')), QString(), code,
+             SecimStatus::getStatus(code), QStringLiteral("2026-12-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))});
+    }
+    User_db::secim_filter_type = QStringLiteral("-1");
+    User_db::secim_user_search.clear();
+}
+
+// The same rows for QListView: the name over the status line.
 class ContactModel : public QAbstractListModel {
 public:
-    ContactModel(int count, QIcon icon, QSize rowSize) : m_count(count), m_icon(std::move(icon)), m_size(rowSize) {}
+    ContactModel(int count, QSize rowSize) : m_count(count), m_size(rowSize) {}
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_count; }
     QVariant data(const QModelIndex &index, int role) const override
     {
         const int i = index.row();
         switch (role) {
-        case Qt::DisplayRole:
-            return QString(ContactRow::nameOf(i) + QLatin1Char('\n') + ContactRow::phoneOf(i) + QLatin1Char('\n') +
-                           ContactRow::statusOf(i));
-        case Qt::DecorationRole:
-            return m_icon;
+        case Qt::DisplayRole: {
+            const User_db::SecimContactRecord &r = User_db::referans_secim_ar.at(i);
+            return QString(r.name + QLatin1Char('\n') + r.durum + QStringLiteral(" / ") + r.date);
+        }
         case Qt::SizeHintRole:
             return m_size;
         default:
@@ -53,7 +79,6 @@ public:
 
 private:
     int m_count;
-    QIcon m_icon;
     QSize m_size;
 };
 
@@ -70,15 +95,12 @@ public:
         m_stage.root()->addChild(m_screen);
         platform::Clock::setSource([this] { return m_now; });
         platform::FrameTicker::instance().setManual(true);
-        QPixmap glyph(QSize(64, 64));
-        glyph.fill(Qt::transparent);
-        {
-            QPainter p(&glyph);
-            p.setFont(platform::Fonts::font(platform::Fonts::ICONS, 56));
-            p.setPen(QColor(0x0066FF));
-            p.drawText(glyph.rect(), Qt::AlignCenter, QString(QChar(0xe0cd)));
-        }
-        m_icon = QIcon(glyph);
+        fillContacts(SIZES[std::size(SIZES) - 1]);
+        // The peer's rows are as high as ours.
+        auto *row = new ReferansSecimListClip(0);
+        m_screen->addChild(row);
+        m_rowSize = QSize(SCREEN.width(), int(row->height()));
+        m_screen->removeChild(row);
     }
 
     void render()
@@ -87,26 +109,116 @@ public:
         m_stage.render(&p, QRectF(), QRect(0, 0, SCREEN.width(), SCREEN.height()));
     }
 
-    ListLoader *newList(int rows)
+    // The contact list as the screen has it; the list that does not scroll makes every row.
+    // Another screen's rows go on the plain list, as those screens have them.
+    ListLoaderBase *newList(int rows, bool scroll = true, const RowFactory &ownRows = {})
     {
-        auto *list = new ListLoader(100 * App::scale, 0, rowClass<ContactRow>(), rows);
-        m_screen->addChild(list);
+        ListLoaderBase *list = nullptr;
+        if (ownRows) {
+            auto *plain = new ListLoader(100 * App::scale, 0, ownRows, rows);
+            m_screen->addChild(plain);
+            plain->initialize(0, QVariant(), scroll);
+            list = plain;
+        } else if (scroll) {
+            auto *paged = new PageListLoader(100 * App::scale, 0, rowClass<ReferansSecimListClip>(), rows);
+            m_screen->addChild(paged);
+            paged->initialize(rows, 1);
+            list = paged;
+        } else {
+            auto *still = new ListLoader(100 * App::scale, 0, rowClass<ReferansSecimListClip>(), rows);
+            m_screen->addChild(still);
+            still->initialize(0, QVariant(), false);
+            list = still;
+        }
         return list;
     }
-    void dropList(ListLoader *list)
+    template <class T>
+    static T *find(Node *node)
     {
-        m_screen->removeChild(list);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (Node *child : node->children()) {
+            if (auto *hit = qobject_cast<T *>(child))
+                return hit;
+            if (T *deeper = find<T>(child))
+                return deeper;
+        }
+        return nullptr;
     }
 
-    double buildAndFirstFrame(int rows, bool scroll = true)
+    // The expense items list: its one row draws every item of the answer.
+    static QString expenseAnswer(int items)
+    {
+        QString out;
+        for (int i = 0; i < items; ++i)
+            out += QStringLiteral("%1~2026-12-%2~Toplantı dönüşü taksi~%3.%4~%5~Üye İlişkileri~Ulaşım|")
+                       .arg(i + 1)
+                       .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(40 + i % 300)
+                       .arg(i % 100, 2, 10, QLatin1Char('0'))
+                       .arg(i % 3 == 0 ? 1 : 0);
+        return out;
+    }
+    ListLoaderBase *expenseList(int items)
+    {
+        auto *list = new ListLoader(100 * App::scale, 0, rowClass<HarcamalarListClip>(), 1);
+        m_screen->addChild(list);
+        list->initialize();
+        if (HarcamalarListClip *row = find<HarcamalarListClip>(list))
+            row->harcamaSuccess(expenseAnswer(items));
+        return list;
+    }
+    double expenseBuildAndFirstFrame(int items)
     {
         std::vector<double> runs;
         for (int r = 0; r < RUNS; ++r) {
             QElapsedTimer t;
             t.start();
-            ListLoader *list = newList(rows);
-            list->initialize(0, QVariant(), scroll);
+            ListLoaderBase *list = expenseList(items);
+            render();
+            runs.push_back(msSince(t));
+            dropList(list);
+        }
+        return BenchTable::median(runs);
+    }
+    // Frames of one drag down the expense list, as for the contact rows.
+    std::vector<double> expenseDrag(int items)
+    {
+        ListLoaderBase *list = expenseList(items);
+        render();
+        std::vector<double> drag;
+        for (int gesture = 0; gesture < 3; ++gesture) {
+            double y = 1700;
+            m_stage.press({540, y});
+            for (int i = 0; i < 60; ++i) {
+                m_now += 8;
+                y -= 24;
+                QElapsedTimer t;
+                t.start();
+                m_stage.move({540, y});
+                render();
+                drag.push_back(msSince(t));
+            }
+            m_stage.release({540, y});
+            while (platform::FrameTicker::instance().listenerCount() > 0) {
+                m_now += 8;
+                platform::FrameTicker::instance().advance();
+            }
+        }
+        dropList(list);
+        return drag;
+    }
+    void dropList(ListLoaderBase *list)
+    {
+        m_screen->removeChild(list);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    double buildAndFirstFrame(int rows, bool scroll = true, const RowFactory &ownRows = {})
+    {
+        std::vector<double> runs;
+        for (int r = 0; r < RUNS; ++r) {
+            QElapsedTimer t;
+            t.start();
+            ListLoaderBase *list = newList(rows, scroll, ownRows);
             render();
             runs.push_back(msSince(t));
             dropList(list);
@@ -117,15 +229,14 @@ public:
     double listViewBuildAndFirstFrame(int rows)
     {
         std::vector<double> runs;
-        const QSize rowSize(SCREEN.width(), int(ContactRow::HEIGHT * App::scale));
+        const QSize rowSize = m_rowSize;
         for (int r = 0; r < RUNS; ++r) {
             QElapsedTimer t;
             t.start();
-            ContactModel model(rows, m_icon, rowSize);
+            ContactModel model(rows, rowSize);
             QListView view;
             view.setUniformItemSizes(true);
             view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            view.setIconSize(QSize(64, 64));
             view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
             view.setModel(&model);
             view.resize(SCREEN);
@@ -139,10 +250,9 @@ public:
     }
 
     // Frames of a drag (finger moving 24 px every 8 ms) and of the throw after it.
-    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling)
+    void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling, const RowFactory &ownRows = {})
     {
-        ListLoader *list = newList(rows);
-        list->initialize();
+        ListLoaderBase *list = newList(rows, true, ownRows);
         render();
         for (int gesture = 0; gesture < 6; ++gesture) {
             double y = 1700;
@@ -172,12 +282,10 @@ public:
     // QListView scrolled by the same steps, one frame each.
     std::vector<double> listViewScrollFrames(int rows, int frames)
     {
-        const QSize rowSize(SCREEN.width(), int(ContactRow::HEIGHT * App::scale));
-        ContactModel model(rows, m_icon, rowSize);
+        ContactModel model(rows, m_rowSize);
         QListView view;
         view.setUniformItemSizes(true);
         view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setIconSize(QSize(64, 64));
         view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
         view.setModel(&model);
         view.resize(SCREEN);
@@ -200,7 +308,7 @@ private:
     QImage m_frame;
     Node *m_screen = nullptr;
     qint64 m_now = 1'000'000;
-    QIcon m_icon;
+    QSize m_rowSize;
 };
 
 } // namespace
@@ -248,6 +356,51 @@ int main(int argc, char **argv)
     }
     table.add(QStringLiteral("  QListView scroll frame, 5000 rows (median)"), T::median(qt), ms, QStringLiteral("-"),
               QStringLiteral("1.00"));
+    // The leave requests with their real rows: three lines, two ticks, a pencil on some.
+    for (int i = 0; i < 5000; ++i) {
+        const QString day = QStringLiteral("2030-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        User_db::talep_ar.append({day, day, QStringLiteral("Yıllık İzin"), QStringLiteral("%1 gün").arg(1 + i % 9),
+                                  QString::number(i % 7), i % 5 == 0 ? QStringLiteral("Birim amirinin onayı ile") : QString(),
+                                  QString::number(i)});
+    }
+    const RowFactory talep = rowClass<VacationTalepListClip>();
+    table.add(QStringLiteral("leave requests build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, talep),
+              ms, QStringLiteral("<= 150"));
+    std::vector<double> talepDrag;
+    std::vector<double> talepFling;
+    bench.dragAndThrow(5000, talepDrag, talepFling, talep);
+    table.add(QStringLiteral("leave requests drag frame, 5000 rows (median)"), T::median(talepDrag), ms, target,
+              T::ratio(T::median(talepDrag), T::median(qt)));
+    table.add(QStringLiteral("leave requests throw frame, 5000 rows (median)"), T::median(talepFling), ms, target,
+              T::ratio(T::median(talepFling), T::median(qt)));
+    for (int items : {50, 500}) {
+        table.add(QStringLiteral("expense items list build + first frame, %1 items").arg(items),
+                  bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("-"));
+    }
+    const std::vector<double> expenseDrag = bench.expenseDrag(500);
+    table.add(QStringLiteral("expense items drag frame, 500 items (median)"), T::median(expenseDrag), ms, target);
+    table.add(QStringLiteral("expense items drag frame, 500 items (p95)"), T::percentile(expenseDrag, 0.95), ms, target);
+    table.add(QStringLiteral("expense items drag frame, 500 items (max)"), T::percentile(expenseDrag, 1.0), ms, target);
+    // The visit calendar's list mode: a picture placeholder, a name and a time, an arrow.
+    for (int i = 0; i < 5000; ++i) {
+        Bugun_db::Record r;
+        r.r_id = QString::number(i);
+        r.sicil_no = QString::number(52000 + i);
+        r.name = QStringLiteral("Üye %1 Yılmaz").arg(i);
+        r.r_tarih = QStringLiteral("2030-%1-%2 10:30:00").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        r.fields = 12;
+        Bugun_db::list_ar.append(r);
+    }
+    const RowFactory visits = rowClass<BugunListClip>();
+    table.add(QStringLiteral("visit calendar list build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, visits), ms, QStringLiteral("<= 150"));
+    std::vector<double> visitDrag;
+    std::vector<double> visitFling;
+    bench.dragAndThrow(5000, visitDrag, visitFling, visits);
+    table.add(QStringLiteral("visit calendar list drag frame, 5000 rows (median)"), T::median(visitDrag), ms, target,
+              T::ratio(T::median(visitDrag), T::median(qt)));
+    table.add(QStringLiteral("visit calendar list throw frame, 5000 rows (median)"), T::median(visitFling), ms, target,
+              T::ratio(T::median(visitFling), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen").arg(SCREEN.width()).arg(SCREEN.height()));
     table.print();

@@ -96,9 +96,9 @@ int main(int argc, char **argv)
     const double copyRate = mbPerSecond(bytes, memcpyMs);
     const QString label = QStringLiteral("%1 rows, %2 MB").arg(ROWS).arg(double(bytes) / 1e6, 0, 'f', 1);
     table.add(QStringLiteral("scramble, %1").arg(label), mbPerSecond(bytes, encodeMs), QStringLiteral("MB/s"),
-              QStringLiteral("-"), BenchTable::ratio(mbPerSecond(bytes, encodeMs), copyRate));
+              QStringLiteral(">= 0.25x"), BenchTable::ratio(mbPerSecond(bytes, encodeMs), copyRate));
     table.add(QStringLiteral("unscramble, %1").arg(label), mbPerSecond(bytes, decodeMs), QStringLiteral("MB/s"),
-              QStringLiteral("-"), BenchTable::ratio(mbPerSecond(bytes, decodeMs), copyRate));
+              QStringLiteral(">= 0.25x"), BenchTable::ratio(mbPerSecond(bytes, decodeMs), copyRate));
     table.add(QStringLiteral("  memcpy of the same bytes"), copyRate, QStringLiteral("MB/s"), QStringLiteral("-"),
               QStringLiteral("1.00"));
     table.add(QStringLiteral("parse of a %1-row notifications answer into records").arg(ROWS), parseMs, QStringLiteral("ms"));

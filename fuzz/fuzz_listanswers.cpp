@@ -1,17 +1,52 @@
-// The two readers of "|" list answers on the same text: the home screen's warning count and
-// the notification rows. Only "r=x" is refused; the count is the number of rows ended by
-// "|"; and where every row is ended by "|" and none is empty, both read the same rows.
+// The readers of "|" list answers on the same text: the shared row reader, the home screen's
+// warning count and the notification rows. Only "r=x" is refused by the count; the shared reader
+// also refuses the empty answer. Rows are the pieces ended by "|", each with at least the fields
+// asked for, and put back together they give the answer up to its last "|".
 
 #include "FuzzCheck.h"
 #include "screens/AnaSayfa.h"
 #include "screens/NotificationInbox.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+
+namespace {
+
+void checkSharedReader(const QString &answer)
+{
+    const QList<QStringList> plain = ServiceAnswer::rows(answer);
+    if (ServiceAnswer::isRefusal(answer)) {
+        FUZZ_CHECK(plain.isEmpty());
+        return;
+    }
+    FUZZ_CHECK(plain.size() == answer.count(QLatin1Char('|')));
+    QString joined;
+    for (const QStringList &row : plain)
+        joined += row.join(QLatin1Char('~')) + QLatin1Char('|');
+    FUZZ_CHECK(joined == answer.left(answer.lastIndexOf(QLatin1Char('|')) + 1));
+
+    // Asking for fields pads short rows with "" and changes nothing else.
+    constexpr int fieldCount = 4;
+    const QList<QStringList> padded = ServiceAnswer::rows(answer, fieldCount);
+    FUZZ_CHECK(padded.size() == plain.size());
+    for (qsizetype i = 0; i < padded.size(); ++i) {
+        const QStringList &row = padded.at(i);
+        FUZZ_CHECK(row.size() == std::max<qsizetype>(fieldCount, plain.at(i).size()));
+        FUZZ_CHECK(row.mid(0, plain.at(i).size()) == plain.at(i));
+        for (qsizetype f = plain.at(i).size(); f < row.size(); ++f)
+            FUZZ_CHECK(row.at(f).isEmpty());
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    checkSharedReader(answer);
+
     const std::optional<int> count = AnaSayfa::warningCount(answer);
     FUZZ_CHECK(count.has_value() == (answer != QLatin1String("r=x")));
     if (!count)

@@ -1,7 +1,8 @@
 // The check of a scanned QR text: whatever the camera reads, a code that passes can only fill
 // its own place. In the reader page's address it stays one "~" segment of the op value and
-// comes back exactly when decoded, the staff member's number stays the one of the session,
-// and in the inventory hand-off it adds no field or row.
+// comes back exactly when decoded, and the staff member's number stays the one of the session.
+// Inventory mode takes an item card's address besides: its hand-off still carries one
+// registration number, the session's, and no row, query or fragment of its own.
 
 #include "FuzzCheck.h"
 #include "data/User_db.h"
@@ -18,8 +19,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     App::main_domain = QStringLiteral("http://127.0.0.1:8780/");
     User_db::SICIL_NO = QStringLiteral("10101");
     const QString code = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const bool inventory = KareKod::isAcceptable(code, QStringLiteral("envanter"));
+    if (inventory) {
+        FUZZ_CHECK(!code.isEmpty());
+        const QString handOff = code + QStringLiteral("~reg-id=") + User_db::SICIL_NO;
+        FUZZ_CHECK(!handOff.contains(QLatin1Char('|')) && !handOff.contains(QLatin1Char('&')) &&
+                   !handOff.contains(QLatin1Char('#')));
+        FUZZ_CHECK(handOff.count(QStringLiteral("reg-id="), Qt::CaseInsensitive) == 1);
+        FUZZ_CHECK(handOff.endsWith(QStringLiteral("~reg-id=10101")));
+        for (const QChar c : code)
+            FUZZ_CHECK(c.category() != QChar::Other_Control);
+    }
     if (!KareKod::isAcceptable(code))
         return 0;
+    // Every other mode is stricter than inventory mode.
+    FUZZ_CHECK(inventory);
     FUZZ_CHECK(!code.isEmpty());
 
     for (const QString &op : {QStringLiteral("pdks"), QStringLiteral("reference")}) {

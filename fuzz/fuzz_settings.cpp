@@ -1,7 +1,7 @@
 // The settings file reader on any text: it never crashes, every refusal names the file, what
-// it accepts keeps every rule it checks (https hosts or loopback http, ending in "/", a
-// positive time-out, three alphabets, a 9-character salt, numeric positions), and writing the
-// accepted values out again reads back to the same values.
+// it accepts keeps every rule it checks (https hosts or loopback http, ending in "/", the
+// geocoding host too when set, a positive time-out, three alphabets, a 9-character salt,
+// numeric positions), and writing the accepted values out again reads back to the same values.
 
 #include "FuzzCheck.h"
 #include "settings/SettingsFile.h"
@@ -22,6 +22,7 @@ QString written(const SettingsValues &s)
     section("service");
     key("host", s.host);
     key("picture_host", s.pictureHost);
+    key("backoffice_host", s.backofficeHost);
     key("timeout_ms", QString::number(s.timeoutMs));
     section("protocol");
     key("base_code", s.baseCode);
@@ -44,7 +45,8 @@ QString written(const SettingsValues &s)
 
 bool same(const SettingsValues &a, const SettingsValues &b)
 {
-    return a.host == b.host && a.pictureHost == b.pictureHost && a.timeoutMs == b.timeoutMs &&
+    return a.host == b.host && a.pictureHost == b.pictureHost &&
+           a.backofficeHost == b.backofficeHost && a.timeoutMs == b.timeoutMs &&
            a.baseCode == b.baseCode && a.enigmaChainA == b.enigmaChainA && a.enigmaChainB == b.enigmaChainB &&
            a.tokenSalt == b.tokenSalt && a.geocodingHost == b.geocodingHost && a.geocodingKey == b.geocodingKey &&
            a.pushAppId == b.pushAppId && a.androidStore == b.androidStore && a.appleStore == b.appleStore &&
@@ -70,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(SettingsFile::isAcceptableHost(host));
         FUZZ_CHECK(host.endsWith(QLatin1Char('/')));
     }
-    FUZZ_CHECK(s.geocodingHost.isEmpty() || SettingsFile::isAcceptableHost(s.geocodingHost));
+    FUZZ_CHECK(s.backofficeHost.isEmpty() || SettingsFile::isHostName(s.backofficeHost));
+    FUZZ_CHECK(s.geocodingHost.isEmpty() ||
+               (SettingsFile::isAcceptableHost(s.geocodingHost) && s.geocodingHost.endsWith(QLatin1Char('/'))));
     FUZZ_CHECK(s.timeoutMs > 0);
     FUZZ_CHECK(SettingsFile::isAlphabet(s.baseCode));
     FUZZ_CHECK(SettingsFile::isAlphabet(s.enigmaChainA));

@@ -22,7 +22,7 @@ struct Fault {
 };
 
 // The faults by action ("login", "get-ip") or route name ("picture", "zone", "qr", "upload",
-// "interaction", "qrreader").
+// "interaction", "qrreader", "geocode").
 class FaultPlan {
 public:
     void set(const QString &action, const Fault &fault);

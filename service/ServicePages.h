@@ -11,6 +11,7 @@ class ServicePages {
 public:
     // rerudaze.api/interaction.php?id=REGISTRATION_NUMBER
     [[nodiscard]] static QByteArray interaction(ServiceDatabase &db, const QString &sicilNo);
-    // rerudaze.api/qrreader/?op=MODE~id=CODE~reg-id=REGISTRATION_NUMBER
+    // rerudaze.api/qrreader/?op=MODE~id=CODE~reg-id=REGISTRATION_NUMBER; the inventory take-over
+    // is op=inventory~id=ITEM~name=NAME~reg-id=REGISTRATION_NUMBER~not=NOTE.
     [[nodiscard]] static QByteArray qrReader(ServiceDatabase &db, const QString &op);
 };

@@ -1,10 +1,17 @@
 #include "StandInService.h"
 
 #include "AccountActions.h"
+#include "AttendanceInventoryActions.h"
 #include "DemoPictures.h"
+#include "ElectionActions.h"
+#include "ExpenseActions.h"
+#include "LeaveActions.h"
 #include "QrImage.h"
+#include "ReportActions.h"
 #include "RequestParsing.h"
 #include "ServicePages.h"
+#include "TaskActions.h"
+#include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
 #include <QCryptographicHash>
@@ -114,10 +121,26 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
             *error = QStringLiteral("%1: cannot create the tables").arg(dbPath);
         return false;
     }
-    if (!AccountActions::install(*this)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot create the account tables").arg(dbPath);
-        return false;
+    // Each group of actions installs its tables, seed and handlers; one line a group.
+    const struct {
+        const char *name;
+        bool (*install)(StandInService &);
+    } groups[] = {
+        {"account", AccountActions::install},
+        {"leave", LeaveActions::install},
+        {"election", ElectionActions::install},
+        {"expenses", ExpenseActions::install},
+        {"visit", VisitActions::install},
+        {"attendance and inventory", AttendanceInventoryActions::install},
+        {"task", TaskActions::install},
+        {"report", ReportActions::install},
+    };
+    for (const auto &group : groups) {
+        if (!group.install(*this)) {
+            if (error)
+                *error = QStringLiteral("%1: cannot create the %2 tables").arg(dbPath, QLatin1String(group.name));
+            return false;
+        }
     }
     auto *server = new BodyLimitServer(this);
     if (server->listen(QHostAddress::LocalHost, port))
@@ -211,6 +234,16 @@ bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket
                path == QLatin1String("rerudaze.api/qrreader/index.php")) {
         log.endpoint = log.action = faultKey = QStringLiteral("qrreader");
         reply = page(faultKey, request);
+    } else if (path == QLatin1String("maps/api/geocode/json")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("geocode");
+        if (isGet) {
+            const ServiceValues q = parseQuery(request.url());
+            reply.contentType = "application/json; charset=utf-8";
+            reply.body = VisitActions::geocodeAnswer(valueOf(q, QStringLiteral("address")), valueOf(q, QStringLiteral("key")),
+                                                     m_settings.geocodingKey);
+        } else {
+            reply = text(405, "GET only");
+        }
     } else {
         return false;
     }

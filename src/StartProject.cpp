@@ -11,6 +11,7 @@
 #include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
+#include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "screens/Ajanda.h"
@@ -59,10 +60,6 @@
 
 namespace {
 
-const QString kNoConnectionTitle = QStringLiteral("Bağlantı Sağlanamadı!");
-const QString kNoConnectionMsg =
-    QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
-
 qint64 sinceLaunchMs()
 {
     static QElapsedTimer timer = [] {
@@ -105,6 +102,8 @@ void StartProject::SETUP_UI()
     FontSettings::NAVIGATION_TEXT_SIZE = 30 * App::scale;
     ButtonFont::loader();
     Date_db::loader();
+    // The visit stores forget the session at sign-out; the agenda notes stay on the device.
+    User_db::registerForget(&Takvim_db::forgetSession);
 
     sinceLaunchMs();
     auto *life = platform::AppLifecycle::instance();
@@ -266,8 +265,7 @@ void StartProject::loadSharedObject()
     }
     const QString preview = AppSharedObject::load(AppSharedObject::task_preview).toString();
     Task_db::TASK_PREVIEW = preview.isEmpty() ? QStringLiteral("0") : preview;
-    const QVariant notes = AppSharedObject::load(AppSharedObject::calendar);
-    Takvim_db::not_ar = notes.isValid() ? notes.toList() : QVariantList();
+    Takvim_db::restoreNotes(AppSharedObject::load(AppSharedObject::calendar));
 
     if (User_db::ID.isEmpty())
         loginStart();
@@ -326,6 +324,8 @@ void StartProject::applyCheck(const QString &answer)
     if (check->sadeceSandik)
         User_db::SADECE_SANDIK = *check->sadeceSandik;
 
+    // A sign-out below forgets the session; the token still goes with this staff member's number.
+    const QString sicilNo = User_db::SICIL_NO;
     if (User_db::IP_NO == QLatin1String("0"))
         oturumuKapat();
     else if (User_db::SADECE_SANDIK)
@@ -336,7 +336,7 @@ void StartProject::applyCheck(const QString &answer)
     if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
         User_db::TOKEN_SUCCESS = QStringLiteral("2");
     else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
-        User_db::tokenUpdate();
+        User_db::tokenUpdate(sicilNo);
 }
 
 void StartProject::checkFailed()
@@ -345,7 +345,7 @@ void StartProject::checkFailed()
     hide(loader);
     hide(anaSayfa);
     // Not initialize: a sign-in's texts stay, and the native fields must not lie over the alert.
-    login->showAlert(kNoConnectionTitle, kNoConnectionMsg);
+    login->showConnectionFailed();
 }
 
 void StartProject::loginStart()
@@ -554,7 +554,12 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
     event.defaultPrevented = true;
     event.stopPropagation();
 
-    // An open overlay closes first, as its own cancel does.
+    // An open overlay closes first, as its own cancel does. The date or time picker lies over
+    // every drawing, an alert too, so it goes first.
+    if (auto *dateTimePicker = platform::DateTimePicker::instance(); dateTimePicker->isOpen()) {
+        dateTimePicker->cancel();
+        return;
+    }
     if (alertDialog->isOpen()) {
         alertDialog->backClick();
         return;
@@ -563,10 +568,10 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
         pickerList->backClick();
         return;
     }
-    if (dialogInput->isVisible()) {
-        dialogInput->backClick();
+    // The text-input dialog's buttons carry actions ("Bu Notu Sil"): the key answers neither,
+    // and nothing beneath the dialog acts while it is open.
+    if (dialogInput->isVisible())
         return;
-    }
     const Screen *order[] = {ajanda, bildirim, bugun, taskManager, harcamalar, vacation, profile, randevuDetay,
                              randevu, rapor, referanslar, passwordChange, ipChange, takvim, uyari, yerler, secim,
                              sandik};
@@ -576,7 +581,9 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
             return;
         }
     }
-    if (anaSayfa->isVisible())
+    if (alertDialog->isToastShowing())
+        alertDialog->backClick();
+    else if (anaSayfa->isVisible())
         uygulamadanCikisSoru();
 }
 
@@ -621,6 +628,8 @@ void StartProject::appExit()
              randevuDetay, ajanda, dialogInput, kayit, forgot, pickerList, etkilesim, girisCikis, vacation,
              envanter, kareKod, harcamalar, secim, sandik, referanslar, passwordChange, ipChange, alertDialog})
         hide(s);
+    // A picker lies over every screen; it must not stay over the sign-in.
+    platform::DateTimePicker::instance()->cancel();
 }
 
 void StartProject::activityDialogStart()

@@ -4,8 +4,10 @@
 
 #include "support/AppHarness.h"
 #include "StartProject.h"
+#include "component/ButtonLoader.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
+#include "platform/Camera.h"
 #include "platform/Label.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/RecordingWebView.h"
@@ -19,6 +21,7 @@
 #include "screens/dialog/PickerListClip.h"
 #include "settings/App.h"
 #include "support/JpegFixture.h"
+#include "utils/ImageUpload.h"
 
 #include <QDir>
 #include <QTimer>
@@ -65,6 +68,14 @@ void answerWith(ServiceFixture &fx, const QString &action, const QString &answer
 {
     fx.service().registerAction(StandInService::SERVICE_ENDPOINT, action, [answer](const ActionRequest &) { return answer; });
 }
+
+class NoCamera : public platform::Camera {
+public:
+    [[nodiscard]] bool hasCamera() const override { return false; }
+    void requestPermission(std::function<void(platform::Permission)> reply) override { reply(platform::Permission::Denied); }
+    [[nodiscard]] bool hasStillCapture() const override { return false; }
+    void captureStill(Delivery delivered) override { delivered(std::nullopt); }
+};
 
 // A library that hands back one photo, later, as a library item that still has to be fetched.
 class OnePhotoLibrary : public platform::PhotoLibrary {
@@ -116,6 +127,7 @@ private slots:
     {
         platform::WebView::setFactory({});
         platform::PhotoLibrary::setInstance(nullptr);
+        platform::Camera::setInstance(nullptr);
         fx.reset();
     }
 
@@ -136,6 +148,14 @@ private slots:
         QCOMPARE(labelText(app, "name_txt"), kDemo.name);
         QCOMPARE(labelText(app, "versiyon_txt"), App::versiyon);
         QVERIFY(app.stage().findVisible("qr_mc"));
+        auto *ip = qobject_cast<ButtonLoader *>(app.stage().findVisible("ip_btn")->parentNode());
+        QVERIFY(ip);
+        QCOMPARE(ip->button_rectangle.x(), 0.0);
+        QCOMPARE(ip->button_rectangle.width(), App::width);
+        QCOMPARE(ip->button_rectangle.height(), px(110));
+        QCOMPARE(ip->thick, 1.0);
+        QCOMPARE(ip->button_borderColor, 0xC8C7CCu);
+        QCOMPARE(ip->button_color, ButtonColor::WHITE);
 
         // Back home and in again: the record is filled, so nothing is asked.
         app.raise("HesabimClose");
@@ -149,6 +169,34 @@ private slots:
         saveShot(app, "account_540x960");
         scrollToEnd(app);
         saveShot(app, "account_540x960_end");
+    }
+
+    // The own QR code comes once per run: not for a list that the answer throws away, and not
+    // again for a list built anew while the first download is still on its way.
+    void qrPictureOncePerRun()
+    {
+        fx->setFault("qr", "delay:300");
+        AppHarness app;
+        bootHome(app);
+        fx->clearRequests();
+        openAccount(app);
+        QVERIFY(fx->waitForRequests("qr"));
+        QStringList order;
+        for (const LoggedRequest &r : fx->requests()) {
+            if (r.action == "qr" || r.action == "get-account")
+                order << r.action;
+        }
+        QCOMPARE(order, (QStringList{"get-account", "qr"}));
+
+        app.raise("HesabimClose");
+        app.raise("AccountStart");
+        auto *qr = qobject_cast<ImageUpload *>(app.stage().findVisible("qr_mc"));
+        QVERIFY(qr && qr->pictureHolder());
+        QTRY_VERIFY(qr->pictureHolder()->alpha() > 0);
+        app.raise("HesabimClose");
+        app.raise("AccountStart");
+        QTest::qWait(100);
+        QCOMPARE(int(fx->requests("qr").size()), 1);
     }
 
     void detailsNotLoaded_data()
@@ -271,6 +319,30 @@ private slots:
         QCOMPARE(dialog->field()->text(), typed);
     }
 
+    // The service acted, then the connection dropped before its answer: the change must not be
+    // sent again behind the staff member's back, who sees the failure and decides to retry.
+    void droppedUpdateGoesOutOnce()
+    {
+        fx->setFault("get-mail-update", "close", 1);
+        AppHarness app;
+        bootHome(app);
+        openAccount(app);
+        const QString typed = "yeni.adres@example.org";
+        for (const bool retry : {false, true}) {
+            scrollToEnd(app);
+            QVERIFY(app.stage().tapNamed("posta_mc"));
+            inputDialog(app)->field()->setText(typed);
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+            QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+            QCOMPARE(Alert::title, retry ? "Bilgi" : "Hata");
+            QTest::qWait(150);
+            const auto sent = fx->requests("get-mail-update");
+            QCOMPARE(int(sent.size()), retry ? 2 : 1);
+            QCOMPARE(sent.constLast().value("mail"), typed);
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+        }
+    }
+
     void dialogDeclinedSendsNothing_data()
     {
         QTest::addColumn<QString>("button");
@@ -355,6 +427,7 @@ private slots:
         QTest::addColumn<bool>("uploaded");
         QTest::newRow("Kütüphaneden seç") << 1 << true;
         QTest::newRow("Vazgeç") << 2 << false;
+        QTest::newRow("Yeni fotoğraf çek without a camera: a picture instead") << 0 << true;
     }
     void photoSheet()
     {
@@ -366,6 +439,7 @@ private slots:
         library->photo = JpegFixture::jpeg(picture);
         OnePhotoLibrary *lib = library.get();
         platform::PhotoLibrary::setInstance(std::move(library));
+        platform::Camera::setInstance(std::make_unique<NoCamera>());
         AppHarness app;
         bootHome(app);
         openAccount(app);
@@ -374,6 +448,12 @@ private slots:
         QCOMPARE(app.shownScreens(), (QStringList{"Hesabim", "PickerList"}));
         QVERIFY(app.stage().tapNamed(PickerListClip::PREFIX + QString::number(entry)));
         QVERIFY(app.stage().tapNamed("tamam_btn"));
+        if (entry == 0) {
+            QVERIFY(alertOpen(app));
+            QCOMPARE(Alert::msg, "Bu cihazda kamera bulunamadı.");
+            QCOMPARE(Alert::yesBtnName, "Resim Seç");
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+        }
         QCOMPARE(app.shownScreens(), QStringList{"Hesabim"});
         if (uploaded) {
             QVERIFY(fx->waitForRequests("upload"));

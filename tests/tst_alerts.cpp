@@ -120,6 +120,31 @@ private slots:
         QCOMPARE(runs, withCallback ? 1 : 0);
     }
 
+    // The one alert of every failed request, closed by its button or the back key.
+    void connectionFailed_data()
+    {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("back key") << true;
+    }
+    void connectionFailed()
+    {
+        QFETCH(bool, byBackKey);
+        int runs = 0;
+        Alert::connectionFailed([&runs] { ++runs; });
+        QVERIFY(m_alert->isOpen());
+        QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QCOMPARE(Alert::msg, "Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
+        QCOMPARE(qobject_cast<platform::Label *>(stage().findVisible(QStringLiteral("yes_txt")))->text(), "Tamam");
+        QVERIFY(!stage().findVisible(QStringLiteral("no_btn")));
+        if (byBackKey)
+            m_alert->backClick();
+        else
+            QVERIFY(stage().tapNamed(QStringLiteral("yes_btn")));
+        QVERIFY(!m_alert->isVisible());
+        QCOMPARE(runs, 1);
+    }
+
     void twoButton_data()
     {
         QTest::addColumn<QString>("act");

@@ -218,15 +218,15 @@ private slots:
         QVERIFY(!m_dialog->isVisible());
     }
 
-    void backClickAnswersAsTheLeftButton()
+    // The left button may be "Bu Notu Sil": a back press must not stand in for it.
+    void backClickDoesNotAnswer()
     {
         open(QStringLiteral("önce"));
         QTest::keyClicks(field()->widget(), QStringLiteral(" sonra"));
         m_dialog->backClick();
-        QCOMPARE(m_answers.size(), 1);
-        QVERIFY(!m_answers[0].confirmed);
-        QCOMPARE(m_answers[0].text, "önce");
-        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(m_answers.isEmpty());
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(field()->text(), "önce sonra");
     }
 
     void tapsOffTheButtonsDoNothing()

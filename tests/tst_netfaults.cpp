@@ -4,22 +4,51 @@
 
 #include "support/AppHarness.h"
 #include "support/FakeLocation.h"
+#include "data/Bugun_db.h"
+#include "data/Date_db.h"
 #include "data/Menu_db.h"
+#include "data/Randevu_db.h"
+#include "data/Rapor_db.h"
+#include "data/Takvim_db.h"
+#include "data/User_db.h"
+#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
+#include "platform/DateTimePicker.h"
+#include "platform/Label.h"
 #include "platform/Location.h"
+#include "platform/RecordingWebView.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
+#include "platform/WebView.h"
 #include "screens/AnaSayfa.h"
-#include "screens/Login.h"
+#include "screens/Bugun.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/DialogInputText.h"
+#include "screens/Envanter.h"
+#include "screens/Harcamalar.h"
 #include "screens/list/MenuList.h"
+#include "screens/listClip/HarcamalarCreateFormClip.h"
+#include "screens/listClip/HarcamalarFormListClip.h"
+#include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/HarcamalarNewClip.h"
 #include "screens/listClip/MenuListClip.h"
+#include "screens/listClip/ReferansSecimDuzenleClip.h"
+#include "screens/Login.h"
+#include "screens/Rapor.h"
+#include "screens/Secim.h"
+#include "screens/Takvim.h"
+#include "screens/Vacation.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
+#include "utils/ServiceAnswer.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 namespace {
@@ -40,6 +69,34 @@ const QList<std::pair<QString, QString>> kModes{
     {QStringLiteral("unscrambled answer"), QStringLiteral("plain")},
     {QStringLiteral("empty answer"), QStringLiteral("empty")},
 };
+
+// The visit store's answers, in ASCII so that half an answer is half its characters. Visits 4
+// and 5 of the seed are the demo account's, so their coordinates can be stored.
+const QString kVisits = QStringLiteral("4~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda Cad. No:12~Kara~Kadikoy~~|"
+                                       "5~52002~Fatma Celik~05332~2024-05-01~2024-05-05 10:00:00~3~Barbaros~Celik~Besiktas~~|");
+const QString kEvents = QStringLiteral("1~e~Panel~Salon~ 7 Mayis 2024~a~b~c~d~e~f~4|2~e~Kurs~Salon~ 9 Mayis 2024~a~b~c~d~e~f~9|"
+                                       "3~e~Seminer~Salon~ 12 Mayis 2024~a~b~c~d~e~f~3|");
+const QString kReport = QStringLiteral("3/10~1/8~0/0~2/3~0/0~0/0~5");
+const QString kPeople = QStringLiteral("101~Ayse Yilmaz|102~Mehmet Demir|104~Can Ozturk|");
+
+int visitsWithCoordinates()
+{
+    return int(std::count_if(Takvim_db::list_ar.cbegin(), Takvim_db::list_ar.cend(),
+                             [](const VisitRecord &r) { return !r.lat.isEmpty(); }));
+}
+
+// What the store holds once the answer (or its failure) has come: records, events, people,
+// or visits given coordinates.
+int held(const QString &action)
+{
+    if (action == QLatin1String("get-visit-list"))
+        return int(Takvim_db::list_ar.size());
+    if (action == QLatin1String("eventlist"))
+        return int(Takvim_db::event_ar.size());
+    if (action == QLatin1String("get-resp-list"))
+        return int(Randevu_db::user_ar.size());
+    return visitsWithCoordinates();
+}
 
 } // namespace
 
@@ -235,6 +292,74 @@ private slots:
         QCOMPARE(busyLeft(), QString());
     }
 
+    // The visit store's requests: none shows anything, a failure keeps what the store had (here
+    // nothing), the geocoding queue goes on to its end, and the next attempt fills the store.
+    void visitStore_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("count"); // what the store holds after the faulty answer
+        const auto half = [](const QString &text) { return text.left(text.size() / 2); };
+        // An unscrambled answer read as a scrambled one keeps its separators: as many rows, garbled.
+        const QHash<QString, QHash<QString, int>> counts{
+            {"get-visit-list", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"eventlist", {{"delay:300", 3}, {"truncate", int(Takvim_db::parseEvents(half(kEvents)).size())}, {"plain", 3}}},
+            {"get-resp-list", {{"delay:300", 3}, {"truncate", int(Randevu_db::parseUsers(half(kPeople)).size())}, {"plain", 3}}},
+            // Half a JSON object is none; the plain fault leaves an unscrambled route as it is.
+            {"geocode", {{"delay:300", 2}, {"plain", 2}}},
+            // Half of "r=s", or "r=s" unscrambled, is an answer and no refusal.
+            {"set-geo-location", {{"delay:300", 2}, {"truncate", 2}, {"plain", 2}}},
+        };
+        for (const char *action : {"get-visit-list", "eventlist", "get-resp-list", "geocode", "set-geo-location"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name))
+                    << QString::fromLatin1(action) << mode << counts.value(action).value(mode, 0);
+        }
+    }
+    void visitStore()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(int, count);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        answer("get-visit-list", kVisits);
+        answer("eventlist", kEvents);
+        answer("get-resp-list", kPeople);
+        location->supported = false;
+        // Only a hung answer needs the short time-out; on a busy machine it would cut others short.
+        if (fault != "hang")
+            fx->setTimeoutMs(5000);
+        fx->setFault(action, fault);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(homeShown());
+        if (action == "get-resp-list")
+            Randevu_db::randevuyaGidilecekKisiListesi();
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        // Every entry of the queue has had its turn.
+        QVERIFY(AppHarness::waitFor([] { return Takvim_db::latLng_ar.isEmpty() && !Takvim_db::latService; }));
+        QCOMPARE(held(action), count);
+        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+
+        // The next sign-in loads all again, and the search's next opening the people.
+        fx->clearFaults();
+        fx->setTimeoutMs(5000);
+        app->raise("OturumuKapat");
+        typeAndSignIn(demo.username, demo.password);
+        QVERIFY(homeShown());
+        QVERIFY(AppHarness::waitFor([] { return Takvim_db::event_ar.size() == 3 && visitsWithCoordinates() == 2; }));
+        QCOMPARE(Takvim_db::list_ar.first().name, "Ahmet Kara");
+        QCOMPARE(Takvim_db::event_ar.first().name, "Panel");
+        Randevu_db::randevuyaGidilecekKisiListesi();
+        QVERIFY(AppHarness::waitFor([] { return Randevu_db::user_ar.size() == 3; }));
+        QCOMPARE(Randevu_db::user_ar.first(), (Randevu_db::User{"101", "Ayse Yilmaz"}));
+        QCOMPARE(busyLeft(), QString());
+    }
+
     // The home screen's own requests: the badge at every show and the location reports. Their
     // failures are the screen's to swallow: no alert, the badge as it was.
     void home_data()
@@ -289,6 +414,838 @@ private slots:
         QCOMPARE(location->tick(), 1);
         QVERIFY(fx->waitForRequests("update-info", reports + 1));
         QCOMPARE(fx->lastRequest("update-info").value("id"), "101");
+    }
+
+    // The leave screen's four requests: the two tab loads and the two forms' sends. A load that
+    // fails shows the connection alert and keeps the rows it had; a form keeps what was typed.
+    void leave_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert; "toast" = the revision's notice
+        const QHash<QString, QString> load{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // Any answer but a refusal is the service's words to show; the empty one is a refusal.
+        const QHash<QString, QString> request{{"delay:300", "Bilgi"},       {"hang", kNoConnection},
+                                              {"close", kNoConnection},    {"truncate", "Bilgi"},
+                                              {"http500", kNoConnection},  {"plain", "Bilgi"},
+                                              {"empty", kNoConnection}};
+        // Only "ok" is an acceptance: half of it, or it unscrambled, is not.
+        const QHash<QString, QString> revision{{"delay:300", "toast"},     {"hang", kNoConnection},
+                                               {"close", kNoConnection},   {"truncate", "Uyarı!"},
+                                               {"http500", kNoConnection}, {"plain", "Uyarı!"},
+                                               {"empty", "Uyarı!"}};
+        for (const auto &[name, mode] : kModes) {
+            QTest::addRow("get-leaves, %s", qPrintable(name)) << "get-leaves" << mode << load.value(mode);
+            QTest::addRow("get-leaves-reqs, %s", qPrintable(name)) << "get-leaves-reqs" << mode << load.value(mode);
+            QTest::addRow("leaves-request, %s", qPrintable(name)) << "leaves-request" << mode << request.value(mode);
+            QTest::addRow("revision-request, %s", qPrintable(name)) << "revision-request" << mode << revision.value(mode);
+        }
+    }
+    void leave()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
+        // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *screen = qobject_cast<Vacation *>(app->screen("Vacation"));
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        const bool form = action == "leaves-request" || action == "revision-request";
+        auto settle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
+        auto typeReason = [&](const QString &reason) {
+            QVERIFY(app->stage().tapNamed("neden_btn"));
+            input->field()->setText(reason);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        };
+        auto send = [&] {
+            (action == "leaves-request" ? screen->newList() : screen->revizyonList())->scrollListEndPosition();
+            QVERIFY(app->stage().tapNamed("kaydet_btn"));
+        };
+
+        if (action == "get-leaves")
+            fx->setFault(action, fault);
+        app->raise("MenuIzinStart");
+        QVERIFY(fx->waitForRequests("get-leaves"));
+        QVERIFY(settle());
+        if (action == "get-leaves-reqs")
+            fx->setFault(action, fault);
+        if (action != "get-leaves") {
+            QVERIFY(app->stage().tapNamed("talep_btn"));
+            QVERIFY(fx->waitForRequests("get-leaves-reqs"));
+            QVERIFY(settle());
+        }
+        if (action == "leaves-request") {
+            QVERIFY(app->stage().tapNamed("izin_btn"));
+            typeReason("Aile ziyareti");
+        } else if (action == "revision-request") {
+            // The demo's first request returns after today.
+            QVERIFY(app->stage().tapNamed("0_btn"));
+            QVERIFY(screen->revizyonList()->isVisible());
+            typeReason("Tarih değişikliği");
+        }
+        if (form) {
+            fx->setFault(action, fault);
+            send();
+            QVERIFY(fx->waitForRequests(action));
+        }
+        QVERIFY2(settle(), qPrintable(busyLeft()));
+        if (fault == "hang")
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        if (title.isEmpty() || title == "toast") {
+            QVERIFY(!alertDialog()->isOpen());
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, title);
+        }
+        if (title == "toast")
+            QCOMPARE(Alert::toast_message, "Revizyon talebiniz başarıyla oluşturuldu.");
+        // A form the service did not take stays with what was typed.
+        const bool kept = form && title != "Bilgi" && title != "toast";
+        if (form) {
+            QCOMPARE((action == "leaves-request" ? screen->newList() : screen->revizyonList())->isVisible(), kept);
+            if (kept) {
+                auto *reason = qobject_cast<platform::Label *>(app->stage().findVisible("neden_txt"));
+                QVERIFY(reason);
+                QCOMPARE(reason->text(), action == "leaves-request" ? "Aile ziyareti" : "Tarih değişikliği");
+            }
+        }
+        // A closed form reloads its tab; let that land before the next try.
+        QVERIFY(settle());
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(busyLeft(), QString());
+
+        // Once the service is back, the next try goes through.
+        fx->clearFaults();
+        fx->clearRequests();
+        if (kept) {
+            send();
+            QVERIFY(fx->waitForRequests(action));
+            QVERIFY(settle());
+            QVERIFY(!screen->newList()->isVisible() && !screen->revizyonList()->isVisible());
+        } else if (!form) {
+            QVERIFY(app->stage().tapNamed(action == "get-leaves" ? "izinler_btn" : "talep_btn"));
+            QVERIFY(fx->waitForRequests(action));
+            QVERIFY(settle());
+            QVERIFY(!alertDialog()->isOpen());
+            QVERIFY((action == "get-leaves" ? screen->balanceList() : screen->requestList())->isVisible());
+            QCOMPARE(action == "get-leaves" ? User_db::izin_ar.size() : User_db::talep_ar.size(),
+                     action == "get-leaves" ? 3 : 6);
+        }
+        QCOMPARE(busyLeft(), QString());
+    }
+
+    // The election contact screen's requests. Each row brings the screen to the request, meets
+    // the fault there, and then sends the same request once more with the service back.
+    void election_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert
+        QTest::addColumn<QString>("message");
+        const QString hata = QStringLiteral("Hata!");
+        const QString addEmpty = QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz..");
+        const QString later = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+        const std::pair<QString, QString> none;
+        const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
+        // Half of the two events ends before the first row's "|"; the scrambler keeps "|" and
+        // "~", so an answer read unscrambled still holds two events, under the alert over the picker.
+        const QHash<QString, QHash<QString, std::pair<QString, QString>>> expected{
+            {"eventlistdata",
+             {{"delay:300", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
+              {"hang", lost}, {"close", lost}, {"truncate", {"Bilgi", "Kayıt bulunamadı."}}, {"http500", lost},
+              {"plain", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
+              {"empty", {"Bilgi", "Kayıt bulunamadı."}}}},
+            // A list answer cut short or garbled is still rows; an empty one is no rows.
+            {"get-ref-persons",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", none}}},
+            {"get-reflist",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", none}}},
+            // Any name but an empty one is the added member's.
+            {"add-to-reg-reference",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", {hata, addEmpty}}}},
+            // Only "ok" removes.
+            {"remove-user-reference-list",
+             {{"delay:300", none}, {"hang", {hata, later}}, {"close", {hata, later}}, {"truncate", {hata, later}},
+              {"http500", {hata, later}}, {"plain", {hata, later}}, {"empty", {hata, later}}}},
+            // A short card is built as far as it goes.
+            {"get-election-info",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", lost}}},
+            {"set-election-status",
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
+              {"plain", none}, {"empty", {hata, later}}}},
+        };
+        for (const char *action : {"eventlistdata", "get-ref-persons", "get-reflist", "add-to-reg-reference",
+                                   "remove-user-reference-list", "get-election-info", "set-election-status"}) {
+            for (const auto &[name, mode] : kModes) {
+                const auto e = expected.value(QString::fromLatin1(action)).value(mode);
+                QTest::addRow("%s, %s", action, qPrintable(name))
+                    << QString::fromLatin1(action) << mode << e.first << e.second;
+            }
+        }
+    }
+    void election()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(action == "get-ref-persons" ? ServiceFixture::supervisor() : ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *secim = qobject_cast<Secim *>(app->screen("Secim"));
+        auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        const auto pickerShown = [&] { return app->screen("PickerList")->isVisible(); };
+        const auto closeAlert = [&] {
+            if (alertDialog()->isOpen())
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+        };
+        const auto listShown = [&] {
+            return AppHarness::waitFor([&] { return secim->contactList()->isVisible() || secim->userList()->isVisible(); });
+        };
+        const auto firstRow = [&]() -> QString {
+            platform::Node *list = secim->contactList();
+            for (int i = 0; i < 5; ++i) {
+                if (platform::Node *row = app->stage().findVisible("menu" + QString::number(i)); row && list->isAncestorOf(row))
+                    return row->name();
+            }
+            return {};
+        };
+        const auto editorBuilt = [&] {
+            return AppHarness::waitFor([&] { return secim->editor() && secim->editor()->built(); });
+        };
+        // Up to the faulty request, which the last step sends.
+        const auto openList = [&] {
+            app->raise("MenuReferanslarStart");
+            QVERIFY(AppHarness::waitFor(pickerShown));
+            closeAlert();
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        };
+        QString typedNotes;
+        const auto send = [&](bool first) {
+            if (action == "eventlistdata") {
+                app->raise("MenuReferanslarStart");
+            } else if (action == "get-ref-persons" || action == "get-reflist") {
+                openList();
+            } else if (action == "add-to-reg-reference") {
+                if (first) {
+                    openList();
+                    QVERIFY(listShown());
+                    QVERIFY(app->stage().tapNamed("filter_btn"));
+                    QVERIFY(app->stage().tapNamed("tamam_btn"));
+                    QTest::keyClicks(dialog->field()->widget(), "200041");
+                }
+                QVERIFY(dialog->isVisible());
+                QCOMPARE(dialog->field()->text(), "200041");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else if (action == "get-election-info") {
+                if (first) {
+                    openList();
+                    QVERIFY(listShown());
+                } else {
+                    QVERIFY(app->stage().tapNamed("back_btn"));
+                }
+                QVERIFY(app->stage().tapNamed(firstRow()));
+            } else {
+                if (first) {
+                    openList();
+                    QVERIFY(listShown());
+                    QVERIFY(app->stage().tapNamed(firstRow()));
+                    QVERIFY(editorBuilt());
+                    secim->durumList()->scrollListEndPosition();
+                }
+                if (action == "remove-user-reference-list") {
+                    QVERIFY(app->stage().tapNamed("delete_btn"));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                } else {
+                    typedNotes = secim->editor()->fields().notes;
+                    QVERIFY(app->stage().tapNamed("kaydet_btn"));
+                }
+            }
+        };
+
+        fx->setFault(action, fault);
+        send(true);
+        QVERIFY(fx->waitForRequests(action));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(busyLeft(), QString());
+        // The alert over the event picker is the choice going on, not a failure.
+        const bool failed = !title.isEmpty() && title != "Uyarı";
+        if (title.isEmpty()) {
+            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, title);
+            QCOMPARE(Alert::msg, message);
+            closeAlert();
+            // What was typed or chosen is still there.
+            if (action == "set-election-status") {
+                QVERIFY(secim->durumList()->isVisible());
+                QCOMPARE(secim->editor()->fields().notes, typedNotes);
+            }
+        }
+        if (failed) {
+            // The same request goes through once the service is back.
+            fx->clearFaults();
+            const int sent = int(fx->requests(action).size());
+            if (action == "eventlistdata") {
+                QVERIFY(app->stage().tapNamed("back_btn"));
+            } else if (action == "get-ref-persons" || action == "get-reflist") {
+                QVERIFY(app->stage().tapNamed("back_btn"));
+            }
+            if (action == "eventlistdata" || action == "get-ref-persons" || action == "get-reflist")
+                QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+            send(false);
+            QVERIFY(fx->waitForRequests(action, sent + 1));
+            if (action == "eventlistdata")
+                QVERIFY(AppHarness::waitFor(pickerShown));
+            else if (action == "get-ref-persons" || action == "get-reflist")
+                QVERIFY(listShown());
+            else if (action == "add-to-reg-reference")
+                QVERIFY(AppHarness::waitFor([] { return Alert::toast_message.endsWith(", referanslarınıza başarıyla eklendi."); }));
+            else if (action == "get-election-info")
+                QVERIFY(editorBuilt());
+            else
+                QVERIFY(AppHarness::waitFor([&] { return !secim->durumList()->isVisible(); }));
+            QTest::qWait(50);
+            QCOMPARE(busyLeft(), QString());
+        }
+        app.reset();
+        platform::DateTimePicker::setInstance(nullptr);
+    }
+
+    // The expense screen's six requests. Loads and sends show the connection alert on a
+    // transport failure; a delete or a form that is not "ok", and a save that is refused, show
+    // "Hata!"; the units load quietly. What was typed stays, and the next try goes through.
+    void expenses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title"); // "" = no alert
+        const QString error = QStringLiteral("Hata!");
+        const QHash<QString, QString> transport{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // Half of "ok" is "o", which a save takes as done; a delete or a form wants "ok".
+        const QHash<QString, QHash<QString, QString>> answers{
+            {"get-units", {}},
+            {"get-expense-list", {}},
+            {"expense-forms", {}},
+            {"remove-from-expense-list", {{"truncate", error}, {"plain", error}, {"empty", error}}},
+            {"create-expense-form", {{"truncate", error}, {"plain", error}, {"empty", error}}},
+            {"add-to-expense-list", {{"empty", error}}},
+        };
+        for (auto it = answers.begin(); it != answers.end(); ++it) {
+            for (const auto &[name, mode] : kModes) {
+                QString title = it.key() == "get-units" ? QString() : transport.value(mode, it.value().value(mode));
+                if (it.key() == "create-expense-form" && mode.startsWith("delay"))
+                    title = QStringLiteral("Bilgi");
+                QTest::addRow("%s, %s", qPrintable(it.key()), qPrintable(name)) << it.key() << mode << title;
+            }
+        }
+    }
+    void expenses()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *screen = qobject_cast<Harcamalar *>(app->screen("Harcamalar"));
+        const auto settled = [&](const QString &a, int count) {
+            return fx->waitForRequests(a, count) && AppHarness::waitFor([&] { return busyLeft().isEmpty(); });
+        };
+        const auto items = [&] { return screen->viewOf<HarcamalarListClip>(screen->itemsHolder()); };
+        const auto tapAtEnd = [&](ListLoader *holder, const QString &name) {
+            holder->scrollListEndPosition();
+            return app->stage().tapNamed(name);
+        };
+        // The two loads of the opening meet the fault at once; the others once the screen is up.
+        const bool atOpening = action == "get-units" || action == "get-expense-list";
+        if (atOpening)
+            fx->setFault(action, fault);
+        app->raise("MenuHarcamalarStart");
+        QVERIFY(settled("get-expense-list", 1));
+        QVERIFY(fx->waitForRequests("get-units"));
+        if (action != "get-units")
+            QVERIFY(AppHarness::waitFor([] { return !User_db::harcama_birim.isEmpty(); }));
+        if (!atOpening)
+            fx->setFault(action, fault);
+
+        // Starts the request once; returns how many of it the service should then have seen.
+        const auto attempt = [&]() -> int {
+            const int seen = int(fx->requests(action).size());
+            if (action == "get-units") {
+                app->raise("HarcamalarClose");
+                app->raise("MenuHarcamalarStart");
+            } else if (action == "get-expense-list") {
+                app->stage().tapNamed("harcama_btn");
+            } else if (action == "expense-forms") {
+                app->stage().tapNamed("formlist_btn");
+            } else if (action == "remove-from-expense-list") {
+                app->stage().tapNamed("delete_bg_" + User_db::harcama_ar.value(0).id);
+                app->stage().tapNamed("yes_btn");
+            } else if (action == "create-expense-form") {
+                if (!screen->builderHolder()->isVisible()) {
+                    tapAtEnd(screen->itemsHolder(), "form_btn");
+                    app->stage().tapNamed("birim_btn");
+                    app->stage().tapNamed("PickerListClip0");
+                    app->stage().tapNamed("tamam_btn");
+                }
+                tapAtEnd(screen->builderHolder(), "form_btn");
+                app->stage().tapNamed("yes_btn");
+            } else {
+                tapAtEnd(screen->newHolder(), "kaydet_btn");
+            }
+            return seen + 1;
+        };
+        if (action == "add-to-expense-list") {
+            QVERIFY(app->stage().tapNamed("new_btn"));
+            auto *form = screen->viewOf<HarcamalarNewClip>(screen->newHolder());
+            const auto dialog = [&](const QString &field, const QString &text) {
+                QVERIFY(tapAtEnd(screen->newHolder(), field + "_btn"));
+                auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+                if (field == "tutar") {
+                    for (const char *k : {"4", "2", "nokta", "5"})
+                        QVERIFY(app->stage().tapNamed(QString::fromLatin1(k) + "_btn"));
+                } else {
+                    input->field()->setText(text);
+                }
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            };
+            dialog("tutar", QString());
+            dialog("belge", "B-9");
+            screen->newHolder()->scrollListStartPosition();
+            QVERIFY(app->stage().tapNamed("birim_btn"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+            QVERIFY(app->stage().tapNamed("hkalem_btn"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+            dialog("firma", "Merkez Otopark");
+            QCOMPARE(form->value("tutar")->text(), "42,5");
+        }
+        const int expected = atOpening ? 1 : attempt();
+        QVERIFY(settled(action, expected));
+        if (title.isEmpty()) {
+            QTest::qWait(fault == "hang" ? 1100 : fault.startsWith("delay") ? 400 : 100);
+            QVERIFY(!alertDialog()->isOpen());
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, fault == "hang" ? 3000 : 5000));
+            QCOMPARE(Alert::title, title);
+            if (title == kNoConnection)
+                QCOMPARE(Alert::msg, kNoConnectionMsg);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        QCOMPARE(busyLeft(), QString());
+        if (action == "add-to-expense-list" && !title.isEmpty()) {
+            auto *form = screen->viewOf<HarcamalarNewClip>(screen->newHolder());
+            QVERIFY(screen->newHolder()->isVisible());
+            QCOMPARE(form->value("tutar")->text(), "42,5");
+            QCOMPARE(form->value("firma")->text(), "Merkez Otopark");
+            QCOMPARE(form->value("belge")->text(), "B-9");
+        }
+        if (action == "get-expense-list" && (fault == "hang" || fault == "close" || fault == "http500"))
+            QCOMPARE(items()->infoText()->text(), "Liste yükleniyor.\n\nLütfen bekleyiniz.");
+
+        // A save or a form that went through needs no second try.
+        if (action == "add-to-expense-list" && title.isEmpty()) {
+            QCOMPARE(Alert::toast_message, "Harcama kaydınız başarıyla oluşturuldu.");
+            QVERIFY(!screen->newHolder()->isVisible());
+            return;
+        }
+        if (title == "Bilgi")
+            return;
+
+        // Once the service is back, the same step goes through. The service did the first
+        // delete or form even when its answer was lost, so the second takes the next item or unit.
+        fx->clearFaults();
+        // The retry waits as long as any answer takes on a loaded machine; only the fault was short.
+        fx->setTimeoutMs(5000);
+        if (action == "remove-from-expense-list")
+            User_db::harcama_ar.removeFirst();
+        if (action == "create-expense-form") {
+            screen->builderHolder()->scrollListStartPosition();
+            QVERIFY(app->stage().tapNamed("birim_btn"));
+            QVERIFY(app->stage().tapNamed("PickerListClip1"));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        }
+        Alert::toast_message.clear();
+        const bool unitsLoaded = !User_db::harcama_birim.isEmpty();
+        if (action == "get-units" && unitsLoaded)
+            return; // a slow, cut or garbled list of units still loads: nothing to ask again
+        const int next = attempt();
+        QVERIFY(settled(action, next));
+        if (action == "get-units") {
+            QVERIFY(AppHarness::waitFor([] { return User_db::harcama_birim_ar.size() == 4; }));
+        } else if (action == "get-expense-list") {
+            QVERIFY(AppHarness::waitFor([&] { return items() && User_db::harcama_ar.size() == 4; }));
+        } else if (action == "expense-forms") {
+            QVERIFY(AppHarness::waitFor([&] {
+                auto *forms = screen->viewOf<HarcamalarFormListClip>(screen->formsHolder());
+                return forms && forms->forms().size() == 3;
+            }));
+        } else if (action == "remove-from-expense-list") {
+            QVERIFY(settled("get-expense-list", 2));
+        } else if (action == "create-expense-form") {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, "Bilgi");
+        } else {
+            QVERIFY(AppHarness::waitFor([&] { return !Alert::toast_message.isEmpty(); }));
+            QCOMPARE(fx->lastRequest(action).value("amount"), "42.5");
+        }
+        QVERIFY(!alertDialog()->isOpen() || Alert::title == "Bilgi");
+        QCOMPARE(busyLeft(), QString());
+    }
+
+    // The attendance and inventory screens' requests, and the take-over page in the inventory
+    // screen's web view. A failed list load or excuse shows the connection alert, the typed
+    // excuse is offered again, the card's history and the page fail quietly; the busy dialog
+    // is down afterwards and the next try goes through.
+    void selfService_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("alert");
+        const QSet<QString> lost{"hang", "close", "http500"};
+        for (const char *a : {"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"}) {
+            const QString action = QString::fromLatin1(a);
+            for (const auto &[name, mode] : kModes) {
+                bool alert = lost.contains(mode);
+                // The excuse's answer is the list still open: no answer at all is no success.
+                if (action == "pdks-setexcuse" && mode == "empty")
+                    alert = true;
+                if (action == "inventory-logs" || action == "qrreader")
+                    alert = false;
+                QTest::addRow("%s, %s", a, qPrintable(name)) << action << mode << alert;
+            }
+        }
+    }
+    void selfService()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(bool, alert);
+        location->supported = false;
+        // The short time-out only for the faulty request: a loaded machine may be slower.
+        fx->setTimeoutMs(5000);
+        QStringList webLog;
+        platform::RecordingWebView::install(&webLog);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        QVERIFY(AppHarness::waitFor([] { return Menu_db::tile(Menu_db::PDKS_TILE)->count == 2; }));
+        auto idle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
+        const bool attendance = action.startsWith("pdks");
+        const int before = int(fx->requests(action).size());
+
+        if (attendance) {
+            Menu_db::tile(Menu_db::PDKS_TILE)->count = action == "pdks-setexcuse" ? 2 : 0;
+            app->raise("MenuGirisStart");
+            QVERIFY(idle());
+            if (action == "pdks-setexcuse") {
+                QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_1_mc"); }));
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                QVERIFY(app->stage().tapNamed("btn_1_mc"));
+                auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+                QTest::keyClicks(dialog->field()->widget(), "Yolda kaldim");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
+            }
+        } else {
+            if (action == "inventory-list") {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+            }
+            app->raise("MenuEnvanterStart");
+            QVERIFY(fx->waitForRequests("inventory-list"));
+            QVERIFY(idle());
+            if (action == "inventory-logs") {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_0"); }));
+                QVERIFY(app->stage().tapNamed("btn_0"));
+            } else if (action == "qrreader") {
+                fx->setTimeoutMs(800);
+                fx->setFault(action, fault);
+                User_db::envanter_send_data = Envanter::itemPageAddress("3", "Projeksiyon Cihazı") + "~reg-id=10101";
+                app->raise("KareKodClose");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+                QCOMPARE(platform::RecordingWebView::live().size(), 1);
+                // The engine's part: the page is asked for and meets the fault.
+                QNetworkAccessManager nam;
+                QNetworkReply *reply = nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page()));
+                const bool finished = AppHarness::waitFor([&] { return reply->isFinished(); }, 1200);
+                QCOMPARE(finished, fault != "hang");
+                reply->abort();
+                delete reply;
+            }
+        }
+        if (action != "qrreader")
+            QVERIFY(fx->waitForRequests(action, before + 1));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QCOMPARE(alertDialog()->isOpen(), alert);
+        QCOMPARE(busyLeft(), QString());
+        if (alert) {
+            QCOMPARE(Alert::title, kNoConnection);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        fx->clearFaults();
+        fx->setTimeoutMs(5000);
+
+        // The next try goes through.
+        if (action == "pdks-setexcuse") {
+            if (alert) {
+                QVERIFY(app->stage().tapNamed("btn_1_mc"));
+                QCOMPARE(qobject_cast<DialogInputText *>(app->screen("DialogInputText"))->field()->text(), "Yolda kaldim");
+                QVERIFY(app->stage().tapNamed("no_btn"));
+            }
+            // The service may have kept the excuse though its answer was lost: the list as it
+            // stands now, and an excuse for its first warning.
+            QVERIFY(app->stage().tapNamed("uyari_btn"));
+            QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty() && app->stage().findVisible("button_txt"); }));
+            const int sent = int(fx->requests(action).size());
+            QVERIFY(app->stage().tapNamed(app->stage().findVisible("btn_2_mc") ? "btn_2_mc" : "btn_1_mc"));
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(fx->waitForRequests(action, sent + 1));
+            QVERIFY(idle());
+        } else if (attendance) {
+            QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(idle());
+            QVERIFY(app->stage().findVisible("rows_mc")->numChildren() > 0);
+        } else if (action == "inventory-list") {
+            QVERIFY(app->stage().tapNamed("devral_btn"));
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(idle());
+            QVERIFY(app->stage().findVisible("btn_0"));
+        } else if (action == "inventory-logs") {
+            QVERIFY(app->stage().tapNamed("back_btn"));
+            QVERIFY(app->stage().tapNamed("btn_0"));
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("not_mc"); }));
+        } else {
+            // The page's work was done though its answer was lost: the item is held now.
+            QVERIFY(app->stage().tapNamed("back_btn"));
+            QVERIFY(platform::RecordingWebView::live().isEmpty());
+            QVERIFY(fx->waitForRequests("inventory-list", 2));
+            QVERIFY(idle());
+            QVERIFY(app->stage().findVisible("btn_2"));
+        }
+        QCOMPARE(busyLeft(), QString());
+        QVERIFY(!alertDialog()->isOpen());
+        platform::WebView::setFactory({});
+    }
+
+    // The task module's start-up loads at its first opening. Only the dashboard speaks of a
+    // failure; a failed load is sent twice more and then left, and a sign-in later the whole
+    // chain goes through.
+    void taskModule_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<bool>("dashboard"); // the dashboard on view afterwards
+        const QSet<QString> failures{"hang", "close", "http500"};
+        for (const char *action : {"get-persons", "get-dashboard", "get-group", "get-target", "get-project"}) {
+            const QString a = QString::fromLatin1(action);
+            for (const auto &[name, mode] : kModes) {
+                // Half an answer, or one read unscrambled, still has rows to count; an empty one
+                // is a refusal.
+                const bool alert = a == "get-dashboard" && (failures.contains(mode) || mode == "empty");
+                const bool shown = a != "get-persons" || !failures.contains(mode);
+                QTest::addRow("%s, %s", action, qPrintable(name)) << a << mode << alert << shown;
+            }
+        }
+    }
+    void taskModule()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(bool, alert);
+        QFETCH(bool, dashboard);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        fx->setFault(action, fault);
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests(action));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        QTest::qWait(200);
+        QVERIFY(settled());
+        QCOMPARE(alertDialog()->isOpen(), alert);
+        if (alert) {
+            QCOMPARE(Alert::title, "Bilgi");
+            QCOMPARE(module->dashboard()->summaryText(1), "0 / 0");
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        QCOMPARE(module->dashboard()->isVisible(), dashboard);
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        if (failed && action != "get-dashboard")
+            QCOMPARE(int(fx->requests(action).size()), 3);
+
+        fx->clearFaults();
+        app->raise("GorevClose");
+        app->raise("OturumuKapat");
+        typeAndSignIn(demo.username, demo.password);
+        QVERIFY(homeShown());
+        app->raise("MenuGorevStart");
+        QVERIFY(AppHarness::waitFor([&] {
+            return module->dashboard()->summaryText(1) == "2 / 7" && Task_db::project_full_list.size() == 4 &&
+                   Task_db::target_list.size() == 3 && Task_db::project_ar.size() == 2;
+        }));
+        QVERIFY(settled());
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(Task_db::personObjName("10106"), "Burak Aydın");
+    }
+
+    // The visit screens' loads: the reports, a period's list and the calendar's month. A load
+    // that fails shows the connection alert and keeps what was on view; any other answer is
+    // shown as it reads (half of it as the rows it holds, none as the empty text).
+    void visitScreens_data()
+    {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("rows"); // -1: the connection alert
+        const auto half = [](const QString &text) { return text.left(text.size() / 2); };
+        const QHash<QString, QHash<QString, int>> rows{
+            {"reports", {{"delay:300", 7}, {"truncate", int(Rapor::readReport(half(kReport)).size())}, {"plain", 7}}},
+            {"period", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"month", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+        };
+        for (const char *load : {"reports", "period", "month"}) {
+            for (const auto &[name, mode] : kModes) {
+                const bool failed = mode == "hang" || mode == "close" || mode == "http500";
+                QTest::addRow("%s, %s", load, qPrintable(name))
+                    << QString::fromLatin1(load) << mode << (failed ? -1 : rows.value(load).value(mode, 0));
+            }
+        }
+    }
+    void visitScreens()
+    {
+        QFETCH(QString, load);
+        QFETCH(QString, fault);
+        QFETCH(int, rows);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        answer("get-report", kReport);
+        answer("get-visit-list", kVisits);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        QVERIFY(fx->waitForRequests("get-visit-list"));
+        auto settle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
+        auto *rapor = qobject_cast<Rapor *>(app->screen("Rapor"));
+        auto *bugun = qobject_cast<Bugun *>(app->screen("Bugun"));
+        auto *takvim = qobject_cast<Takvim *>(app->screen("Takvim"));
+        const QString action = load == "reports" ? "get-report" : "get-visit-list";
+        int before = 0;
+        // A first load that goes through, so that there is something on view to keep.
+        auto goFor = [&](const QString &sent, const std::function<void()> &step) {
+            before = int(fx->requests(sent).size());
+            step();
+            QVERIFY(fx->waitForRequests(sent, before + 1));
+            QVERIFY(settle());
+        };
+        auto go = [&](const std::function<void()> &step) { goFor(action, step); };
+        if (load == "month") {
+            app->raise("MenuTakvimStart");
+            QVERIFY(fx->waitForRequests("get-visit-list", 2));
+            QVERIFY(settle());
+            go([&] { QVERIFY(app->stage().tapNamed("listMenu_btn")); });
+        } else {
+            goFor("get-report", [&] { app->raise("MenuRaporStart"); });
+        }
+        QTest::qWait(30);
+        fx->setFault(action, fault);
+        if (load == "reports") {
+            go([&] {
+                app->raise("RaporClose");
+                app->raise("MenuRaporStart");
+            });
+        } else if (load == "period") {
+            go([&] { QVERIFY(app->stage().tapNamed("2_rapor_mc")); });
+        } else {
+            go([&] { QVERIFY(app->stage().tapNamed("next_btn")); });
+        }
+        QVERIFY2(settle(), qPrintable(busyLeft()));
+        if (rows < 0) {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, kNoConnection);
+            QCOMPARE(Alert::msg, kNoConnectionMsg);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!alertDialog()->isOpen());
+        }
+        if (load == "reports") {
+            // Failed: the rows of the first load stay on view.
+            QCOMPARE(int(Rapor_db::list_ar.size()), rows < 0 ? 7 : rows);
+            QCOMPARE(rapor->list()->isVisible(), rows != 0);
+            QCOMPARE(rapor->emptyText()->isVisible(), rows == 0);
+        } else if (load == "period") {
+            QCOMPARE(bugun->panel()->isVisible(), rows > 0);
+            QCOMPARE(bugun->emptyText()->isVisible(), rows == 0);
+            if (rows >= 0)
+                QCOMPARE(int(Bugun_db::list_ar.size()), rows);
+        } else {
+            // The header has moved on, whatever the answer.
+            auto *month = qobject_cast<platform::Label *>(app->stage().findVisible("month_txt"));
+            QVERIFY(month);
+            QCOMPARE(month->text(), "Haziran 2024");
+            QVERIFY(AppHarness::waitFor([&] { return int(Takvim_db::list_ar.size()) == (rows < 0 ? 2 : rows); }));
+        }
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(busyLeft(), QString());
+
+        // Once the service is back, the next try goes through.
+        fx->clearFaults();
+        if (load == "reports") {
+            go([&] {
+                app->raise("RaporClose");
+                app->raise("MenuRaporStart");
+            });
+            QCOMPARE(Rapor_db::list_ar.size(), 7);
+        } else if (load == "period") {
+            app->back();
+            go([&] { QVERIFY(app->stage().tapNamed("2_rapor_mc")); });
+            QVERIFY(bugun->panel()->isVisible());
+            QCOMPARE(Bugun_db::list_ar.size(), 2);
+        } else {
+            go([&] { QVERIFY(app->stage().tapNamed("prev_btn")); });
+            QCOMPARE(takvim->mode(), Takvim::Mode::Calendar);
+            // Paging raises no busy dialog: wait for the answer itself.
+            QVERIFY(AppHarness::waitFor([] { return Takvim_db::list_ar.size() == 2; }));
+        }
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
     }
 };
 

@@ -353,8 +353,8 @@ void TestPhoto::permissionsAndCancels_data()
 
     QTest::newRow("camera refused") << true << "denied" << QStringList{} << 0;
     QTest::newRow("camera permission already asking") << true << "asking" << QStringList{} << 0;
-    QTest::newRow("no camera") << true << "absent" << QStringList{} << 0;
-    QTest::newRow("no still capture interface") << true << "nocapture" << QStringList{} << 0;
+    QTest::newRow("no camera") << true << "absent" << QStringList{PhotoSource::NO_CAMERA} << 0;
+    QTest::newRow("no still capture interface") << true << "nocapture" << QStringList{PhotoSource::NO_CAMERA} << 0;
     QTest::newRow("camera cancelled") << true << "cancel" << QStringList{} << 1;
     QTest::newRow("library refused") << false << "denied" << QStringList{PhotoSource::PERMISSION_DENIED} << 0;
     QTest::newRow("library permission already asking")

@@ -38,7 +38,9 @@ QString referenceScramble(const QString &text, const SettingsValues &s)
 
 QString randomText(QRandomGenerator &random, int length)
 {
-    static const QString pool = kAlnum + QStringLiteral("çÇğĞıİöÖşŞüÜ ~|=-&+%#?/.,:;!\"'()*@€\t");
+    // Beside letters and digits: units just above 7 bits and wide ones whose low byte is a letter,
+    // which a scrambler working on bytes could mistake for ASCII.
+    static const QString pool = kAlnum + QStringLiteral("çÇğĞıİöÖşŞüÜ ~|=-&+%#?/.,:;!\"'()*@€\t\u007f\u0080\u00ff\u0141\u0161\uff21");
     QString t;
     for (int i = 0; i < length; ++i)
         t += pool[random.bounded(static_cast<int>(pool.size()))];
@@ -117,7 +119,8 @@ private slots:
         SettingsFile::setCurrent(s);
         QRandomGenerator random(7);
         for (int n = 0; n < 500; ++n) {
-            const QString text = randomText(random, random.bounded(0, 80));
+            // Long enough for the wide steps and every tail length after them.
+            const QString text = randomText(random, random.bounded(0, 300));
             const QString scrambled = PhpCrypto::encrypto(text);
             QCOMPARE(scrambled.size(), text.size());
             QCOMPARE(scrambled, referenceScramble(text, s));
@@ -134,6 +137,28 @@ private slots:
         const QString all = PhpCrypto::encrypto(kAlnum);
         QVERIFY(all != kAlnum);
         QVERIFY(SettingsFile::isAlphabet(all));
+    }
+
+    // A text moved in is mapped in its own units, the wide steps included; a shared one is
+    // copied, and what shares it is left as it was.
+    void scramblerInPlaceAndShared()
+    {
+        const SettingsValues s = shippedSettings();
+        SettingsFile::setCurrent(s);
+        QRandomGenerator random(11);
+        for (int n = 0; n < 200; ++n) {
+            const QString text = randomText(random, random.bounded(0, 300));
+            QString own(text.constData(), text.size()); // a copy no one else holds
+            const QString shared = own;
+            QString alone(text.constData(), text.size());
+            const void *units = alone.constData();
+            const QString scrambled = PhpCrypto::encrypto(std::move(alone));
+            QCOMPARE(scrambled, referenceScramble(text, s));
+            if (!text.isEmpty())
+                QCOMPARE(static_cast<const void *>(scrambled.constData()), units);
+            QCOMPARE(PhpCrypto::encrypto(std::move(own)), scrambled);
+            QCOMPARE(shared, text);
+        }
     }
 
     void scramblerLeavesNonAlphabetText_data()

@@ -6,7 +6,6 @@
 #include "support/AppHarness.h"
 #include "QrImage.h"
 #include "StartProject.h"
-#include "component/PlaceholderScreen.h"
 #include "data/User_db.h"
 #include "platform/CameraQrScanner.h"
 #include "platform/QrDecoder.h"
@@ -14,6 +13,8 @@
 #include "platform/QrScannerPanel.h"
 #include "platform/RecordingWebView.h"
 #include "platform/Stage.h"
+#include "data/Dialog_db.h"
+#include "screens/Envanter.h"
 #include "screens/KareKod.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
@@ -71,10 +72,10 @@ public:
     }
 };
 
-QStringList callsOf(AppHarness &app, const QString &screen)
+// The note dialog of a take-over is open.
+bool noteAsked(AppHarness &app)
 {
-    auto *p = qobject_cast<PlaceholderScreen *>(app.screen(screen));
-    return p ? p->calls : QStringList();
+    return app.shownScreens().endsWith("DialogInputText") && Dialog_db::title == "Envanter";
 }
 
 bool alertOpen(AppHarness &app)
@@ -105,10 +106,6 @@ class TestQrScanner : public QObject {
         QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
         if (!module.isEmpty())
             app.raise(module);
-        for (Screen *s : app.shell()->screens()) {
-            if (auto *p = qobject_cast<PlaceholderScreen *>(s))
-                p->calls.clear();
-        }
     }
 
     static QString screenOf(const QString &mode)
@@ -143,6 +140,7 @@ private slots:
     {
         AppHarness app;
         openFrom(app, "MenuEnvanterStart");
+        QVERIFY(fx->waitForRequests("inventory-list"));
         app.raise("KareKodStart", {{"msg", "envanter"}});
         QCOMPARE(app.shownScreens(), (QStringList{"Envanter", "KareKod"}));
         QCOMPARE(scanner->scans.size(), 1);
@@ -154,18 +152,24 @@ private slots:
         QVERIFY(o.rearCamera && o.autoTorch);
         QCOMPARE(o.refocusIntervalMs, 0);
 
-        scanner->find("INV 2024/0042 ü");
-        QCOMPARE(User_db::envanter_send_data, "INV 2024/0042 ü~reg-id=" + kDemo.sicilNo);
-        QCOMPARE(app.shownScreens(), QStringList{"Envanter"});
-        QCOMPARE(callsOf(app, "Envanter"), QStringList{"envanterNotuEkle"});
+        // An item card's address is handed over; the inventory screen asks for the note.
+        const QString card = Envanter::itemPageAddress("3", "Projeksiyon Cihazı");
+        scanner->find(card);
+        QCOMPARE(User_db::envanter_send_data, card + "~reg-id=" + kDemo.sicilNo);
+        QVERIFY(noteAsked(app));
         QVERIFY(webLog.isEmpty());
+        QVERIFY(app.stage().tapNamed("no_btn"));
+        QVERIFY(User_db::envanter_send_data.isEmpty());
+        QCOMPARE(app.shownScreens(), QStringList{"Envanter"});
 
-        // The next opening starts with nothing waiting; a cancel closes with nothing.
+        // The next opening starts with nothing waiting; a cancel closes with nothing and the
+        // list loads again.
+        const int loads = int(fx->requests("inventory-list").size());
         app.raise("KareKodStart", {{"msg", "envanter"}});
         QVERIFY(User_db::envanter_send_data.isEmpty());
         scanner->cancel();
         QCOMPARE(app.shownScreens(), QStringList{"Envanter"});
-        QCOMPARE(callsOf(app, "Envanter"), (QStringList{"envanterNotuEkle", "initialize"}));
+        QVERIFY(fx->waitForRequests("inventory-list", loads + 1));
         QVERIFY(User_db::envanter_refresh);
     }
 
@@ -234,6 +238,15 @@ private slots:
         QTest::newRow("control character") << "pdks" << QString("A") + QChar(0x1B) + "B";
         QTest::newRow("line separator") << "pdks" << QString("A") + QChar(0x2028) + "B";
         QTest::newRow("empty") << "envanter" << "";
+        // Inventory mode takes a card's address with its "?" and "~", and nothing more.
+        const QString card = "http://127.0.0.1/rerudaze.api/qrreader/?op=inventory~id=3";
+        QTest::newRow("inventory: a card's address for attendance") << "pdks" << card;
+        QTest::newRow("inventory: ampersand") << "envanter" << card + "&x=1";
+        QTest::newRow("inventory: hash") << "envanter" << card + "#x";
+        QTest::newRow("inventory: row separator") << "envanter" << card + "|2";
+        QTest::newRow("inventory: registration key") << "envanter" << card + "~reg-id=99999";
+        QTest::newRow("inventory: line break") << "envanter" << card + "\n~not=x";
+        QTest::newRow("inventory: control character") << "envanter" << card + QChar(0x7F);
     }
     void refusedCodes()
     {
@@ -241,6 +254,8 @@ private slots:
         QFETCH(QString, code);
         AppHarness app;
         openFrom(app, moduleOf(mode));
+        if (mode == "envanter")
+            QVERIFY(fx->waitForRequests("inventory-list"));
         app.raise("KareKodStart", {{"msg", mode}});
         scanner->find(code);
         QVERIFY(alertOpen(app));
@@ -251,8 +266,31 @@ private slots:
         QVERIFY(webLog.isEmpty());
         // The scanner has closed with nothing handed over.
         QVERIFY(!app.shownScreens().contains("KareKod"));
+        // Back on the inventory screen, which loads its list again.
         if (mode == "envanter")
-            QCOMPARE(callsOf(app, "Envanter"), QStringList{"initialize"});
+            QVERIFY(fx->waitForRequests("inventory-list", 2));
+    }
+
+    void acceptedCodes_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("accepted");
+        const QString card = "http://127.0.0.1:8780/rerudaze.api/qrreader/?op=inventory~id=3~name=Projeksiyon%20Cihaz%C4%B1";
+        QTest::newRow("card address, inventory") << "envanter" << card << true;
+        QTest::newRow("card address, attendance") << "pdks" << card << false;
+        QTest::newRow("card address, references") << "referans" << card << false;
+        QTest::newRow("plain code, inventory") << "envanter" << "INV 2024/0042 ü" << true;
+        QTest::newRow("plain code, attendance") << "pdks" << "GIRIS-01" << true;
+        QTest::newRow("tilde, attendance") << "pdks" << "A~B" << false;
+        QTest::newRow("tilde, inventory") << "envanter" << "A~B" << true;
+    }
+    void acceptedCodes()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, code);
+        QFETCH(bool, accepted);
+        QCOMPARE(KareKod::isAcceptable(code, mode), accepted);
     }
 
     void permission_data()
@@ -344,7 +382,7 @@ private slots:
         auto *desktop = static_cast<platform::CameraQrScanner *>(QrScanner::instance());
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString code = "INV-2024-0042 Masa/Sandalye";
+        const QString code = Envanter::itemPageAddress("3", "Projeksiyon Cihazı");
         const QString withCode = dir.filePath("karekod.png");
         QVERIFY(qrPicture(code).save(withCode));
         const QString withoutCode = dir.filePath("bos.png");
@@ -374,7 +412,7 @@ private slots:
         chooser->selectFile(withCode);
         static_cast<QDialog *>(chooser)->accept();
         QCOMPARE(User_db::envanter_send_data, code + "~reg-id=" + kDemo.sicilNo);
-        QCOMPARE(callsOf(app, "Envanter"), QStringList{"envanterNotuEkle"});
+        QVERIFY(noteAsked(app));
         QVERIFY(!desktop->isScanning());
         QVERIFY(AppHarness::waitFor([&] { return desktop->panel() == nullptr; }));
     }

@@ -65,6 +65,7 @@ private slots:
     void coverFitAndMask_data();
     void coverFitAndMask();
     void secondViewComesFromTheCache();
+    void viewsSharingADownloadGetTheLargestBox();
     void cacheOffFetchesEveryTime();
     void placeholderAlone_data();
     void placeholderAlone();
@@ -166,6 +167,25 @@ void TestRemotePicture::secondViewComesFromTheCache()
     QVERIFY(!second->getChildByName(QStringLiteral("icon_mc"))->isVisible());
     QTest::qWait(50);
     QCOMPARE(m_fx->requests(QStringLiteral("picture")).size(), 1);
+}
+
+// A view that joins a download under way still gets a picture that covers its box.
+void TestRemotePicture::viewsSharingADownloadGetTheLargestBox()
+{
+    const QString url = serve(QStringLiteral("shared"), encoded(solid(300, 200), "JPG"));
+    auto *small = new ImageUpload(QString(), 0, 0, 50, 50, 1, url, true, false, true);
+    auto *large = new ImageUpload(QString(), 0, 0, 100, 100, 1, url, true, false, true);
+    m_stage->root()->addChild(small);
+    m_stage->root()->addChild(large);
+    QTRY_VERIFY(small->pictureHolder()->alpha() > 0);
+    QTRY_VERIFY(large->pictureHolder()->alpha() > 0);
+    QCOMPARE(m_fx->requests(QStringLiteral("picture")).size(), 1);
+    QCOMPARE(Image_db::upload(url).size(), QSize(150, 100));
+    for (ImageUpload *view : {small, large}) {
+        auto *picture = qobject_cast<platform::Bitmap *>(view->pictureHolder()->childAt(0));
+        QVERIFY(picture);
+        QCOMPARE(picture->image().size(), QSize(150, 100));
+    }
 }
 
 void TestRemotePicture::cacheOffFetchesEveryTime()
@@ -278,22 +298,27 @@ void TestRemotePicture::redirects_data()
 {
     QTest::addColumn<QString>("target"); // "service by name": the stand-in under another host name
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("cache");
     // Pictures may come from another host, as long as it passes the address rule.
-    QTest::newRow("to another host on the loopback") << "service by name" << true;
-    QTest::newRow("to plain http off the loopback") << "http://192.0.2.1:8080/" << false;
+    QTest::newRow("to another host on the loopback") << "service by name" << true << false;
+    QTest::newRow("to plain http off the loopback") << "http://192.0.2.1:8080/" << false << false;
+    // The cache's shared download keeps the same rule.
+    QTest::newRow("cached, to another host on the loopback") << "service by name" << true << true;
+    QTest::newRow("cached, to plain http off the loopback") << "http://192.0.2.1:8080/" << false << true;
 }
 
 void TestRemotePicture::redirects()
 {
     QFETCH(QString, target);
     QFETCH(bool, shown);
+    QFETCH(bool, cache);
     serve(QStringLiteral("moved"), encoded(solid(100, 100), "JPG"));
     CannedPeer peer;
     QVERIFY(peer.start());
     peer.redirectTo(target == QLatin1String("service by name") ? QStringLiteral("http://localhost:%1/").arg(m_fx->port())
                                                               : target);
     auto *view = new ImageUpload(QStringLiteral("UserIcon"), 0, 0, 100, 100, 1,
-                                 peer.root() + QStringLiteral("images/rerudaze/moved.jpg"), true, true, false);
+                                 peer.root() + QStringLiteral("images/rerudaze/moved.jpg"), true, true, cache);
     ErrorCounter errors(view);
     m_stage->root()->addChild(view);
     if (shown) {

@@ -130,9 +130,11 @@ private slots:
 
         // The database file keeps the changes across a restart, and the seed is not run again.
         const QString db = fx.databasePath();
+        const int staff = fx.service().database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt();
+        QVERIFY(staff >= 5);
         StandInService again;
         QVERIFY(again.start(fx.settings(), db, 0));
-        QCOMPARE(again.database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt(), 5);
+        QCOMPARE(again.database().row(QStringLiteral("SELECT COUNT(*) FROM staff"))->at(0).toInt(), staff);
         QCOMPARE(again.database().row(QStringLiteral("SELECT ip_no FROM staff WHERE sicil_no = '10101'"))->at(0).toString(),
                  QStringLiteral("192.168.1.40"));
         const auto stored = again.database().rows(QStringLiteral("SELECT pw_hash, pw_salt FROM staff"));
@@ -171,6 +173,11 @@ private slots:
         QTest::newRow("account details") << "get-account" << "usr-id" << "102" << "r=x";
         QTest::newRow("notifications") << "notification" << "id" << "10102" << "";
         QTest::newRow("start-up check") << "get-ip" << "id" << "10102" << "0~~0~0";
+        QTest::newRow("visit list") << "get-visit-list" << "id" << "10102" << "r=x";
+        QTest::newRow("attendance log") << "pdks-log" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("excuse") << "pdks-setexcuse" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("inventory list") << "inventory-list" << "reg-id" << "10102" << "r=x";
+        QTest::newRow("history of an item never held") << "inventory-logs" << "i-id" << "5" << "r=x";
     }
     void anotherStaffMembersRecordsAreRefused()
     {
@@ -184,6 +191,32 @@ private slots:
         QCOMPARE(call({{"do", action}, {key, target}, {"pwd", "Ele9eçir"}, {"ip", "1.2.3.4"}}, QStringLiteral("10101")),
                  answer);
         QCOMPARE(login(QStringLiteral("sef"), QStringLiteral("Sef12345")), ServiceFixture::supervisor().loginAnswer());
+    }
+
+    // Coordinates are stored only for a member of the caller's own visit, as numbers with "."; the
+    // people are the caller's own office; the visits come by month number or period name.
+    void visitActions()
+    {
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const QString demo = QStringLiteral("10101");
+        // Visit 17 is the supervisor's, visit 4 the demo account's with member 52001.
+        QCOMPARE(call({{"do", "set-geo-location"}, {"id", "17"}, {"reg-id", "52007"}, {"lat", "41"}, {"lon", "29"}}, demo), "r=x");
+        QCOMPARE(call({{"do", "set-geo-location"}, {"id", "4"}, {"reg-id", "52002"}, {"lat", "41"}, {"lon", "29"}}, demo), "r=x");
+        QCOMPARE(call({{"do", "set-geo-location"}, {"id", "4"}, {"reg-id", "52001"}, {"lat", "41,5"}, {"lon", "29"}}, demo), "r=x");
+        QCOMPARE(call({{"do", "set-geo-location"}, {"id", "4"}, {"reg-id", "52001"}, {"lat", "41.5"}, {"lon", "29.25"}}, demo), "r=s");
+        const QString month = call({{"do", "get-visit-list"}, {"term", QString::number(QDate::currentDate().month())}, {"id", demo}}, demo);
+        QVERIFY2(month.contains("~52001~Ahmet Kara~") && month.contains("~Kadıköy~41.5~29.25|"), qPrintable(month));
+        QVERIFY(call({{"do", "get-visit-list"}, {"term", "today"}, {"id", demo}}, demo)
+                    .contains(QDate::currentDate().toString("yyyy-MM-dd") + " 11:00:00"));
+        QCOMPARE(call({{"do", "get-visit-list"}, {"term", "yesterweek"}, {"id", demo}}, demo), "r=x");
+
+        // The request client sends the session's zone in place of the caller's.
+        User_db::ZONE = QStringLiteral("34");
+        QCOMPARE(call({{"do", "get-resp-list"}, {"zone", "34"}, {"agent", "3"}}, demo), "101~Ayşe Yılmaz|102~Mehmet Demir|104~Can Öztürk|");
+        User_db::ZONE = QStringLiteral("35");
+        QCOMPARE(call({{"do", "get-resp-list"}, {"zone", "35"}, {"agent", "4"}}, demo), "r=x");
+        User_db::ZONE.clear();
     }
 
     void uploadReplacesTheStaffPicture()

@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(Domain::app, s->host + "rerudaze.api/taskman/index.php");
         QCOMPARE(App::rerudaze_upload_image, s->host + "images/rerudaze/addprofile.php");
         QCOMPARE(Domain::rerudazeImagePath("7"), s->pictureHost + "images/rerudaze/7.jpg");
+        QCOMPARE(App::backoffice_host, "ofis.example.org");
     }
 
     void badFiles_data()
@@ -100,6 +101,10 @@ private slots:
             << "picture_host = http://127.0.0.1:8780/" << "picture_host = http://127.0.0.1:8780" << "service/picture_host";
         QTest::newRow("line outside the form") << "[push]" << "[push]\nthis line has no equals sign" << "line";
         QTest::newRow("latitude not a number") << "latitude =" << "latitude = north" << "device/latitude";
+        QTest::newRow("back office missing")
+            << "backoffice_host = ofis.example.org" << "" << "service/backoffice_host";
+        QTest::newRow("back office with a scheme and path")
+            << "backoffice_host = ofis.example.org" << "backoffice_host = https://ofis.example.org/kwz" << "service/backoffice_host";
     }
     void badFiles()
     {

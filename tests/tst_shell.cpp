@@ -2,22 +2,30 @@
 // the back key, sign-out and the push-token handshake.
 
 #include "support/AppHarness.h"
-#include "StartProject.h"
 #include "component/PlaceholderScreen.h"
+#include "data/Bugun_db.h"
 #include "data/Date_db.h"
+#include "data/Dialog_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
+#include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
+#include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
-#include "screens/Login.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
+#include "screens/dialog/DialogInputText.h"
 #include "screens/dialog/PickerOptions.h"
+#include "screens/Envanter.h"
+#include "screens/GirisCikis.h"
+#include "screens/Login.h"
+#include "screens/Takvim.h"
 #include "setup/Scn.h"
+#include "StartProject.h"
 #include "utils/AppSharedObject.h"
 #include "utils/ServiceAnswer.h"
 
@@ -182,8 +190,7 @@ private slots:
         QTest::addColumn<QString>("callsOn");
         QTest::addColumn<QStringList>("calls");
         const QStringList none;
-        QTest::newRow("calendar") << "" << QStringList{"MenuTakvimStart"} << QStringList{"Takvim"} << "Takvim"
-                                  << QStringList{"initialize"};
+        QTest::newRow("calendar") << "" << QStringList{"MenuTakvimStart"} << QStringList{"Takvim"} << "" << none;
         QTest::newRow("calendar and back") << "" << QStringList{"MenuTakvimStart", "TakvimClose"}
                                            << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("period over reports") << "" << QStringList{"MenuRaporStart", "RaporBugunStart"}
@@ -205,16 +212,15 @@ private slots:
             << "" << QStringList{"MenuTakvimStart", "RandevuStart", "RandevuDetayStart", "RandevuDetayClose"}
             << QStringList{"Takvim", "Randevu"} << "Randevu" << QStringList{"initialize", "searchActivate"};
         QTest::newRow("calendar reload") << "" << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << QStringList{"Takvim"}
-                                         << "Takvim" << QStringList{"initialize", "updateService"};
+                                         << "" << none;
+        // What the return from the scanner does on each screen: scannerReturns.
         QTest::newRow("scanner from attendance")
-            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "GirisCikis"
-            << QStringList{"initialize"};
+            << "" << QStringList{"MenuGirisStart", "KareKodStart", "KareKodClose"} << QStringList{"GirisCikis"} << "" << none;
         QTest::newRow("scanner from inventory, code waiting")
-            << "scan" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"}
-            << "Envanter" << QStringList{"initialize", "envanterNotuEkle"};
+            << "scan" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"}
+            << QStringList{"Envanter", "DialogInputText"} << "" << none;
         QTest::newRow("scanner from inventory, nothing scanned")
-            << "" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"} << "Envanter"
-            << QStringList{"initialize", "initialize"};
+            << "" << QStringList{"MenuEnvanterStart", "KareKodStart", "KareKodClose"} << QStringList{"Envanter"} << "" << none;
         QTest::newRow("scanner from the reference list")
             << "noElection" << QStringList{"MenuReferanslarStart", "KareKodStart", "KareKodClose"}
             << QStringList{"Referanslar"} << "Referanslar" << QStringList{"initialize", "initialize"};
@@ -257,7 +263,7 @@ private slots:
             User_db::SADECE_SANDIK = true;
         for (const QString &id : ids) {
             if (setup == "scan" && id == "KareKodClose")
-                User_db::envanter_send_data = QStringLiteral("INV-7~reg-id=10101");
+                User_db::envanter_send_data = Envanter::itemPageAddress("3", "Projeksiyon Cihazı") + "~reg-id=10101";
             app.raise(id, id == "KareKodStart" ? QVariantMap{{"msg", "envanter"}} : QVariantMap{});
         }
         // The router works inside the raise: no event loop has run since.
@@ -266,6 +272,92 @@ private slots:
             QCOMPARE(callsOf(app, callsOn), calls);
         if (ids.contains("KareKodClose") && setup != "scan" && shown == QStringList{"Envanter"})
             QVERIFY(User_db::envanter_refresh);
+    }
+
+    // The return from the scanner: the attendance screen is left as it was, the inventory screen
+    // asks for the note of a waiting scan and otherwise loads its list again.
+    void scannerReturns_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("waiting");  // envanter_send_data at the close
+        QTest::addColumn<QString>("effect");   // "kept", "note", "reload"
+        const QString card = "http://127.0.0.1:%1/rerudaze.api/qrreader/?op=inventory~id=3~name=Projeksiyon%20Cihaz%C4%B1";
+        QTest::newRow("scanner from attendance") << "MenuGirisStart" << "" << "kept";
+        QTest::newRow("scanner from inventory, code waiting") << "MenuEnvanterStart" << card + "~reg-id=10101" << "note";
+        QTest::newRow("scanner from inventory, nothing scanned") << "MenuEnvanterStart" << "" << "reload";
+        QTest::newRow("scanner from inventory, another's code") << "MenuEnvanterStart" << card + "~reg-id=1~reg-id=10101"
+                                                                << "reload";
+    }
+    void scannerReturns()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, waiting);
+        QFETCH(QString, effect);
+        AppHarness app;
+        bootHome(app);
+        const QString action = module == "MenuGirisStart" ? "pdks-log" : "inventory-list";
+        app.raise(module);
+        QVERIFY(fx->waitForRequests(action));
+        QVERIFY(AppHarness::waitFor([&] { return !platform::BusyDialog::instance()->isShowing(); }));
+        // The rows' holder of the list's one row object.
+        const QString rowsName = module == "MenuGirisStart" ? "rows_mc" : "btn_0";
+        QVERIFY(AppHarness::waitFor([&] { return app.stage().findVisible(rowsName); }));
+        QPointer<platform::Node> rows = app.stage().findVisible(rowsName);
+        app.raise("KareKodStart", {{"msg", module == "MenuGirisStart" ? "pdks" : "envanter"}});
+        User_db::envanter_send_data = waiting.contains("%1") ? waiting.arg(fx->port()) : waiting;
+        app.raise("KareKodClose");
+        if (effect == "kept") {
+            // The same rows, still shown: nothing was loaded again.
+            QCOMPARE(app.shownScreens(), QStringList{"GirisCikis"});
+            QCOMPARE(qobject_cast<GirisCikis *>(app.screen("GirisCikis"))->menu_screen, "giris");
+            QCOMPARE(app.stage().findVisible("rows_mc"), rows.data());
+            QVERIFY(!platform::BusyDialog::instance()->isShowing());
+        } else if (effect == "note") {
+            QCOMPARE(app.shownScreens(), (QStringList{"Envanter", "DialogInputText"}));
+            QCOMPARE(Dialog_db::msg, "Zimmete geçirmeden önce bir not ekle");
+        } else {
+            QCOMPARE(app.shownScreens(), QStringList{"Envanter"});
+            QVERIFY(User_db::envanter_send_data.isEmpty());
+            QVERIFY(fx->waitForRequests(action, 2));
+        }
+    }
+
+    // What the router's calls on the calendar do: its opening loads the month's list, and
+    // TakvimUpdateList loads the month again, without the busy dialog.
+    void calendarCalls_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("loads");
+        QTest::newRow("calendar") << QStringList{"MenuTakvimStart"} << 1;
+        QTest::newRow("calendar reload") << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << 2;
+    }
+    void calendarCalls()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(int, loads);
+        AppHarness app;
+        bootHome(app);
+        fx->clearRequests();
+        for (const QString &id : ids) {
+            const int before = int(fx->requests("get-visit-list").size());
+            app.raise(id);
+            QVERIFY(fx->waitForRequests("get-visit-list", before + 1));
+            if (id == "TakvimUpdateList")
+                QVERIFY(!platform::BusyDialog::instance()->isShowing());
+            QVERIFY(AppHarness::waitFor([] { return !platform::BusyDialog::instance()->isShowing(); }));
+        }
+        QTest::qWait(50);
+        const auto sent = fx->requests("get-visit-list");
+        QCOMPARE(int(sent.size()), loads);
+        for (const LoggedRequest &r : sent) {
+            QCOMPARE(r.value("term"), QString::number(Date_db::SELECT_MONTH + 1));
+            QCOMPARE(r.value("id"), ServiceFixture::demo().sicilNo);
+        }
+        // The demo month has visits: the list shows them.
+        QVERIFY(!Bugun_db::list_ar.isEmpty());
+        auto *takvim = qobject_cast<Takvim *>(app.screen("Takvim"));
+        QVERIFY(takvim->panel()->isVisible());
+        QCOMPARE(app.shownScreens(), QStringList{"Takvim"});
     }
 
     void todayForTheDayList()
@@ -289,10 +381,34 @@ private slots:
         QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
     }
 
+    // The staff member cannot cancel the busy dialog, nor tap anything beneath it: a real click
+    // on the own photo reaches the home screen only once the dialog is down.
+    void busyDialogTakesEveryTap()
+    {
+        AppHarness app;
+        bootHome(app);
+        platform::Stage &stage = app.stage();
+        const auto click = [&] {
+            platform::Node *photo = stage.findVisible("profil_btn");
+            QVERIFY(photo);
+            const QRectF r = photo->contentRect().isNull() ? photo->boundingRect() : photo->contentRect();
+            const QPoint onViewport = stage.mapFromScene(photo->mapToScene(r.center()));
+            QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, stage.viewport()->mapTo(&stage, onViewport));
+        };
+        app.raise("DialogLoaderOn");
+        QVERIFY(platform::BusyDialog::instance()->isShowing());
+        app.savePng("busy_dialog_540x960");
+        click();
+        QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+        app.raise("DialogLoaderOff");
+        click();
+        QCOMPARE(app.shownScreens(), QStringList{"Hesabim"});
+    }
+
     void backKey_data()
     {
         QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QString>("overlay");  // "", "alert", "picker"
+        QTest::addColumn<QString>("overlay");  // "", "alert", "date picker", "alert+date picker"
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("callsOn");
         QTest::addColumn<QStringList>("calls");
@@ -301,14 +417,25 @@ private slots:
         QTest::newRow("first listed screen wins") << QStringList{"MenuRaporStart", "RaporBugunStart"} << ""
                                                   << QStringList{"AnaSayfa", "Rapor"} << "" << none;
         QTest::newRow("task module does nothing") << QStringList{"MenuGorevStart"} << "" << QStringList{"TaskManager"}
-                                                  << "TaskManager" << QStringList{"initialize", "backClick"};
+                                                  << "" << none;
         QTest::newRow("attendance is not listed") << QStringList{"MenuGirisStart"} << "" << QStringList{"GirisCikis"} << ""
                                                   << none;
         QTest::newRow("alert over the calendar closes first")
             << QStringList{"MenuTakvimStart"} << "alert" << QStringList{"Takvim"} << "" << none;
+        // The expense screen gets the key only once nothing is open over it.
         QTest::newRow("picker over expenses closes first")
             << QStringList{"MenuHarcamalarStart", "PickerListStart"} << "" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("date picker over the calendar closes first")
+            << QStringList{"MenuTakvimStart"} << "date picker" << QStringList{"Takvim"} << "" << none;
+        QTest::newRow("date picker over an alert closes first")
+            << QStringList{"MenuTakvimStart"} << "alert+date picker" << QStringList{"Takvim", "AlertDialog"} << "" << none;
+        QTest::newRow("alert over expenses closes first")
+            << QStringList{"MenuHarcamalarStart"} << "alert" << QStringList{"Harcamalar"} << "" << none;
+        QTest::newRow("expenses close") << QStringList{"MenuHarcamalarStart"} << "" << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
+        QTest::newRow("a toast alone hides") << QStringList{} << "toast" << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("the text dialog over the calendar stays, and the calendar too")
+            << QStringList{"MenuTakvimStart"} << "input" << QStringList{"Takvim", "DialogInputText"} << "" << none;
     }
     void backKey()
     {
@@ -324,12 +451,49 @@ private slots:
                 PickerOptions::ARRAY_DATA = QStringList{"Birim A", "Birim B"};
             app.raise(id);
         }
-        if (overlay == "alert")
+        if (overlay.contains("alert"))
             Alert::show("Uyarı", "Bir ileti", "Tamam");
+        platform::RecordingDateTimePicker &picker = AppHarness::picker();
+        QSignalSpy pickerClosed(&picker, &platform::DateTimePicker::closed);
+        QSignalSpy dateChosen(&picker, &platform::DateTimePicker::dateChosen);
+        if (overlay.contains("date picker"))
+            picker.open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", "Vazgeç"});
+        if (overlay == "toast")
+            Alert::toast("Kaydedildi");
+        int answers = 0;
+        if (overlay == "input")
+            Dialog_db::inputShow("Not", "Notunuzu yazınız.", "Yarın toplantı", "Tamam", "Bu Notu Sil",
+                                 [&](bool, const QString &) { ++answers; });
+        // Inside the task module: what its shell shows, once the dashboard is up.
+        const auto moduleShows = [&] {
+            QStringList out;
+            if (auto *module = qobject_cast<TaskManager *>(app.screen("TaskManager"))) {
+                for (platform::Node *n : module->innerScreens()) {
+                    if (n->isVisible())
+                        out << n->name();
+                }
+            }
+            return out;
+        };
+        if (ids.contains("MenuGorevStart"))
+            QVERIFY(AppHarness::waitFor([&] { return moduleShows().contains("Dashboard"); }));
+        const QStringList moduleBefore = moduleShows();
         app.back();
         QCOMPARE(app.shownScreens(), shown);
+        QCOMPARE(moduleShows(), moduleBefore);
+        QVERIFY(!picker.isOpen());
+        QCOMPARE(pickerClosed.size(), overlay.contains("date picker") ? 1 : 0);
+        QCOMPARE(dateChosen.size(), 0);
         if (!callsOn.isEmpty())
             QCOMPARE(callsOf(app, callsOn), calls);
+        if (overlay == "input") {
+            app.back();
+            QCOMPARE(app.shownScreens(), shown);
+            QCOMPARE(answers, 0);
+            auto *dialog = qobject_cast<DialogInputText *>(app.screen("DialogInputText"));
+            QVERIFY(dialog->field()->isVisible());
+            QCOMPARE(dialog->field()->text(), "Yarın toplantı");
+        }
     }
 
     void leaveQuestion()
@@ -367,8 +531,12 @@ private slots:
         AppSharedObject::save(AppSharedObject::calendar, notes);
         User_db::E_POSTA = QStringLiteral("a@b.cd");
         app.raise("MenuTakvimStart");
+        // The calendar's own load goes out before the sign-out.
+        QVERIFY(fx->waitForRequests("get-visit-list", 2));
+        AppHarness::picker().open({platform::PickerRequest::Mode::Date, QDate(2026, 3, 15), {}, {}, "Tarih", "Tamam", {}});
         app.raise("OturumuKapat");
         QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QVERIFY2(!AppHarness::picker().isOpen(), "the picker stayed over the sign-in");
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), ServiceFixture::demo().sicilNo);
@@ -380,6 +548,8 @@ private slots:
         QVERIFY(!Menu_db::secim_menu);
         QVERIFY(!User_db::SADECE_SANDIK);
         QVERIFY(User_db::talep_refresh && User_db::envanter_refresh && User_db::izin_refresh && User_db::referans_refresh);
+        // What was on its way before the sign-out reaches the service first.
+        QTest::qWait(100);
         fx->clearRequests();
         QTest::qWait(50);
         QVERIFY(fx->requests().isEmpty());
@@ -489,6 +659,40 @@ private slots:
         QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
         QTest::qWait(100);
         QCOMPARE(int(fx->requests("update-token").size()), afterLogin);
+    }
+
+    // A check that ends the sign-in still hands the token over, with the number of the staff
+    // member it was about; once signed out there is no number to send it with.
+    void tokenAfterACheckThatSignsOut_data()
+    {
+        QTest::addColumn<bool>("registerFirst");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("registration first: sent at the check") << true << 1;
+        QTest::newRow("check first: nothing at the registration") << false << 0;
+    }
+    void tokenAfterACheckThatSignsOut()
+    {
+        QFETCH(bool, registerFirst);
+        QFETCH(int, sent);
+        auto fake = std::make_unique<FakePush>();
+        fake->registerAtOnce = registerFirst;
+        FakePush *push = fake.get();
+        platform::PushNotifications::setInstance(std::move(fake));
+        AppHarness app;
+        AppHarness::storeSignIn(ServiceFixture::ipZero());
+        app.boot();
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"Login"}; }));
+        if (!registerFirst)
+            push->succeed();
+        if (sent > 0)
+            QVERIFY(fx->waitForRequests("update-token", sent));
+        QTest::qWait(100);
+        const auto tokens = fx->requests("update-token");
+        QCOMPARE(int(tokens.size()), sent);
+        if (sent > 0) {
+            QCOMPARE(tokens.constLast().value("id"), ServiceFixture::ipZero().sicilNo);
+            QCOMPARE(tokens.constLast().value("token"), "push-token-1");
+        }
     }
 };
 

@@ -511,6 +511,29 @@ private slots:
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), "55012");
     }
 
+    // The stores register their forgets once per run, before any test's reset(); a screen's
+    // forget that redraws from a store must find it reset already.
+    void storesForgetFirstAndOutliveReset()
+    {
+        User_db::reset();
+        Menu_db::updateMenu("111111111111111");
+        Menu_db::list_ar[Menu_db::PDKS_TILE].count = 3;
+        Uyari_db::list_ar = {{1, "2024-01-01", "Toplantı", true}};
+        Bildirim_db::list_ar = {{1, "2024-01-01", "Duyuru", true}};
+        int countSeen = -1;
+        bool electionSeen = true;
+        qsizetype rowsSeen = -1;
+        User_db::registerForget([&] {
+            countSeen = Menu_db::list_ar[Menu_db::PDKS_TILE].count;
+            electionSeen = Menu_db::secim_menu;
+            rowsSeen = Uyari_db::list_ar.size() + Bildirim_db::list_ar.size();
+        });
+        User_db::forgetSession();
+        QCOMPARE(countSeen, 0);
+        QVERIFY(!electionSeen);
+        QCOMPARE(rowsSeen, 0);
+    }
+
     void forgetThatRegistersAnother()
     {
         int outer = 0;

@@ -48,7 +48,6 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     Q_UNUSED(scene);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    const QUrl address(url);
     if (!clip) {
         // Nothing to load into; still report it the way every failure is reported.
         if (onError)
@@ -59,15 +58,34 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     clip->addChild(picture);
     picture->setXY(0, 0);
 
-    QNetworkRequest request = platform::Network::request(address);
+    QPointer<platform::Bitmap> target(picture);
+    QNetworkReply *reply = fetchPicture(
+        url,
+        [target, onError = std::move(onError)](const QImage &image) {
+            if (!target)
+                return;
+            if (image.isNull()) {
+                if (onError)
+                    onError();
+                return;
+            }
+            target->setSmoothing(true);
+            target->setImage(image);
+        },
+        [box] { return box; });
+    // A picture removed before its answer needs the answer no more.
+    QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
+}
+
+QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(const QImage &)> done,
+                                         std::function<QSizeF()> box)
+{
+    QNetworkRequest request = platform::Network::request(QUrl(url));
     platform::ReplyGuard::verifyRedirects(request);
     QNetworkReply *reply = platform::Network::manager()->get(request);
     // A redirect may lead to another host, but only to one the address rule allows (https, or
     // http to a loopback host).
     platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Any);
-    QPointer<platform::Bitmap> target(picture);
-    // A picture removed before its answer needs the answer no more.
-    QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
     // A picture larger than any the app shows is cut off before it fills the memory, whether
     // or not its length was announced.
     auto body = std::make_shared<QByteArray>();
@@ -85,23 +103,17 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
         *body = QByteArray();
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, target, body, overCap, box,
-                                                             onError = std::move(onError)] {
-        reply->deleteLater();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError && !*overCap &&
-            platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes) &&
-            reply->bytesAvailable() == 0)
-            image = platform::PictureDecoder::decodeToCover(*body, box);
-        *body = QByteArray();
-        if (!target)
-            return;
-        if (image.isNull()) {
-            if (onError)
-                onError();
-            return;
-        }
-        target->setSmoothing(true);
-        target->setImage(image);
-    });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, body, overCap, done = std::move(done), box = std::move(box)] {
+                         reply->deleteLater();
+                         QImage image;
+                         if (reply->error() == QNetworkReply::NoError && !*overCap &&
+                             platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes) &&
+                             reply->bytesAvailable() == 0)
+                             image = platform::PictureDecoder::decodeToCover(*body, box ? box() : QSizeF());
+                         *body = QByteArray();
+                         if (done)
+                             done(image);
+                     });
+    return reply;
 }

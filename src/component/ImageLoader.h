@@ -6,6 +6,9 @@
 #include <QString>
 #include <functional>
 
+class QImage;
+class QNetworkReply;
+
 namespace platform {
 class Node;
 class Symbol;
@@ -28,4 +31,10 @@ public:
     // pixels) the picture is decoded no larger than it takes to cover it.
     static void clipImageLoader(platform::Node *scene, platform::Node *clip, const QString &url, double x = 0,
                                 double y = 0, std::function<void()> onError = {}, QSizeF box = {});
+    // Fetches and decodes the picture at url, for nobody in particular: done gets it, or a null
+    // image on any failure, always later. Returns the reply, which deletes itself, so that a
+    // caller may end it early. box, asked when the answer is in (so views that joined the
+    // download meanwhile count), gives the box to cover; none or an invalid one: whole.
+    static QNetworkReply *fetchPicture(const QString &url, std::function<void(const QImage &)> done,
+                                       std::function<QSizeF()> box = {});
 };

@@ -5,8 +5,8 @@
 namespace {
 QSet<QString> &keys()
 {
-    // "posta" carries the password of a registration.
-    static QSet<QString> k{QStringLiteral("pwd"), QStringLiteral("posta")};
+    // "posta" carries the password of a registration, "key" the geocoding service's key.
+    static QSet<QString> k{QStringLiteral("pwd"), QStringLiteral("posta"), QStringLiteral("key")};
     return k;
 }
 } // namespace

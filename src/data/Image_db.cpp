@@ -52,4 +52,5 @@ void Image_db::reset()
 {
     m_images.clear();
     m_bytes = 0;
+    ++m_generation;
 }

@@ -19,6 +19,8 @@ public:
     // What the stored pictures take, in bytes.
     [[nodiscard]] static qint64 heldBytes();
     static void reset();
+    // Changes at every reset, so a download begun before it is not kept after it.
+    [[nodiscard]] static quint64 generation() { return m_generation; }
 
 private:
     struct Entry {
@@ -30,4 +32,5 @@ private:
     static inline QHash<QString, Entry> m_images = {};
     static inline quint64 m_clock = 0;
     static inline qint64 m_bytes = 0;
+    static inline quint64 m_generation = 0;
 };

@@ -2,6 +2,8 @@
 // The fifteen home tiles (name, icon frame, badge count, shown or not) and election mode,
 // both set from the account's flag string of the start-up check.
 
+#include "User_db.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,4 +36,9 @@ public:
 
     // Back to the start tiles and election mode off.
     static void reset();
+
+private:
+    // The tiles and election mode come from the signed-in account's rights.
+    static inline const bool m_forgetRegistered =
+        (User_db::registerForget(&Menu_db::reset, User_db::Forgetter::Store), true);
 };

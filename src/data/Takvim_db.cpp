@@ -1,30 +1,269 @@
 #include "Takvim_db.h"
 
+#include "data/Bugun_db.h"
 #include "data/Date_db.h"
+#include "data/Kisiler_db.h"
+#include "data/Profile_db.h"
+#include "data/Randevu_db.h"
+#include "data/Rapor_db.h"
 #include "data/User_db.h"
+#include "data/Yerler_db.h"
 #include "net/service/PhpData.h"
 #include "settings/App.h"
+#include "utils/AppSharedObject.h"
+#include "utils/FormatUtil.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QDebug>
+#include <QVariantMap>
+#include <algorithm>
 
 void Takvim_db::kisiListService()
 {
+    loadVisitList(true);
+}
+
+void Takvim_db::loadVisitList(bool queueGeocoding, std::function<void()> applied, std::function<void()> failed)
+{
+    const int request = ++m_visitRequest;
+    const int session = m_session;
+    const int month = Date_db::SELECT_MONTH;
+    // An answer to an older request, for a month no longer selected, or of an earlier session
+    // would put the wrong visits on view.
+    auto current = [request, session, month] {
+        return request == m_visitRequest && session == m_session && month == Date_db::SELECT_MONTH;
+    };
     auto *php = new PhpData;
+    QObject::connect(php, &PhpData::dataLoaded, php, [=](const DataReturnEvent &e) {
+        if (!current()) {
+            qDebug() << "get-visit-list: a late answer for month" << month + 1 << "dropped";
+            return;
+        }
+        // A caller that shows failures hears of a refusal as one; the visits on view stay.
+        if (failed && e.item.trimmed() == QLatin1String("r=x")) {
+            failed();
+            return;
+        }
+        applyVisitList(e.item, queueGeocoding);
+        if (applied)
+            applied();
+    });
+    QObject::connect(php, &PhpData::dataError, php, [=](const DataReturnEvent &) {
+        if (current() && failed)
+            failed();
+    });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-visit-list")},
-                                {QStringLiteral("term"), QString::number(Date_db::SELECT_MONTH + 1)},
+                                {QStringLiteral("term"), QString::number(month + 1)},
                                 {QStringLiteral("id"), User_db::SICIL_NO}});
-    // A failure changes nothing.
-    QObject::connect(php, &PhpData::dataLoaded, [](const DataReturnEvent &e) { visit_list_answer = e.item; });
+}
+
+QList<VisitRecord> Takvim_db::parseVisitList(const QString &answer)
+{
+    QList<VisitRecord> out;
+    const QList<QStringList> rows = ServiceAnswer::rows(answer);
+    out.reserve(rows.size());
+    for (const QStringList &row : rows)
+        out.append(VisitRecord::fromFields(row));
+    return out;
+}
+
+std::optional<Takvim_db::GeoEntry> Takvim_db::geoEntry(const VisitRecord &r)
+{
+    if (!r.has(VisitRecord::LAT) || !r.lat.isEmpty())
+        return std::nullopt;
+    return GeoEntry{r.r_id, r.sicil_no, r.adress + QLatin1Char(' ') + r.ilce, {}, {}};
+}
+
+void Takvim_db::applyVisitList(const QString &answer, bool queueGeocoding)
+{
+    list_ar = parseVisitList(answer);
+    for (const VisitRecord &r : std::as_const(list_ar)) {
+        Kisiler_db::add(r.person());
+        if (queueGeocoding) {
+            if (auto entry = geoEntry(r))
+                latLng_ar.append(*entry);
+        }
+    }
+    if (queueGeocoding)
+        latLoader();
+}
+
+void Takvim_db::latLoader()
+{
+    if (latService || latLng_ar.isEmpty())
+        return;
+    latService = true;
+    const GeoEntry &head = latLng_ar.constFirst();
+    latLng_start = GeoEntry{head.id, head.reg_id, head.adress, {}, {}};
+    const int session = m_session;
+    Geocoding::lookup(latLng_start.adress, [session](std::optional<Geocoding::Coordinates> found) {
+        if (session != m_session)
+            return;
+        if (!found) {
+            latEnd(false);
+            return;
+        }
+        latLng_start.lat = found->lat;
+        latLng_start.lon = found->lon;
+        Geocoding::store(latLng_start.id, latLng_start.reg_id, *found, [session](bool stored) {
+            if (session == m_session)
+                latEnd(stored);
+        });
+    });
+}
+
+void Takvim_db::latEnd(bool stored)
+{
+    if (stored) {
+        // Every visit of the member shows the stored place, not only the first.
+        for (VisitRecord &r : list_ar) {
+            if (r.sicil_no == latLng_start.reg_id)
+                r.setCoordinates(latLng_start.lat, latLng_start.lon);
+        }
+        if (const auto person = Kisiler_db::load(latLng_start.reg_id)) {
+            person->setLatitude(latLng_start.lat);
+            person->setLongitude(latLng_start.lon);
+        }
+    }
+    if (!latLng_ar.isEmpty())
+        latLng_ar.removeFirst();
+    latService = false;
+    latLoader();
 }
 
 void Takvim_db::eventsLoader()
 {
+    const int session = m_session;
     auto *php = new PhpData;
+    QObject::connect(php, &PhpData::dataLoaded, php, [session](const DataReturnEvent &e) {
+        if (session == m_session)
+            eventDataSuccess(e.item);
+    });
+    // A failure changes nothing; the next sign-in asks again.
+    QObject::connect(php, &PhpData::dataError, php, [](const DataReturnEvent &) { qDebug() << "eventlist failed"; });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("eventlist")}});
-    QObject::connect(php, &PhpData::dataLoaded, [](const DataReturnEvent &e) { events_answer = e.item; });
+}
+
+void Takvim_db::eventDataSuccess(const QString &answer)
+{
+    event_ar = parseEvents(answer);
+}
+
+QList<Takvim_db::EventRecord> Takvim_db::parseEvents(const QString &answer)
+{
+    QList<EventRecord> out;
+    const QList<QStringList> rows = ServiceAnswer::rows(answer);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList &f = rows.at(i);
+        if (f.size() == 1 && f.first().isEmpty())
+            continue;
+        QString when = f.value(4);
+        if (when.startsWith(QLatin1Char(' ')))
+            when.remove(0, 1);
+        const QStringList words = when.split(QLatin1Char(' '));
+        const QString dayText = words.value(0);
+        bool dayOk = false;
+        const int day = dayText.toInt(&dayOk);
+        // Two digits from the day's value, so "05" and "5" both give "05".
+        const QString dd = dayOk && day >= 0 ? QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')) : dayText;
+        EventRecord e;
+        e.id = i;
+        e.type = f.size() > 11 ? f.at(11) : QStringLiteral("1");
+        e.title = eventTitle(e.type);
+        e.name = f.value(2);
+        e.tarih = words.value(2) + QLatin1Char('-') + FormatUtil::monthTextToNumbers(words.value(1)) + QLatin1Char('-') + dd;
+        out.append(std::move(e));
+    }
+    return out;
+}
+
+QString Takvim_db::eventTitle(const QString &type)
+{
+    static const char *const titles[] = {"",     "Sosyal Etkinlik", "Teknik Söyleşi", "Seminer", "Panel",
+                                         "Sempozyum", "Konferans", "Çalıştay", "Söyleşi", "Kurs",
+                                         "",     "Bilgisayar Kursu", "Webinar"};
+    bool ok = false;
+    const int n = type.toInt(&ok);
+    if (!ok || n < 0 || n > 12)
+        return QString();
+    return QString::fromUtf8(titles[n]);
+}
+
+int Takvim_db::notAdd(const QString &text, const QString &tarih)
+{
+    int id = 0;
+    for (const NoteRecord &n : std::as_const(not_ar))
+        id = std::max(id, n.id + 1);
+    not_ar.append({id, text, tarih});
+    notSave();
+    return id;
+}
+
+void Takvim_db::notUpdate(int id, const QString &text)
+{
+    const auto it = std::find_if(not_ar.begin(), not_ar.end(), [id](const NoteRecord &n) { return n.id == id; });
+    if (it != not_ar.end())
+        it->name = text;
+    notSave();
+}
+
+void Takvim_db::notDelete(int id)
+{
+    const auto it = std::find_if(not_ar.cbegin(), not_ar.cend(), [id](const NoteRecord &n) { return n.id == id; });
+    if (it != not_ar.cend())
+        not_ar.erase(it);
+    notSave();
+}
+
+void Takvim_db::notSave()
+{
+    AppSharedObject::save(AppSharedObject::calendar, notesValue());
+}
+
+QVariantList Takvim_db::notesValue()
+{
+    QVariantList out;
+    out.reserve(not_ar.size());
+    for (const NoteRecord &n : std::as_const(not_ar))
+        out.append(QVariantMap{{QStringLiteral("id"), n.id}, {QStringLiteral("name"), n.name}, {QStringLiteral("tarih"), n.tarih}});
+    return out;
+}
+
+void Takvim_db::restoreNotes(const QVariant &stored)
+{
+    not_ar.clear();
+    const QVariantList list = stored.toList();
+    for (const QVariant &v : list) {
+        const QVariantMap m = v.toMap();
+        bool ok = false;
+        const int id = m.value(QStringLiteral("id")).toInt(&ok);
+        // A record that is no note (a damaged store) is left out rather than given an id.
+        if (!ok)
+            continue;
+        not_ar.append({id, m.value(QStringLiteral("name")).toString(), m.value(QStringLiteral("tarih")).toString()});
+    }
+}
+
+void Takvim_db::forgetSession()
+{
+    ++m_session;
+    list_ar.clear();
+    latLng_ar.clear();
+    latService = false;
+    latLng_start = {};
+    event_ar.clear();
+    Kisiler_db::reset();
+    Profile_db::reset();
+    Bugun_db::reset();
+    Randevu_db::forgetSession();
+    Rapor_db::reset();
+    Yerler_db::list_ar.clear();
 }
 
 void Takvim_db::reset()
 {
+    forgetSession();
     not_ar.clear();
-    visit_list_answer.clear();
-    events_answer.clear();
+    not_screen_width = 0;
+    Yerler_db::reset();
 }

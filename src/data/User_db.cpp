@@ -1,19 +1,18 @@
 #include "User_db.h"
 
-#include "data/Bildirim_db.h"
-#include "data/Menu_db.h"
-#include "data/Uyari_db.h"
 #include "net/service/PhpData.h"
 #include "settings/App.h"
 
 #include <QDebug>
 
-void User_db::tokenUpdate()
+void User_db::tokenUpdate(const QString &sicilNo)
 {
+    if (sicilNo.isEmpty())
+        return;
     qDebug("tokenUpdate ");
     (new PhpData)
         ->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("update-token")},
-                                 {QStringLiteral("id"), SICIL_NO},
+                                 {QStringLiteral("id"), sicilNo},
                                  {QStringLiteral("token"), TOKEN}});
 }
 
@@ -36,22 +35,25 @@ void User_db::forgetSession()
 {
     clearSession();
     IDENT_ID = QStringLiteral("0");
-    // The tiles and election mode come from this account's rights.
-    Menu_db::reset();
-    Uyari_db::reset();
-    Bildirim_db::reset();
 
-    // A copy, so that a forget that registers another cannot invalidate the loop.
-    const auto forgets = m_forgets;
-    for (const auto &forget : forgets) {
-        if (forget)
-            forget();
+    // Copies, so that a forget that registers another cannot invalidate the loop.
+    for (const auto &forgets : {storeForgets(), m_forgets}) {
+        for (const auto &forget : forgets) {
+            if (forget)
+                forget();
+        }
     }
 }
 
-void User_db::registerForget(std::function<void()> forget)
+void User_db::registerForget(std::function<void()> forget, Forgetter who)
 {
-    m_forgets.push_back(std::move(forget));
+    (who == Forgetter::Store ? storeForgets() : m_forgets).push_back(std::move(forget));
+}
+
+std::vector<std::function<void()>> &User_db::storeForgets()
+{
+    static std::vector<std::function<void()>> forgets;
+    return forgets;
 }
 
 void User_db::reset()

@@ -124,23 +124,32 @@ public:
     static inline QList<SandikUserRecord> sandik_user_ar = {};
     static inline int sandik_user_select = -1;
 
-    // Sends the push token (update-token); the answer and a failure are ignored.
-    static void tokenUpdate();
+    // Sends the push token (update-token) with the registration number, by default the signed-in
+    // one; without a number nothing is sent. The answer and a failure are ignored.
+    static void tokenUpdate() { tokenUpdate(SICIL_NO); }
+    static void tokenUpdate(const QString &sicilNo);
     // Sends the last position (update-info); the outcome is only logged.
     static void locationUpdate();
 
     // Forgets everything the signed-in staff member's session put in memory: the session, the
-    // rights, the account details, the caches, the home tiles and the inbox rows, then runs
-    // every registered forget. The push token and the device's position stay: they belong to
-    // the device. The device store is not touched.
+    // rights, the account details and the caches held here, then runs every registered forget.
+    // The push token and the device's position stay: they belong to the device. The device
+    // store is not touched.
     static void forgetSession();
-    // A subsystem adds the clearing of its own caches to forgetSession.
-    static void registerForget(std::function<void()> forget);
 
-    // Start values, with no forgets registered. For tests.
+    // Who adds a forget. A screen registers from its constructor; a store registers once per
+    // run, from its own header, and its forget outlives reset(). The stores' forgets run first,
+    // since a screen's forget may read what a store has just reset (the tiles' counts).
+    enum class Forgetter { Screen, Store };
+    // A subsystem adds the clearing of its own caches to forgetSession.
+    static void registerForget(std::function<void()> forget, Forgetter who = Forgetter::Screen);
+
+    // Start values; the screens' forgets are dropped, the stores' stay. For tests.
     static void reset();
 
 private:
     static void clearSession();
+    // Filled before main by the stores' headers, so not a plain static of uncertain start.
+    static std::vector<std::function<void()>> &storeForgets();
     static inline std::vector<std::function<void()>> m_forgets = {};
 };

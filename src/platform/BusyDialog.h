@@ -1,6 +1,7 @@
 #pragma once
 // The platform's busy dialog: a small light box with a turning spinner, centred over the
-// stage, that the user cannot cancel. Kept as one widget for the run.
+// stage, that the user cannot cancel. It covers the whole stage, so no tap reaches what lies
+// beneath while it shows. Kept as one widget for the run.
 
 #include <QWidget>
 
@@ -18,10 +19,12 @@ public:
     [[nodiscard]] bool isShowing() const { return isVisible(); }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     explicit BusyDialog(QWidget *parent);
+    [[nodiscard]] QRectF boxRect() const;
     QTimer *m_timer;
     int m_angle = 0;
 };

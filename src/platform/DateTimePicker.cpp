@@ -1,5 +1,7 @@
 #include "DateTimePicker.h"
 
+#include "DialogDateTimePicker.h"
+
 namespace platform {
 
 namespace {
@@ -13,7 +15,7 @@ std::unique_ptr<DateTimePicker> &current()
 DateTimePicker *DateTimePicker::instance()
 {
     if (!current())
-        current() = std::make_unique<RecordingDateTimePicker>();
+        current() = std::make_unique<DialogDateTimePicker>();
     return current().get();
 }
 

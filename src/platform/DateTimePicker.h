@@ -1,7 +1,8 @@
 #pragma once
 // The platform's date and time pickers: one opened at a time over the app, reporting the chosen
 // day or time and then its closing. On a desktop a small Qt dialog over the stage stands in for the
-// phone's native picker; tests put a recording double in its place.
+// phone's native picker (DialogDateTimePicker); tests put the recording double in its place.
+// A caller listens for the one opening it made and lets go at closed().
 
 #include <QDate>
 #include <QObject>

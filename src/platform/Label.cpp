@@ -37,6 +37,13 @@ void Label::setColor(QRgb color)
     update();
 }
 
+void Label::setMarks(const QList<std::pair<qsizetype, qsizetype>> &marks, QRgb color)
+{
+    m_marks = marks;
+    m_markColor = color;
+    update();
+}
+
 void Label::setWordWrap(bool wrap)
 {
     m_wrap = wrap;
@@ -168,7 +175,19 @@ void Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWi
         return;
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setPen(QColor::fromRgb(m_color));
-    m_layout.draw(painter, QPointF(0, 0));
+    if (m_marks.isEmpty()) {
+        m_layout.draw(painter, QPointF(0, 0));
+        return;
+    }
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto &[start, length] : m_marks) {
+        QTextLayout::FormatRange r;
+        r.start = int(start);
+        r.length = int(length);
+        r.format.setForeground(QColor::fromRgb(m_markColor));
+        ranges.append(r);
+    }
+    m_layout.draw(painter, QPointF(0, 0), ranges);
 }
 
 } // namespace platform

@@ -21,6 +21,11 @@ public:
     [[nodiscard]] QString text() const { return m_text; }
     void setColor(QRgb color);
     [[nodiscard]] QRgb color() const { return m_color; }
+    // Stretches of the text (start, length) drawn in another colour, such as search hits;
+    // replaces earlier marks, none for an empty list.
+    void setMarks(const QList<std::pair<qsizetype, qsizetype>> &marks, QRgb color);
+    [[nodiscard]] const QList<std::pair<qsizetype, qsizetype>> &marks() const { return m_marks; }
+    [[nodiscard]] QRgb markColor() const { return m_markColor; }
     [[nodiscard]] QString fontName() const { return m_fontName; }
     [[nodiscard]] double fontSize() const { return m_size; }
     [[nodiscard]] Align align() const { return m_align; }
@@ -52,6 +57,8 @@ private:
     QString m_fontName;
     double m_size = 12;
     QRgb m_color = 0x000000;
+    QList<std::pair<qsizetype, qsizetype>> m_marks;
+    QRgb m_markColor = 0x000000;
     Align m_align = Align::Left;
     bool m_wrap = true;
     double m_width = 100;

@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace platform {
 
@@ -13,6 +14,9 @@ public:
     [[nodiscard]] static QNetworkAccessManager *manager();
     // A request with the app's time-out set (settings' timeout_ms).
     [[nodiscard]] static QNetworkRequest request(const QUrl &url);
+    // A GET that goes out at most once: a connection that drops before the answer ends it
+    // with an error, where the manager would silently send it again.
+    [[nodiscard]] static QNetworkReply *getOnce(const QNetworkRequest &request);
 };
 
 } // namespace platform

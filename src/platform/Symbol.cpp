@@ -58,7 +58,7 @@ void Symbol::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     // The font engine caches glyphs up to 64 device pixels; larger ones are outlines.
-    const bool slow = m_def->draw || (!frame.glyph.isEmpty() && ownRect().height() * painter->worldTransform().m22() > 64);
+    const bool slow = m_def->draw || m_def->drawFrame || (!frame.glyph.isEmpty() && ownRect().height() * painter->worldTransform().m22() > 64);
     if (!slow || !m_kept.paint(*painter, ownRect(), [this](QPainter &p) { drawFrame(p); }))
         drawFrame(*painter);
     painter->restore();
@@ -70,6 +70,10 @@ void Symbol::drawFrame(QPainter &painter) const
     const QRectF box = ownRect();
     if (m_def->draw) {
         m_def->draw(painter, box, tint());
+        return;
+    }
+    if (m_def->drawFrame) {
+        m_def->drawFrame(painter, box, tint(), m_frame);
         return;
     }
     const QRgb color = tint().value_or(m_def->color);

@@ -127,8 +127,23 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("checkedRadioIcon"), glyph(QStringLiteral("radio_button_checked"), 40));
     t.insert(QStringLiteral("unCheckedRadioIcon"), glyph(QStringLiteral("radio_button_unchecked"), 40));
     t.insert(QStringLiteral("delete_icon"), glyph(QStringLiteral("delete"), 40));
+    t.insert(QStringLiteral("FilterIcon"), glyph(QStringLiteral("filter_list"), 44));
     t.insert(QStringLiteral("deleteRightIcon"), glyph(QStringLiteral("delete"), 40));
     t.insert(QStringLiteral("LogoutIcon"), glyph(QStringLiteral("logout"), 44));
+    // The leave screen's tabs (outline and filled forms) and the mark of a leave taken.
+    t.insert(QStringLiteral("toolsIcon"), glyph(QStringLiteral("build"), 44));
+    t.insert(QStringLiteral("toolsFillIcon"), glyph(QStringLiteral("build_circle"), 44));
+    t.insert(QStringLiteral("checklistIcon"), glyph(QStringLiteral("checklist"), 44));
+    t.insert(QStringLiteral("checklistFillIcon"), glyph(QStringLiteral("fact_check"), 44));
+    t.insert(QStringLiteral("leavesIcon"), glyph(QStringLiteral("eco"), 40));
+    // The expense screen's tabs and the approval ticks of its forms.
+    t.insert(QStringLiteral("HarcamaIcon"), glyph(QStringLiteral("receipt"), 44));
+    t.insert(QStringLiteral("HarcamaFillIcon"), glyph(QStringLiteral("receipt_long"), 44));
+    t.insert(QStringLiteral("FormIcon"), glyph(QStringLiteral("article"), 44));
+    t.insert(QStringLiteral("FormFillIcon"), glyph(QStringLiteral("description"), 44));
+    t.insert(QStringLiteral("HarcamaTickIcon"), glyph(QStringLiteral("check_circle"), 18));
+    // The visit screens.
+    t.insert(QStringLiteral("RightFillIcon"), glyph(QStringLiteral("arrow_circle_right"), 60));
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));
@@ -169,6 +184,17 @@ QHash<QString, SymbolDef> builtIn()
         menu.frames.append({QString::fromLatin1(g), QString(), QSizeF(80, 80)});
     t.insert(QStringLiteral("menuIcon"), menu);
 
+    // The self-service tab bars: an outline form for a tab at rest and a filled one for the
+    // selected tab; the item rows' mark.
+    for (const auto &[name, g] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"cardIcon", "credit_card"},   {"cardFillIcon", "badge"},
+             {"penIcon", "edit_note"},      {"penFillIcon", "edit"},
+             {"alertTimeIcon", "alarm"},    {"alertTimeFillIcon", "alarm_on"},
+             {"toolsIcon", "build"},        {"toolsFillIcon", "build_circle"},
+             {"checklistIcon", "checklist"}, {"checklistFillIcon", "fact_check"},
+             {"barcodeIcon", "qr_code_2"}})
+        t.insert(QString::fromLatin1(name), glyph(QString::fromLatin1(g), 40));
+
     // Day numbers 1 to 31 for the agenda tile.
     SymbolDef days;
     days.color = 0x3468A3;
@@ -190,8 +216,33 @@ QHash<QString, SymbolDef> builtIn()
              {"icon_target_50", "flag"},          {"icon_project_50", "folder"},
              {"icon_project_32", "folder"},       {"icon_edit_50", "edit"},
              {"icon_edit_32", "edit"},            {"icon_avatar_32", "account_circle"},
-             {"icon_working_area_50", "work"}})
+             {"icon_working_area_50", "work"}, {"icon_working_area_32", "work"},
+             {"icon_menu_32", "menu"},            {"icon_send_32", "send"}})
         t.insert(QString::fromLatin1(name), sized(QString::fromLatin1(g)));
+
+    // The dashboard's rings: frame n is the ring filled to n per cent clockwise from the top
+    // (frame 1 shows nothing filled), over a full track.
+    SymbolDef ring;
+    for (int n = 1; n <= 100; ++n)
+        ring.frames.append({QString(), QString(), QSizeF(200, 200)});
+    ring.color = 0x3CB371;
+    ring.drawFrame = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint, int frame) {
+        if (frame <= 1)
+            return;
+        const double w = box.width() * 0.09;
+        p.setPen(QPen(QColor::fromRgb(tint.value_or(0x3CB371)), w, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(box.adjusted(w / 2, w / 2, -w / 2, -w / 2), 90 * 16, -int(std::lround(frame * 3.6 * 16)));
+    };
+    t.insert(QStringLiteral("ChartsLoader"), ring);
+    SymbolDef track;
+    track.frames.append({QString(), QString(), QSizeF(200, 200)});
+    track.color = 0xE4E8EB;
+    track.draw = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint) {
+        const double w = box.width() * 0.09;
+        p.setPen(QPen(QColor::fromRgb(tint.value_or(0xE4E8EB)), w));
+        p.drawEllipse(box.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+    };
+    t.insert(QStringLiteral("ChartsLoaderBg"), track);
     return t;
 }
 

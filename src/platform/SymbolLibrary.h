@@ -25,6 +25,8 @@ struct SymbolDef {
     QRgb color = 0x444444;  // colour of the artwork when no tint is set
     // A drawing in place of glyphs (logos): box, colour (tint or the artwork's), tinted.
     std::function<void(QPainter &, const QRectF &, std::optional<QRgb>)> draw;
+    // The same for artwork whose frames differ in drawing (a ring filled to the frame's per cent).
+    std::function<void(QPainter &, const QRectF &, std::optional<QRgb>, int frame)> drawFrame;
 };
 
 class SymbolLibrary {

@@ -1,11 +1,46 @@
 #pragma once
-// A period's appointments. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The period list: the appointments of the report period chosen last ("Bugün", "Gecikmiş
+// Randevular", ...), loaded at each opening; a row opens the member's profile.
 
-#include "component/PlaceholderScreen.h"
+#include "component/Screen.h"
+#include "data/Bugun_db.h"
+#include "screens/list/BugunList.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
 
-class Bugun : public PlaceholderScreen {
+#include <QPointer>
+
+class Bugun : public Screen {
     Q_OBJECT
 public:
-    Bugun() : PlaceholderScreen(QStringLiteral("Bugun"), QStringLiteral("Randevular"), QStringLiteral("BugunClose")) {}
+    Bugun();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    void backClick() override;
+    void screenSizeUpdate() override;
+
+    // get-visit-list of the period (RAPOR_SHOW_NAME).
+    void bugunService();
+    // The rows of a get-visit-list answer, each member added to Kisiler_db.
+    [[nodiscard]] static QList<Bugun_db::Record> readVisits(const QString &answer);
+    // The selected row into Profile_db, then the profile.
+    static void openProfile(platform::Node *from);
+
+    [[nodiscard]] BugunList *panel() const { return m_list; }
+    [[nodiscard]] platform::Label *emptyText() const { return m_empty; }
+    [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void phpSuccess(const QString &answer);
+    void phpError();
+
+    QPointer<platform::Node> m_bg;
+    QPointer<BugunList> m_list;
+    QPointer<platform::Label> m_empty;
+    QPointer<NavigationBarLoader> m_bar;
+    int m_session = 0;
+    int m_load = 0;
 };

@@ -46,9 +46,12 @@ void Hesabim::onAddedToStage()
     addChild(bg);
     DrawRoundRect::Action(bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xF4F6F8, 1);
 
-    // The rows are built at each opening, from the record of the staff member signed in then.
+    // Built now from the record as it stands, then again at each opening, from the record of the
+    // staff member signed in then.
     m_list = new ListLoader(App::navigation_height + headerHeight(), 0, rowClass<AyarlarListClip>(), 1);
     addChild(m_list);
+    m_list->initialize(1);
+    m_list->disposeTemporarily();
 
     m_bar = new NavigationBarLoader(App::navigation_height, QStringLiteral("Hesabım"), QStringLiteral("BackIcon"),
                                     QStringLiteral("back_btn"));
@@ -170,11 +173,14 @@ void Hesabim::rebuildList()
 
 void Hesabim::getAccountService()
 {
-    // Until an answer comes the list shows what the record holds, never a list drawn for
-    // whoever was signed in before.
-    rebuildList();
-    if (!User_db::SUBE.isEmpty())
+    if (!User_db::SUBE.isEmpty()) {
+        rebuildList();
         return;
+    }
+    // Until the answer the list built last stays: this staff member's, or the empty one of the
+    // last sign-out. Built now, it would be thrown away at the answer, and its QR picture with it.
+    if (m_list)
+        m_list->setVisible(true);
     auto *php = new PhpData;
     const QString userId = User_db::ID;
     QPointer<Hesabim> self(this);
@@ -348,10 +354,19 @@ void Hesabim::actionSheetStart()
 
 void Hesabim::photoCaptureHandler(const QString &message)
 {
-    if (message == PhotoSource::IMAGE_SHOW && m_photo)
+    if (message == PhotoSource::IMAGE_SHOW && m_photo) {
         m_photo->rerudazeSendServicePhoto();
-    else if (message == PhotoSource::UPLOAD_SUCCESS)
+    } else if (message == PhotoSource::UPLOAD_SUCCESS) {
         profileUpdate();
+    } else if (message == PhotoSource::NO_CAMERA) {
+        // As the QR scanner does: say so, and offer a picture instead.
+        QPointer<Hesabim> self(this);
+        Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Bu cihazda kamera bulunamadı."),
+                         QStringLiteral("Resim Seç"), QStringLiteral("Vazgeç"), [self] {
+                             if (self && self->m_photo)
+                                 self->m_photo->chooseImage();
+                         });
+    }
 }
 
 void Hesabim::forget()

@@ -170,17 +170,21 @@ void KareKod::startCamera()
 
 // --- A found code -----------------------------------------------------------------------------
 
-bool KareKod::isAcceptable(const QString &code)
+bool KareKod::isAcceptable(const QString &code, const QString &mode)
 {
     if (code.isEmpty() || code.contains(QLatin1String("reg-id="), Qt::CaseInsensitive))
         return false;
+    const bool address = mode == QLatin1String("envanter");
     for (const QChar c : code) {
         switch (c.unicode()) {
         case '~':
+        case '?':
+            if (!address)
+                return false;
+            break;
         case '|':
         case '&':
         case '#':
-        case '?':
             return false;
         default:
             break;
@@ -206,7 +210,7 @@ void KareKod::kareKodDataControl(const QString &text)
                          screenHandler == QLatin1String("referans");
     if (!handled)
         return;
-    if (!isAcceptable(text)) {
+    if (!isAcceptable(text, screenHandler)) {
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bu karekod geçerli değil."), QStringLiteral("Kapat"));
         backClick();
         return;

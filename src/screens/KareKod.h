@@ -29,8 +29,10 @@ public:
 
     // A code that could add fields or segments of its own to an address or to the hand-off
     // (separators, query marks, line breaks and other control characters, a registration key)
-    // is refused: no code may act for another staff member.
-    [[nodiscard]] static bool isAcceptable(const QString &code);
+    // is refused: no code may act for another staff member. In inventory mode the code is an
+    // item card's page address, so "?" and "~" may stand in it; the inventory screen checks the
+    // rest of it.
+    [[nodiscard]] static bool isAcceptable(const QString &code, const QString &mode = QString());
     // The QR reader page for op ("pdks", "reference") and a code.
     [[nodiscard]] static QString readerPageUrl(const QString &op, const QString &code);
 

@@ -27,9 +27,6 @@ double textSize(double design)
 }
 
 const QString kOk = QStringLiteral("Tamam");
-const QString kNoConnectionTitle = QStringLiteral("Bağlantı Sağlanamadı!");
-const QString kNoConnectionMsg =
-    QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra tekrar deneyiniz.");
 
 } // namespace
 
@@ -202,22 +199,27 @@ void Login::updatePlaceholders()
         m_passHint->setVisible(m_pass->text().isEmpty());
 }
 
-void Login::alert(const QString &title, const QString &message)
+std::function<void()> Login::fieldsAside()
 {
     hideFields();
     QPointer<Login> self(this);
-    Alert::show(title, message, kOk, [self] {
+    return [self] {
         if (self)
             self->showFields();
-    });
+    };
 }
 
-void Login::showAlert(const QString &title, const QString &message)
+void Login::alert(const QString &title, const QString &message)
+{
+    Alert::show(title, message, kOk, fieldsAside());
+}
+
+void Login::showConnectionFailed()
 {
     updatePlaceholders();
     setVisible(true);
     AnalyticsHelper::trackScreenView(QStringLiteral("Login"));
-    alert(title, message);
+    Alert::connectionFailed(fieldsAside());
 }
 
 void Login::girisClick()
@@ -294,7 +296,7 @@ void Login::phpError()
 {
     m_sending = false;
     NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
-    alert(kNoConnectionTitle, kNoConnectionMsg);
+    Alert::connectionFailed(fieldsAside());
 }
 
 void Login::loginSuccess(const QStringList &fields)

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class Login : public Screen {
     Q_OBJECT
@@ -22,9 +23,9 @@ public:
 
     // The sign-in of the button.
     void girisClick();
-    // Shown again when the start-up check fails: the texts typed so far stay (none at launch),
-    // and the fields wait under the alert until it is closed.
-    void showAlert(const QString &title, const QString &message);
+    // Shown again with the connection alert when the start-up check fails: the texts typed so
+    // far stay (none at launch), and the fields wait under the alert until it is closed.
+    void showConnectionFailed();
 
     [[nodiscard]] platform::TextInput *userField() const { return m_user; }
     [[nodiscard]] platform::TextInput *passwordField() const { return m_pass; }
@@ -52,7 +53,9 @@ private:
     void showFields();
     void hideFields();
     void updatePlaceholders();
-    // After an alert of this screen: the fields come back with their texts while it is shown.
+    // Hides the fields under an alert; the callback, run as it closes, brings them back with
+    // their texts.
+    [[nodiscard]] std::function<void()> fieldsAside();
     void alert(const QString &title, const QString &message);
     void phpSuccess(const QString &answer);
     void phpError();

@@ -134,10 +134,7 @@ void NotificationInbox::phpSuccess(const QString &answer)
 void NotificationInbox::phpError()
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
-    Alert::show(QStringLiteral("Bağlantı Sağlanamadı!"),
-                QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra "
-                               "tekrar deneyiniz."),
-                QStringLiteral("Tamam"));
+    Alert::connectionFailed();
 }
 
 void NotificationInbox::showRows()

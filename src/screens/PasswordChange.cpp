@@ -137,14 +137,19 @@ void PasswordChange::showInputs(bool shown)
         m_second->showInput(shown);
 }
 
-void PasswordChange::alertOverForm(const QString &title, const QString &msg)
+std::function<void()> PasswordChange::fieldsAside()
 {
     showInputs(false);
     QPointer<PasswordChange> self(this);
-    Alert::show(title, msg, QStringLiteral("Tamam"), [self] {
+    return [self] {
         if (self && self->isVisible())
             self->showInputs(true);
-    });
+    };
+}
+
+void PasswordChange::alertOverForm(const QString &title, const QString &msg)
+{
+    Alert::show(title, msg, QStringLiteral("Tamam"), fieldsAside());
 }
 
 void PasswordChange::gonderClick()
@@ -183,9 +188,7 @@ void PasswordChange::gonderClick()
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        self->alertOverForm(QStringLiteral("Bağlantı Sağlanamadı!"),
-                            QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen "
-                                           "daha sonra tekrar deneyiniz."));
+        Alert::connectionFailed(self->fieldsAside());
     });
     php->sendData(GeneralSettings::DOMAIN, {{QStringLiteral("do"), QStringLiteral("ch-pwd")},
                                             {QStringLiteral("reg-id"), sicilNo},

@@ -8,6 +8,7 @@
 #include "theme/navigationBar/NavigationBarLoader.h"
 
 #include <QPointer>
+#include <functional>
 
 class PasswordChange : public Screen {
     Q_OBJECT
@@ -39,7 +40,8 @@ private:
     void layoutForm();
     void showInputs(bool shown);
     // An alert over the form: the native fields, which lie above every drawing, step aside
-    // until it closes and then come back with their texts.
+    // until it closes (the callback) and then come back with their texts.
+    [[nodiscard]] std::function<void()> fieldsAside();
     void alertOverForm(const QString &title, const QString &msg);
     void phpSuccess(const QString &password);
 

@@ -1,11 +1,56 @@
 #pragma once
-// The appointment reports. Its module is not built yet: a titled page with a way back that keeps
-// the screen contract the shell relies on.
+// The appointment reports: seven periods of the staff member's appointments, six of them as
+// done "/" due with a ring of the share done, the last as the count of overdue ones. A row
+// opens that period's appointments on the period list.
 
-#include "component/PlaceholderScreen.h"
+#include "component/ListLoader.h"
+#include "component/Screen.h"
+#include "data/Rapor_db.h"
+#include "theme/navigationBar/NavigationBarLoader.h"
 
-class Rapor : public PlaceholderScreen {
+#include <QPointer>
+
+class Rapor : public Screen {
     Q_OBJECT
 public:
-    Rapor() : PlaceholderScreen(QStringLiteral("Rapor"), QStringLiteral("Raporlar"), QStringLiteral("RaporClose")) {}
+    static constexpr int PLACES = 7;
+
+    Rapor();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    void backClick() override;
+    void screenSizeUpdate() override;
+
+    void raporService();
+
+    // The rows of a get-report answer: one per non-empty field of the seven places, in order.
+    [[nodiscard]] static QList<Rapor_db::Record> readReport(const QString &answer);
+    // The period's title and the name the period list sends as its term ("" for place 0).
+    [[nodiscard]] static QString placeTitle(int place);
+    [[nodiscard]] static QString periodName(int place);
+    // The ring's frame: the share done in per cent, 1 for none (or nothing due) up to 100.
+    [[nodiscard]] static int ringFrame(const Rapor_db::Record &record);
+    // Opens the period of the row at the position: its day, title and term, then the list.
+    void openPeriod(int position);
+
+    [[nodiscard]] ListLoader *list() const { return m_list; }
+    [[nodiscard]] platform::Label *emptyText() const { return m_empty; }
+    [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void phpSuccess(const QString &answer);
+    void phpError();
+    void showRows();
+
+    QPointer<platform::Node> m_bg;
+    QPointer<ListLoader> m_list;
+    QPointer<platform::Label> m_empty;
+    QPointer<NavigationBarLoader> m_bar;
+    // Bumped at sign-out and at each load: an older answer is dropped.
+    int m_session = 0;
+    int m_load = 0;
 };

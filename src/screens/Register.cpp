@@ -90,15 +90,20 @@ void Register::showInputs(bool shown)
     }
 }
 
-void Register::alertOverForm(const QString &title, const QString &msg)
+std::function<void()> Register::fieldsAside()
 {
     // The native fields lie above every drawing: they step aside while the alert is up.
     showInputs(false);
     QPointer<Register> self(this);
-    Alert::show(title, msg, QStringLiteral("Tamam"), [self] {
+    return [self] {
         if (self && self->isVisible())
             self->showInputs(true);
-    });
+    };
+}
+
+void Register::alertOverForm(const QString &title, const QString &msg)
+{
+    Alert::show(title, msg, QStringLiteral("Tamam"), fieldsAside());
 }
 
 void Register::kayitClick()
@@ -160,7 +165,5 @@ void Register::registerSuccess(const QString &answer)
 void Register::registerError()
 {
     NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
-    alertOverForm(QStringLiteral("Bağlantı Sağlanamadı!"),
-                  QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen daha sonra "
-                                 "tekrar deneyiniz."));
+    Alert::connectionFailed(fieldsAside());
 }

@@ -6,6 +6,7 @@
 #include "component/Screen.h"
 
 #include <QPointer>
+#include <functional>
 
 class Register : public Screen {
     Q_OBJECT
@@ -30,6 +31,8 @@ protected:
 
 private:
     void showInputs(bool shown);
+    // Hides the fields under an alert; the callback, run as it closes, brings them back.
+    [[nodiscard]] std::function<void()> fieldsAside();
     void alertOverForm(const QString &title, const QString &msg);
     void registerSuccess(const QString &answer);
     void registerError();

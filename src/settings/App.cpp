@@ -33,6 +33,7 @@ void App::configure(const SettingsValues &settings)
     GeneralSettings::APPLE_STORE = settings.appleStore;
     Domain::app = main_domain + QStringLiteral("rerudaze.api/taskman/index.php");
     Domain::pictureRoot = settings.pictureHost;
+    backoffice_host = settings.backofficeHost;
 }
 
 void App::reset()
@@ -46,6 +47,7 @@ void App::reset()
     main_domain.clear();
     domain.clear();
     rerudaze_upload_image.clear();
+    backoffice_host.clear();
     GeneralSettings::reset();
     Domain::reset();
 }

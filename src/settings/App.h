@@ -25,6 +25,8 @@ public:
     static inline QString main_domain;
     static inline QString domain;
     static inline QString rerudaze_upload_image;
+    // The back office's host (settings); "" when there is none.
+    static inline QString backoffice_host;
 
     // Full-screen size in device pixels; the smaller of short/640 and long/1136 is the scale.
     static void setMetrics(double deviceWidth, double deviceHeight);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -61,6 +62,13 @@ bool SettingsFile::isAlphabet(const QString &text)
     return true;
 }
 
+bool SettingsFile::isHostName(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*(?::[0-9]{1,5})?$"));
+    return text.size() <= 253 && re.match(text).hasMatch();
+}
+
 bool SettingsFile::isAcceptableHost(const QString &url)
 {
     const QUrl u(url, QUrl::StrictMode);
@@ -110,6 +118,7 @@ std::optional<SettingsValues> SettingsFile::fromText(const QString &text, const 
     SettingsValues s;
     s.host = get("service/host");
     s.pictureHost = get("service/picture_host");
+    s.backofficeHost = get("service/backoffice_host");
     const QString timeout = get("service/timeout_ms");
     s.baseCode = get("protocol/base_code");
     s.enigmaChainA = get("protocol/enigma_chain_a");
@@ -132,8 +141,14 @@ std::optional<SettingsValues> SettingsFile::fromText(const QString &text, const 
         if (!url.endsWith(QLatin1Char('/')))
             return fail(QStringLiteral("key \"%1\": the address must end with \"/\"").arg(QLatin1String(key)));
     }
+    // It is looked for inside scanned texts, so it must be a host and nothing more.
+    if (!s.backofficeHost.isEmpty() && !isHostName(s.backofficeHost))
+        return fail(QStringLiteral("key \"service/backoffice_host\": \"%1\" must be a host name, without scheme or path")
+                        .arg(s.backofficeHost));
     if (!s.geocodingHost.isEmpty() && !isAcceptableHost(s.geocodingHost))
         return fail(QStringLiteral("key \"geocoding/host\": must be an https:// address"));
+    if (!s.geocodingHost.isEmpty() && !s.geocodingHost.endsWith(QLatin1Char('/')))
+        return fail(QStringLiteral("key \"geocoding/host\": the address must end with \"/\""));
 
     bool ok = false;
     s.timeoutMs = timeout.toInt(&ok);

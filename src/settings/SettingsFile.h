@@ -9,13 +9,14 @@
 struct SettingsValues {
     QString host;          // main_domain: scheme + host (+ port) + "/"
     QString pictureHost;   // root of the staff and member pictures, ending in "/"
+    QString backofficeHost; // host (and port) of the back office, whose inventory labels the app reads; "" = none
     int timeoutMs = 30000; // transport time-out of every request
     QString baseCode;
     QString enigmaChainA;
     QString enigmaChainB;
     QString tokenSalt;
-    QString geocodingHost;
-    QString geocodingKey;
+    QString geocodingHost; // root of the address lookup, ending in "/"; "" = none
+    QString geocodingKey;  // never logged (SecretKeys "key")
     QString pushAppId;
     QString androidStore;
     QString appleStore;
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] static bool isAlphabet(const QString &text);
     // Plain http is accepted only for a loopback host.
     [[nodiscard]] static bool isAcceptableHost(const QString &url);
+    // A bare host name or address with an optional port ("ofis.example.org", "10.0.0.5:8080").
+    [[nodiscard]] static bool isHostName(const QString &text);
 
     // The settings of this run, set once at start (tests set their own).
     static const SettingsValues &current();

@@ -8,6 +8,7 @@
 #include "platform/PictureDecoder.h"
 #include "utils/FormatUtil.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +16,33 @@
 
 namespace {
 constexpr int frameMs = 16;
+
+// The views waiting for each address's download, by the cache's generation and the address,
+// so a view after a reset of the cache does not wait on a download begun before it.
+QHash<QString, QList<QPointer<ImageUpload>>> &waiting()
+{
+    static QHash<QString, QList<QPointer<ImageUpload>>> views;
+    return views;
+}
+
+QString waitKey(quint64 generation, const QString &url)
+{
+    return QString::number(generation) + QLatin1Char(' ') + url;
+}
+
+// What the cache keeps: the picture on white, or a null image for one too large to show.
+QImage cacheable(const QImage &image)
+{
+    constexpr int maxSide = platform::PictureDecoder::maxSide;
+    if (image.isNull() || image.width() > maxSide || image.height() > maxSide)
+        return {};
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
 
 // The picture the loader put into the holder, if it has arrived.
 platform::Bitmap *pictureIn(platform::Node *holder)
@@ -48,11 +76,54 @@ void ImageUpload::onAddedToStage()
         return;
     m_holder = new platform::Node();
     addChild(m_holder);
-    const QImage cached = m_cache ? Image_db::upload(m_url) : QImage();
-    if (!cached.isNull())
-        showFromCache(cached);
+    if (m_cache)
+        fetchThroughCache();
     else
         download();
+}
+
+void ImageUpload::fetchThroughCache()
+{
+    const QImage cached = Image_db::upload(m_url);
+    if (!cached.isNull()) {
+        showFromCache(cached);
+        return;
+    }
+    m_holder->setAlpha(0);
+    const QString url = m_url;
+    const quint64 generation = Image_db::generation();
+    const QString key = waitKey(generation, url);
+    auto &views = waiting();
+    const bool underWay = views.contains(key);
+    views[key].append(QPointer<ImageUpload>(this));
+    if (underWay)
+        return;
+    ImageLoader::fetchPicture(
+        url,
+        [url, generation, key](const QImage &image) {
+            const QList<QPointer<ImageUpload>> asked = waiting().take(key);
+            if (generation != Image_db::generation())
+                return;
+            const QImage picture = cacheable(image);
+            Image_db::save(url, picture);
+            for (const QPointer<ImageUpload> &view : asked) {
+                if (!view)
+                    continue;
+                if (picture.isNull())
+                    view->fail();
+                else
+                    view->showFromCache(picture);
+            }
+        },
+        // One picture for every view waiting on it: decoded to cover the largest of their boxes.
+        [key] {
+            QSizeF box;
+            for (const QPointer<ImageUpload> &view : waiting().value(key)) {
+                if (view)
+                    box = box.expandedTo(QSizeF(view->m_width, view->m_height));
+            }
+            return box;
+        });
 }
 
 void ImageUpload::download()
@@ -87,15 +158,6 @@ void ImageUpload::watch()
             m_holder->removeChild(picture);
         fail();
         return;
-    }
-    if (m_cache) {
-        const QImage &source = picture->image();
-        QImage flat(source.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        QPainter painter(&flat);
-        painter.drawImage(0, 0, source);
-        painter.end();
-        Image_db::save(m_url, flat);
     }
     fit();
 }

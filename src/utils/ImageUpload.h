@@ -27,6 +27,9 @@ public:
     [[nodiscard]] platform::Node *pictureHolder() const { return m_holder; }
 
 private:
+    // Through the run's cache: one download per address, shared by every view that asks
+    // meanwhile, and kept when it arrives even if no view is left to show it.
+    void fetchThroughCache();
     void download();
     void watch();
     void showFromCache(const QImage &image);

@@ -4,5 +4,6 @@ PhotoCapture::PhotoCapture() = default;
 
 void PhotoCapture::captureImage()
 {
-    // Without the device kit's camera service nothing happens.
+    // No platform of ours has the device kit's camera service.
+    send(NO_CAMERA);
 }

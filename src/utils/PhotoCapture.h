@@ -1,7 +1,7 @@
 #pragma once
 // The second photo source, for a device where App::ios is false (none today): 640 px wide,
 // never turned, and its upload reports before it releases the photo. Its camera is the device
-// kit's own camera service, which none of our platforms has, so captureImage does nothing.
+// kit's own camera service, which none of our platforms has, so captureImage says "noCamera".
 
 #include "PhotoSource.h"
 

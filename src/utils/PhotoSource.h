@@ -20,6 +20,8 @@ public:
     static inline const QString PERMISSION_DENIED = QStringLiteral("permissionDenied");
     static inline const QString PROGRESS_FAILED = QStringLiteral("progressFailed");
     static inline const QString NOT_SUPPORTED = QStringLiteral("notSupported");
+    // No camera to take a photo with; the photo library may still serve.
+    static inline const QString NO_CAMERA = QStringLiteral("noCamera");
 
     virtual void captureImage() = 0;
     void chooseImage();

@@ -22,8 +22,20 @@ QChar foldChar(QChar c)
 QString fold(const QString &text)
 {
     QString out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = foldChar(text.at(i));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A letter beyond the first plane is two halves: lower it whole, and only where its
+        // lower case is two halves as well, so the length stays.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t lower = QChar::toLower(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            const bool wide = QChar::requiresSurrogates(lower);
+            out[i] = wide ? QChar(QChar::highSurrogate(lower)) : c;
+            out[i + 1] = wide ? QChar(QChar::lowSurrogate(lower)) : text.at(i + 1);
+            ++i;
+            continue;
+        }
+        out[i] = foldChar(c);
+    }
     return out;
 }
 

@@ -9,8 +9,8 @@ class ios_PhotoCapture : public PhotoSource {
 public:
     ios_PhotoCapture();
 
-    // Nothing happens without a camera, a granted permission or a capture interface;
-    // a refusal or a cancel sends no message.
+    // Without a camera or a capture interface it sends "noCamera"; a refusal or a cancel sends
+    // no message.
     void captureImage() override;
 
 protected:

@@ -2,18 +2,26 @@
 
 #include "Main.h"
 #include "StartProject.h"
+#include "screens/pdks/UyarilarListClip.h"
 #include "component/ButtonFont.h"
 #include "component/Screen.h"
 #include "data/Bildirim_db.h"
+#include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
 #include "data/Image_db.h"
+#include "data/Kisiler_db.h"
 #include "data/Menu_db.h"
+#include "data/Profile_db.h"
+#include "data/Randevu_db.h"
+#include "data/Rapor_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "data/Uyari_db.h"
+#include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "platform/DateTimePicker.h"
 #include "platform/Fonts.h"
 #include "platform/Stage.h"
 #include "screens/dialog/Alert.h"
@@ -58,6 +66,12 @@ void AppHarness::resetStores()
     Bildirim_db::reset();
     Date_db::reset();
     Takvim_db::reset();
+    Kisiler_db::reset();
+    Profile_db::reset();
+    Bugun_db::reset();
+    Randevu_db::reset();
+    Rapor_db::reset();
+    Yerler_db::reset();
     Task_db::reset();
     Scn::reset();
     AppScene::reset();
@@ -66,6 +80,16 @@ void AppHarness::resetStores()
     ButtonFont::reset();
     MapsControl::reset();
     AppSharedObject::reset();
+    UyarilarListClip::reset();
+    // No dialog pops up in a test: the date and time pickers answer when the test says so.
+    platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
+}
+
+platform::RecordingDateTimePicker &AppHarness::picker()
+{
+    auto *recording = qobject_cast<platform::RecordingDateTimePicker *>(platform::DateTimePicker::instance());
+    Q_ASSERT(recording);
+    return *recording;
 }
 
 void AppHarness::storeSignIn(const ServiceFixture::Account &a)

@@ -13,7 +13,7 @@
 class Main;
 class StartProject;
 class Screen;
-namespace platform { class Stage; }
+namespace platform { class Stage; class RecordingDateTimePicker; }
 
 class AppHarness {
 public:
@@ -24,6 +24,8 @@ public:
 
     // Every class-level store back to its start values (the settings and data folder stay).
     static void resetStores();
+    // The date and time picker of the run, a recording double (a test may put another in place).
+    [[nodiscard]] static platform::RecordingDateTimePicker &picker();
     // The five keys a login stores, as if the account had signed in on an earlier launch.
     static void storeSignIn(const ServiceFixture::Account &account);
 

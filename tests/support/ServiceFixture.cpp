@@ -83,6 +83,8 @@ bool ServiceFixture::start()
     m_settings.enigmaChainA = shuffledAlphabet(random);
     m_settings.enigmaChainB = shuffledAlphabet(random);
     m_settings.tokenSalt = QStringLiteral("tS7x%Q9kZ");
+    m_settings.geocodingKey = QStringLiteral("TestGeocodingKey-0123456789abcdefghijkl");
+    m_settings.backofficeHost = QStringLiteral("ofis.example.org");
 
     m_service = std::make_unique<StandInService>();
     QString error;
@@ -90,7 +92,8 @@ bool ServiceFixture::start()
         qWarning().noquote() << "ServiceFixture:" << error;
         return false;
     }
-    m_settings.host = m_settings.pictureHost = host();
+    // The service answers the address lookup too.
+    m_settings.host = m_settings.pictureHost = m_settings.geocodingHost = host();
     QDir(m_dir.path()).mkpath(QStringLiteral("data"));
     platform::Paths::setDataDir(dataDir());
     SettingsFile::setCurrent(m_settings);
@@ -112,6 +115,12 @@ QString ServiceFixture::host() const
 void ServiceFixture::setTimeoutMs(int ms)
 {
     m_settings.timeoutMs = ms;
+    SettingsFile::setCurrent(m_settings);
+}
+
+void ServiceFixture::setGeocodingHost(const QString &host)
+{
+    m_settings.geocodingHost = host;
     SettingsFile::setCurrent(m_settings);
 }
 

@@ -45,7 +45,10 @@ public:
     // A loopback root address where nothing listens (connection refused).
     [[nodiscard]] static QString unusedHost();
 
-    // Fault for an action or route ("login", "upload", "picture", ...); "none" clears it.
+    // Points the address lookup elsewhere ("" for none), or back with host().
+    void setGeocodingHost(const QString &host);
+
+    // Fault for an action or route ("login", "upload", "picture", "geocode", ...); "none" clears it.
     void setFault(const QString &action, const QString &mode, int times = -1);
     void clearFaults();
 

@@ -144,7 +144,7 @@ void PhpData::start(const QUrl &url, bool scrambled)
     }
     QNetworkRequest request = platform::Network::request(url);
     platform::ReplyGuard::verifyRedirects(request);
-    receive(platform::Network::manager()->get(request), scrambled);
+    receive(platform::Network::getOnce(request), scrambled);
 }
 
 void PhpData::receive(QNetworkReply *reply, bool scrambled)

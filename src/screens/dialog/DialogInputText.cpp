@@ -168,7 +168,7 @@ void DialogInputText::screenSizeUpdate()
 
 void DialogInputText::backClick()
 {
-    answer(false, m_openingText);
+    // Only the buttons and Enter answer: the left button may delete what the dialog is about.
 }
 
 void DialogInputText::answer(bool confirmed, const QString &text)

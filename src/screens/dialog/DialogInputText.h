@@ -29,7 +29,7 @@ public:
     // Hides field, pad and dialog without an answer.
     void disposeTemporarily() override;
     void screenSizeUpdate() override;
-    // Answers as the left button does.
+    // Does nothing: the back key never answers the dialog.
     void backClick() override;
 
     [[nodiscard]] platform::TextInput *field() const { return m_field; }

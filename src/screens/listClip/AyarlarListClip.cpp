@@ -47,11 +47,11 @@ void AyarlarListClip::onAddedToStage()
     y = detailBlock(QStringLiteral("E-POSTA"), User_db::E_POSTA, QStringLiteral("posta"), true, y);
     y = versionRow(y + px(10));
 
+    // The full-width bordered row button.
     auto *ip = new ButtonLoader(QStringLiteral("ip_btn"), QStringLiteral("IP Kayıt"),
-                                QRectF(px(30), y + px(40), App::width - px(60), px(90)), 0, ButtonColor::WHITE, false, 1,
-                                0xD0D3D6);
+                                QRectF(0, y + px(40), App::width, px(110)), 0, ButtonColor::WHITE, false, 1, 0xC8C7CC);
     addChild(ip);
-    y += px(40) + px(90) + px(60);
+    y += px(40) + px(110) + px(60);
 
     // The row's own extent, so that the list scrolls to the margin under the button.
     auto *extent = new platform::Node(QStringLiteral("row_extent"));

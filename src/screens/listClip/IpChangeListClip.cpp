@@ -123,15 +123,20 @@ bool IpChangeListClip::screenShown() const
     return isVisible() && (!screen || screen->isVisible());
 }
 
-void IpChangeListClip::alertOverForm(const QString &title, const QString &msg)
+std::function<void()> IpChangeListClip::fieldAside()
 {
     if (m_field)
         m_field->showInput(false);
     QPointer<IpChangeListClip> self(this);
-    Alert::show(title, msg, QStringLiteral("Tamam"), [self] {
+    return [self] {
         if (self && self->screenShown() && self->m_field)
             self->m_field->showInput(true);
-    });
+    };
+}
+
+void IpChangeListClip::alertOverForm(const QString &title, const QString &msg)
+{
+    Alert::show(title, msg, QStringLiteral("Tamam"), fieldAside());
 }
 
 void IpChangeListClip::gonderClick()
@@ -161,9 +166,7 @@ void IpChangeListClip::gonderClick()
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        self->alertOverForm(QStringLiteral("Bağlantı Sağlanamadı!"),
-                            QStringLiteral("Aktif bir internet bağlantısına sahip olduğunuzdan emin olunuz. Lütfen "
-                                           "daha sonra tekrar deneyiniz."));
+        Alert::connectionFailed(self->fieldAside());
     });
     php->sendData(GeneralSettings::DOMAIN, {{QStringLiteral("do"), QStringLiteral("set-ip")},
                                             {QStringLiteral("reg-id"), User_db::SICIL_NO},

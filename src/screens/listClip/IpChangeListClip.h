@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 
 #include <QPointer>
+#include <functional>
 
 class IpChangeListClip : public platform::Node {
     Q_OBJECT
@@ -31,6 +32,8 @@ protected:
 private:
     void layout();
     void phpSuccess();
+    // Hides the field under an alert; the callback, run as it closes, brings it back.
+    [[nodiscard]] std::function<void()> fieldAside();
     void alertOverForm(const QString &title, const QString &msg);
     [[nodiscard]] bool screenShown() const;
 

@@ -1,0 +1,41 @@
+// The readers of the attendance lists on any answer: a refusal is no list, every other answer
+// gives one record per "|" with every field the rows read, and an entry or exit shows either
+// its own text or "-", the "-" only for a side not read of a day whose two times are the same.
+
+#include "FuzzCheck.h"
+#include "screens/pdks/GirisListClip.h"
+#include "screens/pdks/PdksListClip.h"
+
+#include <QString>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const int fields : {3, 5}) {
+        const auto records = PdksListClip::records(answer, fields);
+        if (answer.trimmed() == QLatin1String("r=x")) {
+            FUZZ_CHECK(!records);
+            continue;
+        }
+        FUZZ_CHECK(records.has_value());
+        const qsizetype bars = answer.trimmed().isEmpty() ? 0 : answer.count(QLatin1Char('|'));
+        FUZZ_CHECK(records->size() == bars);
+        for (const QStringList &r : *records) {
+            FUZZ_CHECK(r.size() >= fields);
+            for (const QString &f : r)
+                FUZZ_CHECK(!f.contains(QLatin1Char('|')) && !f.contains(QLatin1Char('~')));
+            if (fields != 5)
+                continue;
+            const auto [entry, exit] = GirisListClip::entryExit(r);
+            if (r.at(1) != r.at(2)) {
+                FUZZ_CHECK(entry == r.at(1) && exit == r.at(2));
+            } else {
+                FUZZ_CHECK(entry == r.at(1) || (entry == QLatin1String("-") && r.at(3) == QLatin1String("0")));
+                FUZZ_CHECK(exit == r.at(2) || (exit == QLatin1String("-") && r.at(4) == QLatin1String("0")));
+                FUZZ_CHECK(!(entry == QLatin1String("-") && exit == QLatin1String("-")) || r.at(1) == QLatin1String("-"));
+            }
+        }
+    }
+    return 0;
+}

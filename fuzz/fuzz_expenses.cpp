@@ -1,0 +1,58 @@
+// The expense screen's readers on any text: the units, the items and the forms each give one
+// record per "|" row (the piece after the last "|" dropped), fields in their order; the total of
+// any prices is written so that it reads back as the same kuruş; and the amount sent from any
+// pad text has a "." at most and never at its end.
+
+#include "FuzzCheck.h"
+#include "screens/Harcamalar.h"
+#include "screens/listClip/HarcamalarFormListClip.h"
+#include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/HarcamalarNewClip.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QString>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QList<QStringList> rows = ServiceAnswer::rows(answer);
+
+    const Harcamalar::Units units = Harcamalar::readUnits(answer);
+    FUZZ_CHECK(units.ids.size() == rows.size() && units.names.size() == rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        FUZZ_CHECK(units.ids.at(i) == rows.at(i).value(0) && units.names.at(i) == rows.at(i).value(1));
+        FUZZ_CHECK(!units.names.at(i).contains(QLatin1Char('|')) && !units.names.at(i).contains(QLatin1Char('~')));
+    }
+
+    const QList<User_db::HarcamaRecord> items = HarcamalarListClip::readItems(answer);
+    FUZZ_CHECK(items.size() == rows.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const User_db::HarcamaRecord &r = items.at(i);
+        const QStringList &f = rows.at(i);
+        FUZZ_CHECK(r.id == f.value(0) && r.price == f.value(3) && r.status == f.value(4) && r.birim == f.value(5) &&
+                   r.kalem == f.value(6));
+    }
+    const qint64 total = HarcamalarListClip::sum(items);
+    const QString shown = HarcamalarListClip::totalText(total);
+    FUZZ_CHECK(!shown.isEmpty() && !shown.endsWith(QLatin1Char('.')) && !shown.endsWith(QLatin1String(".0")));
+    // Within the digits a price may have, the shown total reads back exactly.
+    if (total > -100'000'000'000'000'000LL && total < 100'000'000'000'000'000LL) {
+        bool ok = false;
+        FUZZ_CHECK(HarcamalarListClip::kurus(shown, &ok) == total && ok);
+    }
+
+    const QList<HarcamalarFormListClip::FormRecord> forms = HarcamalarFormListClip::readForms(answer);
+    FUZZ_CHECK(forms.size() == rows.size());
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        FUZZ_CHECK(forms.at(i).amount == rows.at(i).value(2) && forms.at(i).status == rows.at(i).value(3));
+        const auto [first, second] = HarcamalarFormListClip::tickColors(forms.at(i).status);
+        FUZZ_CHECK(first == HarcamalarFormListClip::TICK_GREEN || second == HarcamalarFormListClip::TICK_GREY);
+    }
+
+    const QString amount = HarcamalarNewClip::amountForService(answer);
+    FUZZ_CHECK(!amount.contains(QLatin1Char(',')));
+    if (!answer.contains(QLatin1Char('.')) && answer.count(QLatin1Char(',')) <= 1)
+        FUZZ_CHECK(amount.count(QLatin1Char('.')) <= 1 && !amount.endsWith(QLatin1Char('.')));
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The leave screen's two list readers on any text: one balance record and one request record
+// per row of the shared list reading, in order, each field the row's own piece; the balances
+// join their pieces around " / ", and the request's kind and length are always one of their texts.
+
+#include "FuzzCheck.h"
+#include "screens/Vacation.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QString>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QList<QStringList> rows = ServiceAnswer::rows(answer);
+
+    const QList<User_db::IzinRecord> balances = Vacation::readIzinler(answer);
+    FUZZ_CHECK(balances.size() == rows.size());
+    for (qsizetype i = 0; i < balances.size(); ++i) {
+        const QStringList &f = rows.at(i);
+        FUZZ_CHECK(balances.at(i).yil == f.value(0));
+        FUZZ_CHECK(balances.at(i).izin == f.value(2) + QStringLiteral(" / ") + f.value(1));
+        FUZZ_CHECK(balances.at(i).mazaret == f.value(4) + QStringLiteral(" / ") + f.value(3));
+    }
+
+    static const QStringList kinds{QStringLiteral("Yıllık İzin"), QStringLiteral("Mazaret İzni"),
+                                   QStringLiteral("Sağlık İzni"), QStringLiteral("Fazla Mesai")};
+    const QList<User_db::TalepRecord> requests = Vacation::readTalepler(answer);
+    FUZZ_CHECK(requests.size() == rows.size());
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QStringList &f = rows.at(i);
+        const User_db::TalepRecord &r = requests.at(i);
+        FUZZ_CHECK(r.gdate == f.value(0) && r.cdate == f.value(1) && r.status == f.value(4) &&
+                   r.aciklama == f.value(5) && r.id == f.value(6));
+        FUZZ_CHECK(kinds.contains(r.izin));
+        FUZZ_CHECK(r.gun == (f.value(3) == QLatin1String("0") ? QStringLiteral("Yarım gün") : f.value(3) + QStringLiteral(" gün")));
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+// The election event list on any text: one event per row of the list form, in order, each
+// keeping its id, term and type, its picker label the name padded by a newline before and a
+// newline and a blank after.
+
+#include "FuzzCheck.h"
+#include "screens/Secim.h"
+#include "utils/ServiceAnswer.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QList<User_db::EventRecord> events = Secim::parseEvents(answer);
+    const QList<QStringList> rows = ServiceAnswer::rows(answer, 6);
+    FUZZ_CHECK(events.size() == rows.size());
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const User_db::EventRecord &e = events.at(i);
+        const QStringList &f = rows.at(i);
+        FUZZ_CHECK(e.id == f.at(0) && e.term == f.at(2) && e.type == f.at(3));
+        FUZZ_CHECK(e.name.startsWith(QLatin1Char('\n') + f.at(1)));
+        FUZZ_CHECK(e.name.endsWith(QLatin1String("\n ")));
+        if (f.at(4).isEmpty() && f.at(5).isEmpty())
+            FUZZ_CHECK(e.name == QLatin1Char('\n') + f.at(1) + QLatin1String("\n "));
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "Bugun_db.h"
+
+void Bugun_db::reset()
+{
+    list_ar.clear();
+    list_selected = -1;
+}

@@ -1,0 +1,52 @@
+#include "Randevu_db.h"
+
+#include "data/User_db.h"
+#include "net/service/PhpData.h"
+#include "settings/App.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QDebug>
+
+void Randevu_db::randevuyaGidilecekKisiListesi()
+{
+    if (!user_ar.isEmpty())
+        return;
+    const int session = m_session;
+    auto *php = new PhpData;
+    QObject::connect(php, &PhpData::dataLoaded, php, [session](const DataReturnEvent &e) {
+        if (session == m_session)
+            user_ar = parseUsers(e.item);
+    });
+    // A failure leaves the list empty; the next opening of the search asks again.
+    QObject::connect(php, &PhpData::dataError, php, [](const DataReturnEvent &) { qDebug() << "get-resp-list failed"; });
+    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-resp-list")},
+                                {QStringLiteral("zone"), User_db::ZONE},
+                                {QStringLiteral("agent"), User_db::TEMSILCILIK}});
+}
+
+QList<Randevu_db::User> Randevu_db::parseUsers(const QString &answer)
+{
+    QList<User> out;
+    for (const QStringList &row : ServiceAnswer::rows(answer, 2)) {
+        // An empty piece ("||") is nobody.
+        if (row.size() == 2 && row.at(0).isEmpty() && row.at(1).isEmpty())
+            continue;
+        out.append({row.at(0), row.at(1)});
+    }
+    return out;
+}
+
+void Randevu_db::forgetSession()
+{
+    ++m_session;
+    list_ar.clear();
+    list_selected = -1;
+    search.clear();
+    search_ar.clear();
+    user_ar.clear();
+}
+
+void Randevu_db::reset()
+{
+    forgetSession();
+}

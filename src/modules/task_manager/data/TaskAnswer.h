@@ -1,0 +1,33 @@
+#pragma once
+// How the task endpoint's answers read. Pure functions: the start-up loads of the module's
+// shell, and the screens that load the same things again, read through them.
+//
+// Text answers: every non-empty piece between "|" is a row (no trailing "|" as on the main
+// endpoint), its fields joined by "~". JSON answers: an array of rows, or an object whose
+// member values are rows, each row an array of values taken as texts.
+
+#include "modules/task_manager/data/Task_db.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace TaskAnswer {
+
+// The rows of a text answer; "r=x" has none.
+[[nodiscard]] QList<QStringList> textRows(const QString &answer);
+// The rows of a JSON answer in the order the value gives them (an object's in the order of its
+// text); none when the answer is no JSON array or object. A row that is no array is skipped.
+[[nodiscard]] std::optional<QList<QStringList>> jsonRows(const QString &answer);
+
+// get-persons: the staff of the zone, rows with an id and a name.
+[[nodiscard]] QList<NameEntry> persons(const QString &answer);
+// get-group: each member named by nameOf (the staff read before).
+[[nodiscard]] QList<TaskGroupRecord> groups(const QString &answer, const std::function<QString(const QString &)> &nameOf);
+// get-target and get-project; none when the answer is no JSON. Rows with too few values are skipped.
+[[nodiscard]] std::optional<QList<TaskTargetRecord>> targets(const QString &answer);
+[[nodiscard]] std::optional<QList<TaskProjectRecord>> projects(const QString &answer);
+
+} // namespace TaskAnswer

@@ -1,0 +1,153 @@
+#include "Bugun.h"
+
+#include "component/CreateTextField.h"
+#include "component/DrawRoundRect.h"
+#include "data/Date_db.h"
+#include "data/Kisiler_db.h"
+#include "data/Profile_db.h"
+#include "data/Takvim_db.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/Event.h"
+#include "screens/dialog/Alert.h"
+#include "settings/App.h"
+#include "settings/FontSettings.h"
+
+Bugun::Bugun() : Screen(QStringLiteral("Bugun"))
+{
+    onTap([this](platform::TouchEvent &e) {
+        if (e.targetName() == QLatin1String("back_btn"))
+            backClick();
+    });
+    QPointer<Bugun> self(this);
+    User_db::registerForget([self] {
+        if (!self)
+            return;
+        ++self->m_session;
+        if (self->m_list)
+            self->m_list->disposeTemporarily();
+    });
+}
+
+void Bugun::onAddedToStage()
+{
+    m_bg = new platform::Node(QStringLiteral("bg"));
+    addChild(m_bg);
+    m_empty = new platform::Label(QStringLiteral("empty_txt"));
+    addChild(m_empty);
+    m_empty->setVisible(false);
+    m_list = new BugunList;
+    addChild(m_list);
+    m_list->disposeTemporarily();
+    m_list->addEventListener(ListRow::DATA, [this](platform::Event &) { openProfile(this); });
+    m_bar = new NavigationBarLoader(App::navigation_height, QString(), QStringLiteral("BackIcon"), QStringLiteral("back_btn"));
+    addChild(m_bar);
+    screenSizeUpdate();
+}
+
+void Bugun::screenSizeUpdate()
+{
+    if (!m_bg)
+        return;
+    DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+    CreateTextField::action(m_empty, QStringLiteral("Randevu Listesi Boş\n\n"), px(32 + FontSettings::LARGE_SIZE),
+                            CreateTextField::Align::Center, FontSettings::regular.fontName, App::width - px(60), 0,
+                            px(30), App::navigation_height + px(80), 0x323232);
+    if (isVisible() && m_list && m_list->isVisible())
+        m_list->initialize();
+    if (m_bar)
+        m_bar->screenSizeUpdate();
+}
+
+void Bugun::initialize()
+{
+    if (m_bar)
+        m_bar->titleUpdate(Date_db::RAPOR_SHOW_TITLE);
+    bugunService();
+    Screen::initialize();
+}
+
+void Bugun::disposeTemporarily()
+{
+    // Rows of this period stay hidden until the next period's answer has been drawn.
+    if (m_list)
+        m_list->disposeTemporarily();
+    Screen::disposeTemporarily();
+}
+
+void Bugun::backClick()
+{
+    NavigationEvent::raise(this, QStringLiteral("BugunClose"));
+}
+
+void Bugun::bugunService()
+{
+    if (m_empty)
+        m_empty->setVisible(false);
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
+    const int session = m_session;
+    const int load = ++m_load;
+    QPointer<Bugun> self(this);
+    auto current = [self, session, load] { return self && self->m_session == session && self->m_load == load; };
+    auto *php = new PhpData;
+    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
+        if (!self)
+            return;
+        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+        if (!current())
+            return;
+        // A refusal is not an empty period.
+        if (e.item.trimmed() == QLatin1String("r=x"))
+            self->phpError();
+        else
+            self->phpSuccess(e.item);
+    });
+    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
+        if (!self)
+            return;
+        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+        if (current())
+            self->phpError();
+    });
+    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-visit-list")},
+                                {QStringLiteral("term"), Date_db::RAPOR_SHOW_NAME},
+                                {QStringLiteral("id"), User_db::SICIL_NO}});
+}
+
+QList<Bugun_db::Record> Bugun::readVisits(const QString &answer)
+{
+    QList<Bugun_db::Record> out;
+    for (const VisitRecord &v : Takvim_db::parseVisitList(answer)) {
+        Kisiler_db::add(v.person());
+        Bugun_db::Record r;
+        static_cast<VisitRecord &>(r) = v;
+        out.append(r);
+    }
+    return out;
+}
+
+void Bugun::openProfile(platform::Node *from)
+{
+    const int i = Bugun_db::list_selected;
+    if (i < 0 || i >= Bugun_db::list_ar.size())
+        return;
+    Profile_db::pickVisit(Bugun_db::list_ar.at(i));
+    NavigationEvent::raise(from, QStringLiteral("ProfileStart"));
+}
+
+void Bugun::phpSuccess(const QString &answer)
+{
+    Bugun_db::list_ar = readVisits(answer);
+    if (Bugun_db::list_ar.isEmpty()) {
+        m_list->disposeTemporarily();
+        m_empty->setVisible(true);
+    } else {
+        m_list->initialize();
+    }
+}
+
+void Bugun::phpError()
+{
+    Alert::connectionFailed();
+}

@@ -1,0 +1,214 @@
+#include "Rapor.h"
+
+#include "component/CreateTextField.h"
+#include "component/DrawRoundRect.h"
+#include "data/Date_db.h"
+#include "data/User_db.h"
+#include "events/NavigationEvent.h"
+#include "net/service/PhpData.h"
+#include "platform/Event.h"
+#include "screens/dialog/Alert.h"
+#include "screens/listClip/RaporListClip.h"
+#include "settings/App.h"
+#include "settings/FontSettings.h"
+#include "utils/FormatUtil.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QDate>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+struct Place {
+    const char *title;
+    const char *term;
+    int days; // GOREV_DATE as today plus these days; INT_MIN leaves it
+};
+constexpr int kKeep = std::numeric_limits<int>::min();
+const Place kPlaces[Rapor::PLACES] = {
+    {"Toplam Randevu", "", kKeep},       {"Geçmiş Randevular", "history", -1}, {"Bugün", "today", 0},
+    {"Yarın", "tomorrow", 1},            {"Bu Hafta", "thisweek", 2},          {"Gelecek Hafta", "nextweek", 2},
+    {"Gecikmiş Randevular", "past", kKeep},
+};
+
+} // namespace
+
+Rapor::Rapor() : Screen(QStringLiteral("Rapor"))
+{
+    onTap([this](platform::TouchEvent &e) {
+        if (e.targetName() == QLatin1String("back_btn"))
+            backClick();
+    });
+    QPointer<Rapor> self(this);
+    User_db::registerForget([self] {
+        if (!self)
+            return;
+        ++self->m_session;
+        // The rows are the signed-out staff member's.
+        if (self->m_list)
+            self->m_list->disposeTemporarily();
+    });
+}
+
+void Rapor::onAddedToStage()
+{
+    m_bg = new platform::Node(QStringLiteral("bg"));
+    addChild(m_bg);
+    m_list = new ListLoader(App::navigation_height, 0, rowClass<RaporListClip>(), 1);
+    addChild(m_list);
+    m_list->disposeTemporarily();
+    m_empty = new platform::Label(QStringLiteral("empty_txt"));
+    addChild(m_empty);
+    m_empty->setVisible(false);
+    m_bar = new NavigationBarLoader(App::navigation_height, QStringLiteral("Randevu Raporları"), QStringLiteral("BackIcon"),
+                                    QStringLiteral("back_btn"));
+    addChild(m_bar);
+    screenSizeUpdate();
+}
+
+void Rapor::screenSizeUpdate()
+{
+    if (!m_bg)
+        return;
+    DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+    CreateTextField::action(m_empty, QStringLiteral("Rapor bulunamadı.\n\n"), px(32 + FontSettings::LARGE_SIZE),
+                            CreateTextField::Align::Center, FontSettings::regular.fontName, App::width - px(60), 0,
+                            px(30), App::navigation_height + px(80), 0x323232);
+    if (m_list && m_list->isVisible())
+        showRows();
+    if (m_bar)
+        m_bar->screenSizeUpdate();
+}
+
+void Rapor::initialize()
+{
+    raporService();
+    Screen::initialize();
+}
+
+void Rapor::disposeTemporarily()
+{
+    Screen::disposeTemporarily();
+}
+
+void Rapor::backClick()
+{
+    NavigationEvent::raise(this, QStringLiteral("RaporClose"));
+}
+
+void Rapor::raporService()
+{
+    if (m_empty)
+        m_empty->setVisible(false);
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
+    const int session = m_session;
+    const int load = ++m_load;
+    QPointer<Rapor> self(this);
+    auto current = [self, session, load] { return self && self->m_session == session && self->m_load == load; };
+    auto *php = new PhpData;
+    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
+        if (!self)
+            return;
+        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+        if (!current())
+            return;
+        // A refusal is no report: the rows on view stay, as after a failed request.
+        if (e.item.trimmed() == QLatin1String("r=x"))
+            self->phpError();
+        else
+            self->phpSuccess(e.item);
+    });
+    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
+        if (!self)
+            return;
+        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+        if (current())
+            self->phpError();
+    });
+    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-report")}, {QStringLiteral("id"), User_db::SICIL_NO}});
+}
+
+QList<Rapor_db::Record> Rapor::readReport(const QString &answer)
+{
+    QList<Rapor_db::Record> out;
+    if (answer.isEmpty())
+        return out;
+    const QStringList fields = answer.split(QLatin1Char('~'));
+    // Fields past the seventh have no period.
+    for (int place = 0; place < std::min<qsizetype>(fields.size(), PLACES); ++place) {
+        const QString &field = fields.at(place);
+        if (field.isEmpty())
+            continue;
+        Rapor_db::Record r;
+        r.id = place;
+        r.name = placeTitle(place);
+        r.yapilan = field.section(QLatin1Char('/'), 0, 0);
+        r.toplam = field.contains(QLatin1Char('/')) ? field.section(QLatin1Char('/'), 1) : QString();
+        r.data = field;
+        out.append(r);
+    }
+    return out;
+}
+
+QString Rapor::placeTitle(int place)
+{
+    return place >= 0 && place < PLACES ? QString::fromUtf8(kPlaces[place].title) : QString();
+}
+
+QString Rapor::periodName(int place)
+{
+    return place >= 0 && place < PLACES ? QString::fromLatin1(kPlaces[place].term) : QString();
+}
+
+int Rapor::ringFrame(const Rapor_db::Record &r)
+{
+    bool totalOk = false;
+    bool doneOk = false;
+    const double total = r.toplam.toDouble(&totalOk);
+    const double done = r.yapilan.toDouble(&doneOk);
+    if (!totalOk || !doneOk || total <= 0)
+        return 1;
+    return std::clamp(FormatUtil::yuzdeHesaplama(total, done), 1, 100);
+}
+
+void Rapor::openPeriod(int position)
+{
+    if (position < 0 || position >= Rapor_db::list_ar.size())
+        return;
+    const int place = Rapor_db::list_ar.at(position).id;
+    if (place <= 0 || place >= PLACES)
+        return;
+    if (kPlaces[place].days != kKeep) {
+        const QDate day = QDate(Date_db::CURRENT_YEAR, Date_db::CURRENT_MONTH + 1, Date_db::CURRENT_DATE).addDays(kPlaces[place].days);
+        Date_db::GOREV_DATE = QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month() - 1).arg(day.day());
+    }
+    Date_db::RAPOR_SHOW_TITLE = placeTitle(place);
+    Date_db::RAPOR_SHOW_NAME = periodName(place);
+    NavigationEvent::raise(this, QStringLiteral("RaporBugunStart"));
+}
+
+void Rapor::phpSuccess(const QString &answer)
+{
+    Rapor_db::list_ar = readReport(answer);
+    showRows();
+}
+
+void Rapor::phpError()
+{
+    Alert::connectionFailed();
+}
+
+void Rapor::showRows()
+{
+    if (!m_list || !m_empty)
+        return;
+    if (Rapor_db::list_ar.isEmpty()) {
+        m_list->disposeTemporarily();
+        m_empty->setVisible(true);
+        return;
+    }
+    m_empty->setVisible(false);
+    m_list->initialize(1);
+    m_list->setVisible(true);
+}

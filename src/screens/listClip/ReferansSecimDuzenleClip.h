@@ -1,0 +1,89 @@
+#pragma once
+// The contact status editor of the election screens, the one row of their editor list: loads
+// the member's card and last interaction, lets the staff member set the status, the date, time,
+// result and type of the interaction and notes, and saves them. Every opening builds a new one.
+
+#include "component/ListRow.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+
+#include "platform/Label.h"
+
+namespace platform { class DateTimePicker; }
+
+class ReferansSecimDuzenleClip : public ListRow {
+    Q_OBJECT
+public:
+    // What the editor shows of a get-election-info answer: the interaction's fields (none when
+    // nothing is recorded) and the card's ten fields ("" where the answer has none).
+    struct Info {
+        QStringList interaction;
+        QStringList card;
+    };
+    // The editable fields, as the texts shown.
+    struct Fields {
+        QString durum, date, time, result, type, notes;
+    };
+
+    static const QStringList &resultLabels();
+    static const QStringList &typeLabels();
+
+    // Reads an answer that is not a refusal; a short or garbled one gives what it holds.
+    [[nodiscard]] static Info parseInfo(const QString &answer);
+    // The first values of the fields for an interaction, with the device's day and time.
+    [[nodiscard]] static Fields firstValues(const QStringList &interaction, const QDate &today, const QTime &now);
+    // "A" AKTİF, "P" PASİF, "N" NÖTÜR, else "-"; then " - " and the branch note when there is one.
+    [[nodiscard]] static QString memberStatus(const QString &code, const QString &note);
+
+    // saved runs once the service has taken a save; the screen then closes the editor.
+    ReferansSecimDuzenleClip(int index, std::function<void()> saved);
+    ~ReferansSecimDuzenleClip() override;
+
+    void thisClick() override;
+    // Lets go of the shared picker and closes a date or time picker of this editor.
+    void closeOverlays();
+
+    [[nodiscard]] Fields fields() const { return m_fields; }
+    [[nodiscard]] bool built() const { return m_built; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void electionInfoService();
+    void infoSuccess(const QString &answer);
+    void build(const Info &info);
+    void buildFields();
+    double addCardItem(const QString &name, const QString &label, const QString &value, const QString &icon, double y);
+    double addField(const QString &key, const QString &title, double y, double height);
+    void showValue(const QString &key, const QString &value);
+    void choose(const QString &key, const QStringList &labels);
+    void linkPicker(platform::DateTimePicker *picker);
+    void openDate();
+    void openTime();
+    void openNotes();
+    void save();
+    void saveSuccess(const QString &answer);
+    void relayout();
+
+    std::function<void()> m_saved;
+    Fields m_fields;
+    QString m_phone;
+    QString m_mail;
+    QString m_tapped;
+    QString m_pressed;
+    bool m_built = false;
+    bool m_loading = false;
+    bool m_saving = false;
+    int m_pickerListener = 0;
+    enum class NativePicker { None, Date, Time };
+    NativePicker m_native = NativePicker::None;
+    QPointer<platform::Node> m_form;
+    QPointer<platform::Node> m_fieldsNode;
+    double m_fieldsTop = 0;
+    QList<QMetaObject::Connection> m_pickerLinks;
+};

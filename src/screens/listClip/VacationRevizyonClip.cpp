@@ -1,0 +1,83 @@
+#include "VacationRevizyonClip.h"
+
+#include "data/User_db.h"
+#include "screens/dialog/Alert.h"
+#include "settings/App.h"
+
+VacationRevizyonClip::VacationRevizyonClip(int index) : VacationFormClip(index)
+{
+    setName(QStringLiteral("VacationRevizyonClip"));
+    const User_db::TalepRecord request = User_db::talep_ar.value(User_db::talep_selected);
+    setFieldText(QStringLiteral("cikis"), request.gdate);
+    setFieldText(QStringLiteral("donus"), request.cdate);
+    setFieldText(QStringLiteral("neden"), PLACEHOLDER);
+}
+
+QDate VacationRevizyonClip::minDate() const
+{
+    return today();
+}
+
+void VacationRevizyonClip::drawGame()
+{
+    double y = px(30);
+    y = block(QStringLiteral("cikis"), QStringLiteral("Çıkış Tarihi"), y, true, 30, 80);
+    y = block(QStringLiteral("donus"), QStringLiteral("Dönüş Tarihi"), y, true, 30, 80);
+    y = block(QStringLiteral("neden"), QStringLiteral("Revizyon Nedeni"), y, true, 90, 280);
+    sendButton(QStringLiteral("Revizyon Talebi Gönder"), y);
+}
+
+void VacationRevizyonClip::thisClick()
+{
+    const QString name = click_name;
+    if (name == QLatin1String("cikis_btn"))
+        tarihDegistir(QStringLiteral("cikis"));
+    else if (name == QLatin1String("donus_btn"))
+        tarihDegistir(QStringLiteral("donus"));
+    else if (name == QLatin1String("neden_btn"))
+        notDuzenle(QStringLiteral("Revizyon Talebi"), QStringLiteral("Lütfen revizyon talebi nedeninizi yazın."));
+    else if (name == QLatin1String("kaydet_btn"))
+        kaydetClick();
+}
+
+void VacationRevizyonClip::kaydetClick()
+{
+    if (reasonMissing()) {
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Lütfen revizyon talebi nedeninizi yazın."),
+                    QStringLiteral("Kapat"));
+        return;
+    }
+    if (datesReversed()) {
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Dönüş tarihi çıkış tarihinden önce olamaz."),
+                    QStringLiteral("Tamam"));
+        return;
+    }
+    const User_db::TalepRecord request = User_db::talep_ar.value(User_db::talep_selected);
+    QPointer<VacationRevizyonClip> self(this);
+    sendRequest({{QStringLiteral("do"), QStringLiteral("revision-request")},
+                 {QStringLiteral("reg-id"), User_db::SICIL_NO},
+                 {QStringLiteral("request-id"), request.id},
+                 {QStringLiteral("s-date"), fieldText(QStringLiteral("cikis"))},
+                 {QStringLiteral("e-date"), fieldText(QStringLiteral("donus"))},
+                 {QStringLiteral("comment"), fieldText(QStringLiteral("neden"))}},
+                [self](const QString &answer) {
+                    if (self)
+                        self->phpSuccess(answer);
+                });
+}
+
+bool VacationRevizyonClip::accepted(const QString &answer)
+{
+    return answer == QLatin1String("ok");
+}
+
+void VacationRevizyonClip::phpSuccess(const QString &answer)
+{
+    if (!accepted(answer)) {
+        Alert::show(QStringLiteral("Uyarı!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
+                    QStringLiteral("Tamam"));
+        return;
+    }
+    Alert::toast(QStringLiteral("Revizyon talebiniz başarıyla oluşturuldu."));
+    ListRow::send(QString());
+}
