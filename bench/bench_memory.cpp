@@ -14,6 +14,7 @@
 #include "StartProject.h"
 #include "component/ListLoader.h"
 #include "data/Menu_db.h"
+#include "data/Uyari_db.h"
 #include "platform/Clock.h"
 #include "platform/FrameTicker.h"
 #include "platform/Paths.h"
@@ -100,6 +101,14 @@ const std::pair<const char *, const char *> MODULES[] = {
     {"MenuBildirimStart", "BildirimClose"},   {"MenuBugunStart", "BugunClose"},
     {"AccountStart", "AccountClose"},
 };
+
+// Starts the high-water mark (VmHWM) afresh from the resident set now.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
 
 } // namespace
 
@@ -194,11 +203,41 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("peak memory after a 20000-row list"), statusMb("VmHWM"), mb);
     table.add(QStringLiteral("  resident now"), statusMb("VmRSS"), mb);
 
+    // A 10 MB list answer without a length: the notifications inbox asks for its rows, the
+    // stand-in sends 10 MB of them, the app reads, unscrambles and parses them and shows the
+    // list. The peak is taken from a reset high-water mark, above what the process held before.
+    platform::Clock::setSource({});
+    platform::FrameTicker::instance().setManual(false);
+    constexpr qint64 ANSWER = 10'000'000;
+    if (!service.setFault(QStringLiteral("notification"), QStringLiteral("huge:%1").arg(ANSWER), &error)) {
+        std::fprintf(stderr, "bench_memory: %s\n", qPrintable(error));
+        return 1;
+    }
+    list->disposeTemporarily();
+    StageFrames::settle(200);
+    frames.render();
+    const double resting = statusMb("VmRSS");
+    resetPeak();
+    Uyari_db::list_ar.clear();
+    app.raise(QStringLiteral("MenuUyariStart"));
+    if (!AppHarness::waitFor([] { return Uyari_db::list_ar.size() > 1000; }, 30000)) {
+        std::fprintf(stderr, "bench_memory: the 10 MB list did not arrive\n");
+        return 1;
+    }
+    frames.render();
+    StageFrames::settle(200);
+    const double above = statusMb("VmHWM") - resting;
+    const double answerMb = double(ANSWER) / (1024.0 * 1024.0);
+    table.add(QStringLiteral("peak above resting, a 10 MB list answer of %1 rows").arg(Uyari_db::list_ar.size()), above,
+              mb, QStringLiteral("<= %1").arg(6 * answerMb, 0, 'f', 1));
+    table.add(QStringLiteral("  as a multiple of the answer's size"), above / answerMb, QStringLiteral("x"),
+              QStringLiteral("<= 6"));
+
     table.note(QStringLiteral("memory: peak (VmHWM) or current (VmRSS) resident set of the process running the app, "
                               "the stand-in service in another, frames drawn into the window's own buffer; modules "
                               "open for 400 ms each; the web view's page processes counted apart as their PSS, then "
-                              "added to the app's own PSS"));
+                              "added to the app's own PSS; the 10 MB answer: high-water mark reset before it, less the "
+                              "resident set then, in MB of 2^20 bytes"));
     table.print();
-    platform::Clock::setSource({});
     return 0;
 }

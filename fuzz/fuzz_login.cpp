@@ -1,9 +1,11 @@
 // The login answer on any text: only "r=x" reads as wrong credentials; a record is taken only
-// when it begins with "r=" and carries the user id and the registration number, and then
-// holds exactly the answer's "~" pieces; everything else is a failed sign-in.
+// when it begins with "r=", carries the user id and the registration number and no session
+// field longer than such a field can be, and then holds the answer's first five "~" pieces;
+// everything else is a failed sign-in.
 
 #include "FuzzCheck.h"
 #include "screens/Login.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FUZZ_CHECK(answer.startsWith(QLatin1String("r=")));
-    FUZZ_CHECK(read.fields.join(QLatin1Char('~')) == answer.mid(2));
+    const QStringList pieces = answer.mid(2).split(QLatin1Char('~'));
+    FUZZ_CHECK(read.fields == pieces.mid(0, Login::SESSION_FIELDS));
     FUZZ_CHECK(!read.fields.value(0).isEmpty() && !read.fields.value(2).isEmpty());
     for (const QString &field : read.fields)
-        FUZZ_CHECK(!field.contains(QLatin1Char('~')));
+        FUZZ_CHECK(!field.contains(QLatin1Char('~')) && field.size() <= ServiceAnswer::maxFieldChars);
     return 0;
 }

@@ -1,11 +1,13 @@
-// The start-up check's answer on any text: refused answers grant nothing; an accepted one
-// gives its "~" fields in order (missing ones empty), and its flag string turns the fifteen
+// The start-up check's answer on any text: refused answers grant nothing, nor does one whose
+// fields read are longer than a code or zone can be; an accepted one gives its "~" fields in
+// order (missing ones empty), and its flag string turns the fifteen
 // home tiles on and off without adding, losing or renaming one, the tiles reached elsewhere
 // (0, 1 and 11) always off.
 
 #include "FuzzCheck.h"
 #include "StartProject.h"
 #include "data/Menu_db.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const auto check = StartProject::parseCheck(answer);
     const QStringList f = answer.split(QLatin1Char('~'));
+    bool overlong = false;
+    for (const QString &field : f.mid(0, 6))
+        overlong = overlong || field.size() > ServiceAnswer::maxFieldChars;
     if (!check) {
-        FUZZ_CHECK(answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() == 1 && answer != QLatin1String("0")));
+        FUZZ_CHECK(answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() == 1 && answer != QLatin1String("0")) ||
+                   overlong);
         return 0;
     }
+    FUZZ_CHECK(!overlong);
     FUZZ_CHECK(check->ipNo == f.value(0) && check->flags == f.value(1));
     FUZZ_CHECK(check->refNo == f.value(2) && check->zimmetNo == f.value(3));
     FUZZ_CHECK(check->zone.has_value() == (f.size() > 4));

@@ -28,8 +28,11 @@ for t in "${targets[@]}"; do
   work="$build_dir/corpus/$t"
   mkdir -p "$work"
   log="$build_dir/logs/$t.log"
-  echo "== $t: ${seconds}s"
-  if "$build_dir/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 \
+  # fuzz/<target>.options: more flags for the target (a reader of lists takes inputs up to 1 MB).
+  options=()
+  [ -f "fuzz/$t.options" ] && read -r -a options <"fuzz/$t.options"
+  echo "== $t: ${seconds}s ${options[*]}"
+  if "$build_dir/fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" \
        -artifact_prefix="$build_dir/crashes/$t-" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
     result=clean
   else

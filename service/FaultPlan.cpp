@@ -12,6 +12,16 @@ std::optional<Fault> Fault::parse(const QString &text)
         f.mode = Mode::Delay;
         return f;
     }
+    for (const auto &[name, mode] : {std::pair{QLatin1String("huge"), Mode::Huge}, std::pair{QLatin1String("chunked"), Mode::Chunked}}) {
+        if (t != name && !t.startsWith(name + QLatin1Char(':')))
+            continue;
+        bool ok = true;
+        f.bytes = t == name ? defaultHugeBytes : t.mid(name.size() + 1).toLongLong(&ok);
+        if (!ok || f.bytes < 0)
+            return std::nullopt;
+        f.mode = mode;
+        return f;
+    }
     static const QHash<QString, Mode> modes{
         {QStringLiteral("none"), Mode::None},       {QStringLiteral("hang"), Mode::Hang},
         {QStringLiteral("close"), Mode::Close},     {QStringLiteral("truncate"), Mode::Truncate},
@@ -36,6 +46,8 @@ QString Fault::toString() const
     case Mode::Http500: return QStringLiteral("http500");
     case Mode::Plain: return QStringLiteral("plain");
     case Mode::Empty: return QStringLiteral("empty");
+    case Mode::Huge: return QStringLiteral("huge:%1").arg(bytes);
+    case Mode::Chunked: return QStringLiteral("chunked:%1").arg(bytes);
     }
     return {};
 }

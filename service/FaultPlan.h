@@ -1,18 +1,22 @@
 #pragma once
 // How the stand-in service misbehaves for one action, so tests can drive every failure path of
-// the app: "delay:N", "hang", "close", "truncate", "http500", "plain", "empty" (or "none").
+// the app: "delay:N", "hang", "close", "truncate", "http500", "plain", "empty" (or "none"), and
+// "huge[:BYTES]" / "chunked[:BYTES]": BYTES (100 MB unless given) of list rows in place of the
+// answer, without a length, ended by closing the connection or in chunks.
 
 #include <QHash>
 #include <QString>
 #include <optional>
 
 struct Fault {
-    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty };
+    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked };
+    static constexpr qint64 defaultHugeBytes = 100'000'000;
     Mode mode = Mode::None;
     int delayMs = 0;
+    qint64 bytes = 0; // of huge and chunked
     int remaining = -1; // times it still applies; -1: until cleared
 
-    // Parses "delay:250", "hang", ...; nothing for an unknown text.
+    // Parses "delay:250", "hang", "huge:20000000", ...; nothing for an unknown text.
     [[nodiscard]] static std::optional<Fault> parse(const QString &text);
     [[nodiscard]] QString toString() const;
 };

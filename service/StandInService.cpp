@@ -9,6 +9,7 @@
 #include "LeaveActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
+#include "RequestParsing.h"
 #include "ServicePages.h"
 #include "TaskActions.h"
 #include "VisitActions.h"
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <memory>
+
 // Each request at debug level: off in tests unless asked for, on in the executable.
 Q_LOGGING_CATEGORY(lcStandIn, "staffapp.service", QtInfoMsg)
 
@@ -35,43 +38,6 @@ namespace {
 const QString kServicePath = QStringLiteral("rerudaze.api/service/index.php");
 const QString kTaskPath = QStringLiteral("rerudaze.api/taskman/index.php");
 constexpr qsizetype kMaxUpload = 8 * 1024 * 1024;
-
-// Query pairs in arrival order, decoded as a web form is: "+" is a blank and %XX a byte of
-// UTF-8. Like the real service, so a "+" the app forgets to encode arrives as a blank.
-ServiceValues parseQuery(const QUrl &url)
-{
-    ServiceValues out;
-    const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
-    if (query.isEmpty())
-        return out;
-    for (const QByteArray &part : query.split('&')) {
-        if (part.isEmpty())
-            continue;
-        const int eq = part.indexOf('=');
-        QByteArray key = eq < 0 ? part : part.left(eq);
-        QByteArray value = eq < 0 ? QByteArray() : part.mid(eq + 1);
-        key.replace('+', ' ');
-        value.replace('+', ' ');
-        out.append({QString::fromUtf8(QByteArray::fromPercentEncoding(key)),
-                    QString::fromUtf8(QByteArray::fromPercentEncoding(value))});
-    }
-    return out;
-}
-
-QString valueOf(const ServiceValues &values, const QString &key)
-{
-    QString v;
-    for (const auto &[k, val] : values) {
-        if (k == key)
-            v = val; // a key given twice keeps the later value
-    }
-    return v;
-}
-
-QString queryValue(const QUrl &url, const QString &key)
-{
-    return valueOf(parseQuery(url), key);
-}
 
 ServiceValues masked(const ServiceValues &values)
 {
@@ -90,30 +56,6 @@ QString describe(const ServiceValues &values)
     return parts.join(QLatin1Char(' '));
 }
 
-// The path without its leading and doubled slashes (the zone picture is asked for with one
-// slash too many).
-QString normalisedPath(const QUrl &url)
-{
-    QString path = url.path(QUrl::FullyDecoded);
-    static const QRegularExpression slashes(QStringLiteral("/{2,}"));
-    path.replace(slashes, QStringLiteral("/"));
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    return path;
-}
-
-// "ID.jpg" and the like: a plain file name, no folders, no dot-dot.
-bool isPlainJpegName(const QString &name, QString *stem)
-{
-    static const QRegularExpression re(QStringLiteral("^([A-Za-z0-9_-]{1,64})\\.jpg$"));
-    const auto m = re.match(name);
-    if (!m.hasMatch())
-        return false;
-    if (stem)
-        *stem = m.captured(1);
-    return true;
-}
-
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -129,6 +71,8 @@ QByteArray reasonPhrase(int status)
 }
 
 } // namespace
+
+using namespace RequestParsing;
 
 QString LoggedRequest::value(const QString &key) const
 {
@@ -200,7 +144,10 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
             return false;
         }
     }
-    m_port = listen(QHostAddress::LocalHost, port);
+    auto *server = new BodyLimitServer(this);
+    if (server->listen(QHostAddress::LocalHost, port))
+        bind(server);
+    m_port = server->isListening() ? server->serverPort() : 0;
     if (m_port == 0) {
         if (error)
             *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port);
@@ -227,7 +174,7 @@ bool StandInService::addFault(const QString &faultText, QString *error)
     if (!fault) {
         if (error)
             *error = QStringLiteral("\"%1\" is not ACTION=MODE (MODE: delay:N, hang, close, truncate, http500, plain, "
-                                    "empty, none)")
+                                    "empty, huge[:BYTES], chunked[:BYTES], none)")
                          .arg(faultText);
         return false;
     }
@@ -360,6 +307,7 @@ StandInService::Reply StandInService::protocol(const QString &endpoint, const QH
         answer = (*handler)(req);
     }
     Reply reply;
+    reply.scrambled = true;
     reply.plainBody = answer.toUtf8();
     reply.body = PhpCrypto::encrypto(answer, m_tables).toUtf8();
     return reply;
@@ -441,7 +389,8 @@ StandInService::Reply StandInService::control(const QString &path, const QHttpSe
         const QString action = query.queryItemValue(QStringLiteral("action"), QUrl::FullyDecoded);
         auto fault = Fault::parse(query.queryItemValue(QStringLiteral("mode"), QUrl::FullyDecoded));
         if (action.isEmpty() || !fault)
-            return text(400, "action=NAME&mode=delay:N|hang|close|truncate|http500|plain|empty|none[&times=N]");
+            return text(400, "action=NAME&mode=delay:N|hang|close|truncate|http500|plain|empty|huge[:BYTES]|chunked[:BYTES]|none"
+                        "[&times=N]");
         bool ok = false;
         const int times = query.queryItemValue(QStringLiteral("times")).toInt(&ok);
         if (ok && times > 0)
@@ -526,8 +475,104 @@ void StandInService::respond(QTcpSocket *socket, Reply reply, const Fault &fault
         reply.status = 200;
         reply.body.clear();
         break;
+    case Fault::Mode::Huge:
+    case Fault::Mode::Chunked:
+        stream(socket, fault, reply.scrambled);
+        return;
     }
     write(socket, reply);
+}
+
+void StandInService::stream(QTcpSocket *socket, const Fault &fault, bool scrambled)
+{
+    // One block (1 MB) of whole notification rows, written again and again as the socket drains, so
+    // the stand-in never holds the answer it sends.
+    QString rows;
+    for (int i = 0; rows.size() < 1024 * 1024; ++i)
+        rows += QStringLiteral("2026-12-29 10:%1~Bildirim %2: toplantı salonu değişti~%2|")
+                    .arg(i % 60, 2, 10, QLatin1Char('0'))
+                    .arg(100000 + i);
+    const QByteArray block = (scrambled ? PhpCrypto::encrypto(rows, m_tables) : rows).toUtf8();
+    const bool chunked = fault.mode == Fault::Mode::Chunked;
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nCache-Control: no-store\r\n";
+    head += chunked ? "Transfer-Encoding: chunked\r\n" : "";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    auto left = std::make_shared<qint64>(fault.bytes);
+    QPointer<QTcpSocket> s(socket);
+    auto more = [s, block, chunked, left] {
+        if (!s || s->state() != QAbstractSocket::ConnectedState)
+            return;
+        // One large piece per pass: the socket writes each piece with a call of its own.
+        while (*left > 0 && s->bytesToWrite() < 2 * block.size()) {
+            // A cut row is cut between ASCII letters or after a whole Turkish one.
+            qsizetype n = qsizetype(std::min<qint64>(*left, block.size()));
+            while (n < block.size() && n > 0 && (static_cast<unsigned char>(block[n]) & 0xC0) == 0x80)
+                --n;
+            if (n == 0)
+                n = qsizetype(*left); // only the tail of one character is left: sent as it is
+            const QByteArray piece = block.first(std::min<qsizetype>(n, block.size()));
+            *left -= piece.size();
+            if (chunked)
+                s->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            else
+                s->write(piece);
+        }
+        if (*left <= 0) {
+            if (chunked)
+                s->write("0\r\n\r\n");
+            *left = -1;
+            s->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, [more, left] {
+        if (*left >= 0)
+            more();
+    });
+    more();
+}
+
+void StandInService::BodyLimitServer::incomingConnection(qintptr handle)
+{
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(handle)) {
+        delete socket;
+        return;
+    }
+    // Connected before the HTTP server's own reader, so a head announcing too large a body is
+    // answered before the body is read.
+    auto decided = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, decided] {
+        if (*decided) {
+            return;
+        }
+        constexpr qint64 maxHead = 64 * 1024;
+        const QByteArray peeked = socket->peek(maxHead);
+        const qsizetype end = RequestParsing::headEnd(peeked);
+        if (end < 0) {
+            *decided = peeked.size() >= maxHead; // a head this long is the HTTP server's to refuse
+            return;
+        }
+        *decided = true;
+        const auto length = RequestParsing::announcedLength(QByteArrayView(peeked).first(end));
+        if (!length || *length <= kMaxUpload)
+            return;
+        auto *service = qobject_cast<StandInService *>(parent());
+        disconnect(socket, &QTcpSocket::readyRead, service, nullptr);
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        const QList<QByteArray> requestLine = peeked.first(peeked.indexOf('\r')).split(' ');
+        if (service) {
+            LoggedRequest log;
+            log.path = RequestParsing::normalisedPath(QUrl(QString::fromLatin1(requestLine.value(1))));
+            log.endpoint = log.action =
+                log.path == QLatin1String("images/rerudaze/addprofile.php") ? QStringLiteral("upload") : log.path;
+            log.status = 413;
+            service->m_log.append(log);
+        }
+        socket->readAll();
+        write(socket, text(413, "too large"));
+    });
+    addPendingConnection(socket);
 }
 
 void StandInService::write(QTcpSocket *socket, const Reply &reply)

@@ -6,6 +6,7 @@
 // their handlers; each group creates and seeds its own tables.
 
 #include "FaultPlan.h"
+#include "RequestParsing.h"
 #include "ServiceDatabase.h"
 #include "crypto/PhpCrypto.h"
 #include "settings/SettingsFile.h"
@@ -14,13 +15,13 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QTcpServer>
 #include <QString>
 #include <functional>
 #include <utility>
 
-class QTcpSocket;
+#include <QTcpSocket>
 
-using ServiceValues = QList<std::pair<QString, QString>>;
 
 // One request as the service saw it, for tests: secret values are masked.
 struct LoggedRequest {
@@ -89,6 +90,17 @@ private:
         QByteArray contentType = "text/plain; charset=utf-8";
         QByteArray body;
         QByteArray plainBody; // the answer before scrambling (fault "plain")
+        bool scrambled = false; // a protocol answer
+    };
+
+    // Takes the connections; a request whose head announces a body over the upload limit is
+    // answered 413 before its body is read.
+    class BodyLimitServer : public QTcpServer {
+    public:
+        using QTcpServer::QTcpServer;
+
+    protected:
+        void incomingConnection(qintptr handle) override;
     };
 
     Reply protocol(const QString &endpoint, const QHttpServerRequest &request, LoggedRequest &log);
@@ -98,6 +110,8 @@ private:
     Reply qr(const QHttpServerRequest &request);
     Reply page(const QString &route, const QHttpServerRequest &request);
     void respond(QTcpSocket *socket, Reply reply, const Fault &fault);
+    // Fault modes huge and chunked: rows without a length, never held whole.
+    void stream(QTcpSocket *socket, const Fault &fault, bool scrambled);
     static void write(QTcpSocket *socket, const Reply &reply);
     static Reply text(int status, const QByteArray &body);
     static Reply html500();

@@ -53,7 +53,7 @@ void seed(ServiceDatabase &db)
                                " VALUES (?,?,?,?,?,?,?,?)"),
                 {s(m.sicilNo), s(m.name), s(m.tel), s(m.adress), s(m.firma), s(m.ilce), s(m.lat), s(m.lon)});
 
-    const QVariant none(QMetaType(QMetaType::Int));
+    const QVariant none{QMetaType(QMetaType::Int)};
     const struct {
         const char *staff, *member;
         int monthOffset, day; // day 0: by dayOffset
@@ -151,7 +151,7 @@ QString getVisitList(const ActionRequest &r)
     const int month = term.toInt(&isMonth);
     if (isMonth && month >= 1 && month <= 12) {
         const auto [from, to] = monthRange(month, today);
-        wanted = [from, to](const QDate &d, const QString &) { return d >= from && d <= to; };
+        wanted = [from = from, to = to](const QDate &d, const QString &) { return d >= from && d <= to; };
     } else if (term == QLatin1String("today")) {
         wanted = [today](const QDate &d, const QString &) { return d == today; };
     } else if (term == QLatin1String("tomorrow")) {

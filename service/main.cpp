@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("config"), QStringLiteral("The settings file shared with the app."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("fault"),
-                      QStringLiteral("ACTION=MODE, repeatable; MODE: delay:N, hang, close, truncate, http500, plain, empty."),
+                      QStringLiteral("ACTION=MODE, repeatable; MODE: delay:N, hang, close, truncate, http500, plain, empty, "
+                                     "huge[:BYTES], chunked[:BYTES]."),
                       QStringLiteral("ACTION=MODE")});
     parser.process(app);
 

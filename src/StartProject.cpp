@@ -53,6 +53,7 @@
 #include "settings/FontSettings.h"
 #include "settings/SettingsFile.h"
 #include "utils/AppSharedObject.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -282,18 +283,24 @@ void StartProject::menuService()
 
 std::optional<StartProject::CheckAnswer> StartProject::parseCheck(const QString &answer)
 {
-    const QStringList f = answer.split(QLatin1Char('~'));
+    // Only the six fields read; the rest of a long answer is not split.
+    const QList<QStringView> f = ServiceAnswer::firstFields(answer, 6);
     // An empty or refused answer, or one without the flag string, grants nothing; only an
     // explicit "0" from the service ends the stored sign-in.
     if (answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() < 2 && f.value(0) != QLatin1String("0")))
         return std::nullopt;
+    // A field longer than any code or zone can be makes no answer (the zone is stored).
+    for (QStringView field : f) {
+        if (field.size() > ServiceAnswer::maxFieldChars)
+            return std::nullopt;
+    }
     CheckAnswer check;
-    check.ipNo = f.value(0);
-    check.flags = f.value(1);
-    check.refNo = f.value(2);
-    check.zimmetNo = f.value(3);
+    check.ipNo = f.value(0).toString();
+    check.flags = f.value(1).toString();
+    check.refNo = f.value(2).toString();
+    check.zimmetNo = f.value(3).toString();
     if (f.size() > 4)
-        check.zone = f.value(4);
+        check.zone = f.value(4).toString();
     if (f.size() > 5)
         check.sadeceSandik = f.value(5) == QLatin1String("5");
     return check;
@@ -593,8 +600,16 @@ void StartProject::uygulamadanCikisYap()
 
 void StartProject::oturumuKapat()
 {
+    // A sign-out the device did not take would show the login over a stored sign-in that the
+    // next launch restores: the app stays where it was and says so.
+    if (!AppSharedObject::save(AppSharedObject::user_id, QString())) {
+        Alert::show(QStringLiteral("Uyarı"),
+                    QStringLiteral("Oturum kapatılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz."),
+                    QStringLiteral("Tamam"));
+        return;
+    }
     User_db::IDENT_ID = QStringLiteral("0");
-    AppSharedObject::save(AppSharedObject::user_id, QString());
+    // With user_id empty the session is not restored; a name left behind is only logged.
     AppSharedObject::save(AppSharedObject::user_name, QString());
     User_db::talep_refresh = true;
     User_db::envanter_refresh = true;

@@ -1,6 +1,7 @@
 // How requests end when the service misbehaves, and how the facade's touch shield follows the
 // requests in flight.
 
+#include "support/CannedPeer.h"
 #include "support/ServiceFixture.h"
 #include "crypto/PhpCrypto.h"
 #include "data/User_db.h"
@@ -12,6 +13,7 @@
 #include "setup/Scn.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -131,6 +133,96 @@ private slots:
         const Outcome out = login(QStringLiteral("http://127.0.0.1:%1/rerudaze.api/service/index.php").arg(peer.serverPort()));
         QCOMPARE(out.count, 1);
         QCOMPARE(out.type, DataReturnEvent::DATA_ERROR);
+    }
+
+    // Answers that announce no length (closed by the peer, or in chunks) are counted as they
+    // come: past the cap the request fails, under it the rows arrive whole.
+    void answersWithoutALength_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qint64>("cap"); // 0: the app's own
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("100 MB, closed by the peer") << "huge" << qint64(0) << false;
+        QTest::newRow("100 MB in chunks") << "chunked" << qint64(0) << false;
+        QTest::newRow("300 KB of rows, closed by the peer") << "huge:300000" << qint64(0) << true;
+        QTest::newRow("300 KB of rows in chunks") << "chunked:300000" << qint64(0) << true;
+        QTest::newRow("at a cap of 1000 bytes") << "huge:1000" << qint64(1000) << true;
+        QTest::newRow("one byte past a cap of 1000") << "huge:1001" << qint64(1000) << false;
+        QTest::newRow("in chunks, one byte past the cap") << "chunked:1001" << qint64(1000) << false;
+    }
+    void answersWithoutALength()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qint64, cap);
+        QFETCH(bool, loaded);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        PhpData::setAnswerCap(cap);
+        auto restore = qScopeGuard([] { PhpData::setAnswerCap(0); });
+        fx.setFault(QStringLiteral("login"), mode);
+        const Outcome out = login(App::domain, 30000);
+        QCOMPARE(out.count, 1);
+        QCOMPARE(out.type, loaded ? DataReturnEvent::DATA_LOADED : DataReturnEvent::DATA_ERROR);
+        if (!loaded) {
+            QVERIFY(out.item.isEmpty());
+            return;
+        }
+        const qint64 bytes = mode.section(QLatin1Char(':'), 1).toLongLong();
+        QCOMPARE(out.item.toUtf8().size(), bytes);
+        // Unscrambled, rows as the service wrote them.
+        QVERIFY2(out.item.startsWith(QStringLiteral("2026-12-29 10:00~Bildirim 100000: toplantı salonu değişti~100000|")),
+                 qPrintable(out.item.left(80)));
+    }
+
+    // A redirect goes only where the first address could: https, or http to a loopback host,
+    // and for the service never to another host.
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("target"); // "service" / "service by name": the stand-in
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("to the same host") << "service" << true;
+        QTest::newRow("to another host on the loopback") << "service by name" << false;
+        QTest::newRow("to plain http off the loopback") << "http://192.0.2.1:8080/" << false;
+        QTest::newRow("to https on another host") << "https://service.invalid/" << false;
+    }
+    void redirects()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, loaded);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        CannedPeer peer;
+        QVERIFY(peer.start());
+        if (target == QLatin1String("service"))
+            target = fx.host();
+        else if (target == QLatin1String("service by name"))
+            target = QStringLiteral("http://localhost:%1/").arg(fx.port());
+        peer.redirectTo(target);
+        const Outcome out = login(peer.root() + QStringLiteral("rerudaze.api/service/index.php"));
+        QCOMPARE(peer.requests(), 1);
+        QCOMPARE(out.count, 1);
+        QCOMPARE(out.type, loaded ? DataReturnEvent::DATA_LOADED : DataReturnEvent::DATA_ERROR);
+        QCOMPARE(out.item, loaded ? ServiceFixture::demo().loginAnswer() : QString());
+        QCOMPARE(fx.requests(QStringLiteral("login")).size(), loaded ? 1 : 0);
+    }
+
+    void debugLineShowsTheStartAndTheLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("short") << "r=s" << "r=s (3 bytes)";
+        QTest::newRow("empty") << "" << " (0 bytes)";
+        QTest::newRow("5000 letters") << QString(5000, u'a') << QString(4096, u'a') + QStringLiteral("… (5000 bytes)");
+        // Two bytes a letter: 2048 fit, and the cut falls between letters.
+        QTest::newRow("Turkish letters") << QString(3000, u'ğ') << QString(2048, u'ğ') + QStringLiteral("… (6000 bytes)");
+        QTest::newRow("a cut inside a letter") << QStringLiteral("a") + QString(3000, u'ş')
+                                               << QStringLiteral("a") + QString(2047, u'ş') + QStringLiteral("… (6001 bytes)");
+    }
+    void debugLineShowsTheStartAndTheLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(PhpData::describeAnswer(text), line);
     }
 
     void facadeCallbacks()

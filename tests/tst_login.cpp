@@ -141,6 +141,9 @@ private slots:
         QTest::newRow("r=s") << "r=s" << "" << "Uyarı!" << kFailed;
         QTest::newRow("record without user id") << "r=~Ad Soyad~345~6~7" << "" << "Uyarı!" << kFailed;
         QTest::newRow("record without registration number") << "r=12~Ad Soyad" << "" << "Uyarı!" << kFailed;
+        // Stored on the device, a name past any length a name has could make the store unreadable.
+        QTest::newRow("a name longer than a name can be")
+            << QStringLiteral("r=12~%1~345~6~7").arg(QString(1001, u'a')) << "" << "Uyarı!" << kFailed;
         QTest::newRow("unscrambled answer") << QString() << "plain" << "Uyarı!" << kFailed;
         QTest::newRow("connection closed") << QString() << "close" << "Bağlantı Sağlanamadı!" << kNoConnection;
         QTest::newRow("HTTP 500") << QString() << "http500" << "Bağlantı Sağlanamadı!" << kNoConnection;

@@ -293,6 +293,8 @@ void TestPhoto::failedUpload_data()
     QTest::newRow("connection closed") << "close" << ServiceFixture::demo().id << false;
     QTest::newRow("no answer within the time-out") << "hang" << ServiceFixture::demo().id << false;
     QTest::newRow("connection refused") << "" << ServiceFixture::demo().id << true;
+    QTest::newRow("100 MB answer without a length") << "huge" << ServiceFixture::demo().id << false;
+    QTest::newRow("100 MB answer in chunks") << "chunked" << ServiceFixture::demo().id << false;
 }
 
 void TestPhoto::failedUpload()

@@ -139,6 +139,28 @@ private slots:
         QVERIFY(SettingsFile::isAlphabet(all));
     }
 
+    // A text moved in is mapped in its own units, the wide steps included; a shared one is
+    // copied, and what shares it is left as it was.
+    void scramblerInPlaceAndShared()
+    {
+        const SettingsValues s = shippedSettings();
+        SettingsFile::setCurrent(s);
+        QRandomGenerator random(11);
+        for (int n = 0; n < 200; ++n) {
+            const QString text = randomText(random, random.bounded(0, 300));
+            QString own(text.constData(), text.size()); // a copy no one else holds
+            const QString shared = own;
+            QString alone(text.constData(), text.size());
+            const void *units = alone.constData();
+            const QString scrambled = PhpCrypto::encrypto(std::move(alone));
+            QCOMPARE(scrambled, referenceScramble(text, s));
+            if (!text.isEmpty())
+                QCOMPARE(static_cast<const void *>(scrambled.constData()), units);
+            QCOMPARE(PhpCrypto::encrypto(std::move(own)), scrambled);
+            QCOMPARE(shared, text);
+        }
+    }
+
     void scramblerLeavesNonAlphabetText_data()
     {
         QTest::addColumn<QString>("text");

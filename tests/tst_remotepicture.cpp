@@ -3,10 +3,12 @@
 // placeholder alone, and every way a picture can fail, each reported once.
 
 #include "data/Image_db.h"
+#include "platform/Bitmap.h"
 #include "platform/Event.h"
 #include "platform/PictureDecoder.h"
 #include "platform/Stage.h"
 #include "settings/App.h"
+#include "support/CannedPeer.h"
 #include "support/ServiceFixture.h"
 #include "utils/ImageUpload.h"
 
@@ -63,11 +65,16 @@ private slots:
     void coverFitAndMask_data();
     void coverFitAndMask();
     void secondViewComesFromTheCache();
+    void viewsSharingADownloadGetTheLargestBox();
     void cacheOffFetchesEveryTime();
     void placeholderAlone_data();
     void placeholderAlone();
     void failure_data();
     void failure();
+    void decodedAtTheBoxSize_data();
+    void decodedAtTheBoxSize();
+    void redirects_data();
+    void redirects();
 
 private:
     // The address of a picture the service serves with these bytes.
@@ -147,8 +154,9 @@ void TestRemotePicture::secondViewComesFromTheCache()
     m_stage->root()->addChild(first);
     QTRY_VERIFY(first->pictureHolder()->alpha() > 0);
     QCOMPARE(m_fx->requests(QStringLiteral("picture")).size(), 1);
+    // Decoded no larger than it takes to cover the box.
     const QImage stored = Image_db::upload(url);
-    QCOMPARE(stored.size(), QSize(300, 200));
+    QCOMPARE(stored.size(), QSize(150, 100));
     QVERIFY(!stored.hasAlphaChannel());
 
     // Shown within the step that adds it: no transparent phase, no request.
@@ -159,6 +167,25 @@ void TestRemotePicture::secondViewComesFromTheCache()
     QVERIFY(!second->getChildByName(QStringLiteral("icon_mc"))->isVisible());
     QTest::qWait(50);
     QCOMPARE(m_fx->requests(QStringLiteral("picture")).size(), 1);
+}
+
+// A view that joins a download under way still gets a picture that covers its box.
+void TestRemotePicture::viewsSharingADownloadGetTheLargestBox()
+{
+    const QString url = serve(QStringLiteral("shared"), encoded(solid(300, 200), "JPG"));
+    auto *small = new ImageUpload(QString(), 0, 0, 50, 50, 1, url, true, false, true);
+    auto *large = new ImageUpload(QString(), 0, 0, 100, 100, 1, url, true, false, true);
+    m_stage->root()->addChild(small);
+    m_stage->root()->addChild(large);
+    QTRY_VERIFY(small->pictureHolder()->alpha() > 0);
+    QTRY_VERIFY(large->pictureHolder()->alpha() > 0);
+    QCOMPARE(m_fx->requests(QStringLiteral("picture")).size(), 1);
+    QCOMPARE(Image_db::upload(url).size(), QSize(150, 100));
+    for (ImageUpload *view : {small, large}) {
+        auto *picture = qobject_cast<platform::Bitmap *>(view->pictureHolder()->childAt(0));
+        QVERIFY(picture);
+        QCOMPARE(picture->image().size(), QSize(150, 100));
+    }
 }
 
 void TestRemotePicture::cacheOffFetchesEveryTime()
@@ -210,7 +237,11 @@ void TestRemotePicture::failure_data()
 
     QTest::newRow("bytes that are no picture") << "garbage" << QByteArray("<html>not a picture</html>") << "" << false;
     QTest::newRow("wider than the limit") << "huge" << encoded(solid(platform::PictureDecoder::maxSide + 1, 2), "PNG") << "" << false;
+    QTest::newRow("more pixels than the limit, small as a file")
+        << "many" << encoded(solid(5600, 5600), "PNG") << "" << false;
     QTest::newRow("HTTP 500") << "ok" << encoded(solid(50, 50), "JPG") << "http500" << false;
+    QTest::newRow("100 MB without a length") << "ok" << encoded(solid(50, 50), "JPG") << "huge" << false;
+    QTest::newRow("100 MB in chunks") << "ok" << encoded(solid(50, 50), "JPG") << "chunked" << false;
     QTest::newRow("connection refused") << "ok" << QByteArray() << "" << true;
 }
 
@@ -240,3 +271,62 @@ void TestRemotePicture::failure()
 
 QTEST_MAIN(TestRemotePicture)
 #include "tst_remotepicture.moc"
+
+void TestRemotePicture::decodedAtTheBoxSize_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PNG") << "PNG";
+    QTest::newRow("JPEG") << "JPG";
+}
+
+// A large picture (within the pixel limit) is held at the size of its box, not its own.
+void TestRemotePicture::decodedAtTheBoxSize()
+{
+    QFETCH(QString, format);
+    const QString url = serve(QStringLiteral("large"), encoded(solid(4000, 3000), format.toLatin1().constData()));
+    auto *view = new ImageUpload(QString(), 0, 0, 100, 100, 1, url, true, true, false);
+    m_stage->root()->addChild(view);
+    QTRY_VERIFY(view->pictureHolder()->alpha() > 0);
+    auto *picture = qobject_cast<platform::Bitmap *>(view->pictureHolder()->childAt(0));
+    QVERIFY(picture);
+    QCOMPARE(picture->image().size(), QSize(133, 100));
+    QCOMPARE(picture->width(), 133.0); // the cover of the box, as before
+    QCOMPARE(picture->height(), 100.0);
+}
+
+void TestRemotePicture::redirects_data()
+{
+    QTest::addColumn<QString>("target"); // "service by name": the stand-in under another host name
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("cache");
+    // Pictures may come from another host, as long as it passes the address rule.
+    QTest::newRow("to another host on the loopback") << "service by name" << true << false;
+    QTest::newRow("to plain http off the loopback") << "http://192.0.2.1:8080/" << false << false;
+    // The cache's shared download keeps the same rule.
+    QTest::newRow("cached, to another host on the loopback") << "service by name" << true << true;
+    QTest::newRow("cached, to plain http off the loopback") << "http://192.0.2.1:8080/" << false << true;
+}
+
+void TestRemotePicture::redirects()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, shown);
+    QFETCH(bool, cache);
+    serve(QStringLiteral("moved"), encoded(solid(100, 100), "JPG"));
+    CannedPeer peer;
+    QVERIFY(peer.start());
+    peer.redirectTo(target == QLatin1String("service by name") ? QStringLiteral("http://localhost:%1/").arg(m_fx->port())
+                                                              : target);
+    auto *view = new ImageUpload(QStringLiteral("UserIcon"), 0, 0, 100, 100, 1,
+                                 peer.root() + QStringLiteral("images/rerudaze/moved.jpg"), true, true, cache);
+    ErrorCounter errors(view);
+    m_stage->root()->addChild(view);
+    if (shown) {
+        QTRY_VERIFY(view->pictureHolder()->alpha() > 0);
+        QCOMPARE(m_fx->requests(QStringLiteral("picture")).size(), 1);
+    } else {
+        QTRY_COMPARE(errors.count, 1);
+        QVERIFY(view->getChildByName(QStringLiteral("icon_mc"))->isVisible());
+    }
+    QCOMPARE(peer.requests(), 1);
+}

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -242,6 +243,7 @@ private slots:
         QTest::newRow("encoded folder") << "..%2F101.jpg" << 400;
         QTest::newRow("absolute") << "/etc/passwd" << 400;
         QTest::newRow("other extension") << "101.php" << 400;
+        QTest::newRow("a line break after the name") << "101.jpg%0A" << 400;
         QTest::newRow("no name") << "" << 400;
         QTest::newRow("unknown staff id") << "999.jpg" << 404;
     }
@@ -254,6 +256,42 @@ private slots:
         const HttpResult up =
             http(QStringLiteral("POST"), App::rerudaze_upload_image + QStringLiteral("?dosya=") + dosya, jpegOf(Qt::blue));
         QCOMPARE(up.status, status);
+        QVERIFY(fx.service().database().rows(QStringLiteral("SELECT user_id FROM photos")).isEmpty());
+    }
+
+    // A head that announces a body over the limit is answered before a byte of the body is
+    // sent; one within it is read as before.
+    void announcedBodyOverTheLimit_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<int>("status"); // 0: still waiting for the body
+        QTest::newRow("over the limit") << qint64(8 * 1024 * 1024 + 1) << 413;
+        QTest::newRow("far over it") << qint64(1'000'000'000'000) << 413;
+        QTest::newRow("within it") << qint64(1000) << 0;
+    }
+    void announcedBodyOverTheLimit()
+    {
+        QFETCH(qint64, announced);
+        QFETCH(int, status);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, fx.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /images/rerudaze/addprofile.php?dosya=101.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     "Content-Type: application/octet-stream\r\nContent-Length: " +
+                     QByteArray::number(announced) + "\r\n\r\n");
+        QByteArray answer;
+        (void)QTest::qWaitFor([&] {
+            answer += socket.readAll();
+            return answer.contains("\r\n\r\n");
+        }, status ? 5000 : 300);
+        if (!status) {
+            QVERIFY(answer.isEmpty());
+            return;
+        }
+        QVERIFY2(answer.startsWith("HTTP/1.1 413 "), answer.constData());
+        QCOMPARE(fx.lastRequest(QStringLiteral("upload")).status, 413);
         QVERIFY(fx.service().database().rows(QStringLiteral("SELECT user_id FROM photos")).isEmpty());
     }
 

@@ -27,6 +27,7 @@
 #include "setup/Scn.h"
 #include "StartProject.h"
 #include "utils/AppSharedObject.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QtTest>
 
@@ -555,6 +556,52 @@ private slots:
         fx->clearRequests();
         QTest::qWait(50);
         QVERIFY(fx->requests().isEmpty());
+    }
+
+    // With a data folder that takes no write (its place is a regular file, which holds as root
+    // too) sign-out says so and changes nothing: the next launch is signed in, as shown.
+    void signOutThatCannotBeWritten()
+    {
+        {
+            AppHarness app;
+            bootHome(app);
+            const QString dir = fx->dataDir();
+            QVERIFY(QDir().rename(dir, dir + ".away"));
+            QFile blocker(dir);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            app.raise("OturumuKapat");
+            QCOMPARE(Alert::title, "Uyarı");
+            QCOMPARE(Alert::msg, "Oturum kapatılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz.");
+            QCOMPARE(Alert::yesBtnName, "Tamam");
+            QCOMPARE(app.shownScreens(), (QStringList{"AnaSayfa", "AlertDialog"}));
+            QCOMPARE(User_db::ID, ServiceFixture::demo().id);
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+            QCOMPARE(app.shownScreens(), QStringList{"AnaSayfa"});
+            QVERIFY(QFile::remove(dir));
+            QVERIFY(QDir().rename(dir + ".away", dir));
+        }
+        AppHarness again;
+        again.boot();
+        QVERIFY(AppHarness::waitFor([&] { return again.shownScreens() == QStringList{"AnaSayfa"}; }));
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), ServiceFixture::demo().id);
+    }
+
+    // A zone longer than any can be makes the check's answer none: it is not stored, and the
+    // launch goes on as after a failed check.
+    void checkWithAnOverlongZone()
+    {
+        const QString zone(ServiceAnswer::maxFieldChars + 1, u'Z');
+        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "get-ip", [zone](const ActionRequest &) {
+            return QStringLiteral("10.0.0.21~001111111110000~0~0~") + zone;
+        });
+        AppHarness app;
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app.boot();
+        QVERIFY(fx->waitForRequests("get-ip"));
+        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == (QStringList{"Login", "AlertDialog"}); }));
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_zone).toString(), ServiceFixture::demo().zone);
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), ServiceFixture::demo().id);
     }
 
     void restartAfterSignOutShowsLogin()

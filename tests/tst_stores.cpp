@@ -229,6 +229,90 @@ private slots:
         QCOMPARE(asideFiles().size(), 2);
     }
 
+    // A write the store would not read back, or that the folder refuses, is refused: the file
+    // and the value stay as they were, and the next launch reads them.
+    void refusedWriteKeepsTheOldStore_data()
+    {
+        QTest::addColumn<bool>("oversized");
+        QTest::newRow("a value past the read limit") << true;
+        // The folder's parent is a regular file: no write goes through, as root neither.
+        QTest::newRow("a folder that cannot be written") << false;
+    }
+    void refusedWriteKeepsTheOldStore()
+    {
+        QFETCH(bool, oversized);
+        AppSharedObject::save(AppSharedObject::user_id, "7");
+        AppSharedObject::save(AppSharedObject::user_name, "Ayşe");
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QString value = QStringLiteral("Mehmet");
+        if (oversized) {
+            value = QString(platform::DeviceStore::maxFileSize / 2 + 10, u'ş'); // 2 bytes a letter
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused to write store"));
+        } else {
+            QVERIFY(QDir().rename(m_dir->path(), m_dir->path() + ".away"));
+            QFile blocker(m_dir->path());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write store"));
+        }
+        QVERIFY(!AppSharedObject::save(AppSharedObject::user_name, value));
+        // What is held stays what the file holds, also for the next write that goes through.
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), "Ayşe");
+        if (!oversized) {
+            QVERIFY(QFile::remove(m_dir->path()));
+            QVERIFY(QDir().rename(m_dir->path() + ".away", m_dir->path()));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QVERIFY(AppSharedObject::save(AppSharedObject::user_zone, "34"));
+        reopen();
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), "7");
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), "Ayşe");
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_zone).toString(), "34");
+        QVERIFY(asideFiles().isEmpty());
+    }
+
+    // Past its budget the cache lets the pictures used least recently go, but not one in view.
+    void imageCacheBudget()
+    {
+        const auto big = [](QRgb colour) {
+            QImage image(2500, 2000, QImage::Format_RGB32); // 20 MB
+            image.fill(colour);
+            return image;
+        };
+        const QString a = "https://p.example/a.jpg", b = "https://p.example/b.jpg", c = "https://p.example/c.jpg",
+                      d = "https://p.example/d.jpg", e = "https://p.example/e.jpg";
+        Image_db::save(a, big(0xFF0000));
+        Image_db::save(b, big(0x00FF00));
+        const QImage inView = Image_db::upload(a); // a view shows a; b is now the least recent
+        Image_db::save(c, big(0x0000FF));
+        QCOMPARE(Image_db::heldBytes(), 60'000'000);
+        Image_db::save(d, big(0x808080));
+        QVERIFY(!Image_db::upload(a).isNull());
+        QVERIFY(Image_db::upload(b).isNull());
+        QVERIFY(!Image_db::upload(c).isNull());
+        QVERIFY(!Image_db::upload(d).isNull());
+        // a is the least recent now, but still shown: c goes instead.
+        (void)Image_db::upload(c);
+        (void)Image_db::upload(d);
+        Image_db::save(e, big(0xFFFFFF));
+        QVERIFY(!Image_db::upload(a).isNull());
+        QVERIFY(Image_db::upload(c).isNull());
+        QVERIFY(Image_db::heldBytes() <= Image_db::budgetBytes);
+        QCOMPARE(inView.pixel(0, 0), QRgb(0xFFFF0000));
+
+        // One picture larger than the whole budget is not kept at all.
+        QImage huge(5000, 4000, QImage::Format_RGB32);
+        huge.fill(Qt::black);
+        Image_db::save("https://p.example/huge.jpg", huge);
+        QVERIFY(Image_db::upload("https://p.example/huge.jpg").isNull());
+    }
+
     void imageCacheKeepsFirst()
     {
         const QString a = "https://pictures.example/images/rerudaze/12.jpg";

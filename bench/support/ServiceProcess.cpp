@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpSocket>
+#include <QUrl>
 
 ServiceProcess::ServiceProcess() = default;
 
@@ -77,5 +79,28 @@ bool ServiceProcess::start(QString *error)
     if (!settings)
         return false;
     m_settings = *settings;
+    return true;
+}
+
+bool ServiceProcess::setFault(const QString &action, const QString &mode, QString *error)
+{
+    // A plain HTTP exchange on the loopback, so the benchmark's own client is not involved.
+    QTcpSocket socket;
+    const QUrl host(m_host);
+    socket.connectToHost(QHostAddress::LocalHost, quint16(host.port()));
+    if (!socket.waitForConnected(5000)) {
+        *error = QStringLiteral("cannot reach the service: ") + socket.errorString();
+        return false;
+    }
+    const QByteArray target = "/__control/fault?action=" + QUrl::toPercentEncoding(action) +
+                              "&mode=" + QUrl::toPercentEncoding(mode);
+    socket.write("POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n");
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    if (!answer.startsWith("HTTP/1.1 200")) {
+        *error = QStringLiteral("the service refused the fault: ") + QString::fromUtf8(answer.left(200));
+        return false;
+    }
     return true;
 }

@@ -27,6 +27,8 @@ public:
     // An empty folder for the app's device store.
     [[nodiscard]] QString dataDir() const;
     [[nodiscard]] qint64 processId() const { return m_process.processId(); }
+    // Sets a fault mode of an action through the service's control path ("huge:10000000").
+    [[nodiscard]] bool setFault(const QString &action, const QString &mode, QString *error);
 
 private:
     QTemporaryDir m_dir;

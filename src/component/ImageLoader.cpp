@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Network.h"
 #include "platform/PictureDecoder.h"
+#include "platform/ReplyGuard.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
 
@@ -10,6 +11,9 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
+
+#include <memory>
 
 platform::Symbol *ImageLoader::movieClipLoader(platform::Node *parent, const QString &symbol, const QString &name,
                                                double alpha, double x, double y, bool buttonMode, bool visible,
@@ -39,7 +43,7 @@ void ImageLoader::movieClipColorChange(platform::Node *clip, quint32 color)
 }
 
 void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, const QString &url, double x, double y,
-                                  std::function<void()> onError)
+                                  std::function<void()> onError, QSizeF box)
 {
     Q_UNUSED(scene);
     Q_UNUSED(x);
@@ -55,36 +59,61 @@ void ImageLoader::clipImageLoader(platform::Node *scene, platform::Node *clip, c
     picture->setXY(0, 0);
 
     QPointer<platform::Bitmap> target(picture);
-    QNetworkReply *reply = fetchPicture(url, [target, onError = std::move(onError)](const QImage &image) {
-        if (!target)
-            return;
-        if (image.isNull()) {
-            if (onError)
-                onError();
-            return;
-        }
-        target->setSmoothing(true);
-        target->setImage(image);
-    });
+    QNetworkReply *reply = fetchPicture(
+        url,
+        [target, onError = std::move(onError)](const QImage &image) {
+            if (!target)
+                return;
+            if (image.isNull()) {
+                if (onError)
+                    onError();
+                return;
+            }
+            target->setSmoothing(true);
+            target->setImage(image);
+        },
+        [box] { return box; });
     // A picture removed before its answer needs the answer no more.
     QObject::connect(picture, &QObject::destroyed, reply, &QNetworkReply::abort);
 }
 
-QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(const QImage &)> done)
+QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(const QImage &)> done,
+                                         std::function<QSizeF()> box)
 {
-    QNetworkReply *reply = platform::Network::manager()->get(platform::Network::request(QUrl(url)));
-    // A picture larger than any the app shows is cut off before it fills the memory.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > platform::PictureDecoder::maxBytes || total > platform::PictureDecoder::maxBytes)
+    QNetworkRequest request = platform::Network::request(QUrl(url));
+    platform::ReplyGuard::verifyRedirects(request);
+    QNetworkReply *reply = platform::Network::manager()->get(request);
+    // A redirect may lead to another host, but only to one the address rule allows (https, or
+    // http to a loopback host).
+    platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Any);
+    // A picture larger than any the app shows is cut off before it fills the memory, whether
+    // or not its length was announced.
+    auto body = std::make_shared<QByteArray>();
+    auto overCap = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overCap] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > platform::PictureDecoder::maxBytes) {
+            *overCap = true;
             reply->abort();
+        }
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image = platform::PictureDecoder::decode(reply->readAll());
-        if (done)
-            done(image);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, overCap] {
+        if (*overCap || platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes))
+            return;
+        *overCap = true;
+        *body = QByteArray();
+        reply->abort();
     });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, body, overCap, done = std::move(done), box = std::move(box)] {
+                         reply->deleteLater();
+                         QImage image;
+                         if (reply->error() == QNetworkReply::NoError && !*overCap &&
+                             platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes) &&
+                             reply->bytesAvailable() == 0)
+                             image = platform::PictureDecoder::decodeToCover(*body, box ? box() : QSizeF());
+                         *body = QByteArray();
+                         if (done)
+                             done(image);
+                     });
     return reply;
 }

@@ -2,6 +2,7 @@
 // Places library symbols (icons, logos) as named children, tints them, and loads a remote
 // picture into a container.
 
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -26,11 +27,14 @@ public:
     // Adds an empty picture at the clip's origin and fetches url into it, smoothed. The clip
     // has a width once the picture is there; a failed load (network, security, not a picture)
     // calls onError once, later, never from inside this call. Nothing is called on success, and
-    // nothing at all once the clip is gone. scene, x and y are not used.
+    // nothing at all once the clip is gone. scene, x and y are not used. With a box (device
+    // pixels) the picture is decoded no larger than it takes to cover it.
     static void clipImageLoader(platform::Node *scene, platform::Node *clip, const QString &url, double x = 0,
-                                double y = 0, std::function<void()> onError = {});
+                                double y = 0, std::function<void()> onError = {}, QSizeF box = {});
     // Fetches and decodes the picture at url, for nobody in particular: done gets it, or a null
     // image on any failure, always later. Returns the reply, which deletes itself, so that a
-    // caller may end it early.
-    static QNetworkReply *fetchPicture(const QString &url, std::function<void(const QImage &)> done);
+    // caller may end it early. box, asked when the answer is in (so views that joined the
+    // download meanwhile count), gives the box to cover; none or an invalid one: whole.
+    static QNetworkReply *fetchPicture(const QString &url, std::function<void(const QImage &)> done,
+                                       std::function<QSizeF()> box = {});
 };

@@ -92,21 +92,24 @@ bool leavesLowPunctuation(const std::array<char16_t, 128> &table)
     return true;
 }
 
-QString map(const QString &text, const std::array<char16_t, 128> &table)
+// In place when the text is not shared, so a large answer is not held twice; the AVX2 loop
+// loads each block before it stores it, so in and out may be the same units.
+QString map(QString text, const std::array<char16_t, 128> &table)
 {
     const qsizetype n = text.size();
     if (n == 0)
         return text;
-    QString out(n, Qt::Uninitialized);
+    const bool inPlace = text.isDetached();
+    QString out = inPlace ? QString() : QString(n, Qt::Uninitialized);
+    auto *dst = reinterpret_cast<char16_t *>(inPlace ? text.data() : out.data());
     const auto *in = reinterpret_cast<const char16_t *>(text.constData());
-    auto *dst = reinterpret_cast<char16_t *>(out.data());
     qsizetype done = 0;
 #if defined(__x86_64__)
     if (n >= 64 && hasAvx2() && leavesLowPunctuation(table))
         done = mapAvx2(in, dst, n, table);
 #endif
     mapScalar(in + done, dst + done, n - done, table);
-    return out;
+    return inPlace ? text : out;
 }
 
 } // namespace
@@ -154,22 +157,22 @@ const PhpCrypto::Tables &PhpCrypto::currentTables()
     return tables;
 }
 
-QString PhpCrypto::encrypto(const QString &text, const Tables &tables)
+QString PhpCrypto::encrypto(QString text, const Tables &tables)
 {
-    return map(text, tables.encode);
+    return map(std::move(text), tables.encode);
 }
 
-QString PhpCrypto::decrypt(const QString &text, const Tables &tables)
+QString PhpCrypto::decrypt(QString text, const Tables &tables)
 {
-    return map(text, tables.decode);
+    return map(std::move(text), tables.decode);
 }
 
-QString PhpCrypto::encrypto(const QString &text)
+QString PhpCrypto::encrypto(QString text)
 {
-    return Config::encrypto ? encrypto(text, currentTables()) : text;
+    return Config::encrypto ? encrypto(std::move(text), currentTables()) : text;
 }
 
-QString PhpCrypto::decrypt(const QString &text)
+QString PhpCrypto::decrypt(QString text)
 {
-    return Config::encrypto ? decrypt(text, currentTables()) : text;
+    return Config::encrypto ? decrypt(std::move(text), currentTables()) : text;
 }

@@ -20,12 +20,13 @@ public:
     };
 
     // With the alphabets of SettingsFile::current(); identity while Config::encrypto is off.
-    [[nodiscard]] static QString encrypto(const QString &text);
-    [[nodiscard]] static QString decrypt(const QString &text);
+    // A text moved in is changed in place.
+    [[nodiscard]] static QString encrypto(QString text);
+    [[nodiscard]] static QString decrypt(QString text);
 
     // With explicit tables (the stand-in service keeps its own).
-    [[nodiscard]] static QString encrypto(const QString &text, const Tables &tables);
-    [[nodiscard]] static QString decrypt(const QString &text, const Tables &tables);
+    [[nodiscard]] static QString encrypto(QString text, const Tables &tables);
+    [[nodiscard]] static QString decrypt(QString text, const Tables &tables);
 
 private:
     static const Tables &currentTables();

@@ -20,7 +20,7 @@ void User_db::locationUpdate()
 {
     auto *request = new PhpData;
     QObject::connect(request, &PhpData::dataLoaded, request, [](const DataReturnEvent &event) {
-        qDebug().noquote() << "gelen data update-info : " + event.item;
+        qDebug().noquote() << "gelen data update-info :" << PhpData::describeAnswer(event.item);
     });
     QObject::connect(request, &PhpData::dataError, request, [](const DataReturnEvent &event) {
         qDebug().noquote() << "error update-info : " + event.item;

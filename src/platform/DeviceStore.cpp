@@ -39,8 +39,13 @@ bool DeviceStore::contains(const QString &key) const
 
 bool DeviceStore::setValue(const QString &key, const QVariant &value)
 {
+    const QJsonObject before = m_values;
     m_values.insert(key, QJsonValue::fromVariant(value));
-    return write();
+    if (write())
+        return true;
+    // What is held stays what the file holds, so a later write cannot carry this value after all.
+    m_values = before;
+    return false;
 }
 
 void DeviceStore::read()
@@ -100,13 +105,19 @@ bool DeviceStore::write() const
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     // QSaveFile writes a temporary file and renames it over the store, so an interrupted
     // write leaves the old store or the new one, never a broken one.
+    const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Compact);
+    // A file the next launch would refuse to read is never written: the old one is kept.
+    if (bytes.size() > maxFileSize) {
+        qCWarning(lcStore).noquote() << "refused to write store" << m_path << ":" << bytes.size()
+                                     << "bytes, more than the" << maxFileSize << "that are read back";
+        return false;
+    }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcStore).noquote() << "cannot write store" << m_path << ":" << file.errorString();
         return false;
     }
-    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         qCWarning(lcStore).noquote() << "cannot write store" << m_path << ":" << file.errorString();
         return false;
     }

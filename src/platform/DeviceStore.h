@@ -18,8 +18,9 @@ public:
     // a null QVariant when the key was never stored.
     [[nodiscard]] QVariant value(const QString &key) const;
     [[nodiscard]] bool contains(const QString &key) const;
-    // Sets the value and writes the whole store at once. The value stays set in memory even
-    // when the write fails; the result says whether the device took it.
+    // Sets the value and writes the whole store at once; the result says whether the device
+    // took it. A write that fails, or whose file would be larger than the store reads back, is
+    // refused: the old file stays, and so does the old value.
     bool setValue(const QString &key, const QVariant &value);
 
     [[nodiscard]] QString filePath() const { return m_path; }

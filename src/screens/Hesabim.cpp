@@ -201,11 +201,16 @@ std::optional<QStringList> Hesabim::readAccount(const QString &answer)
     // A refusal holds no details; taken as fields it would show "r=x" as the e-mail address.
     if (ServiceAnswer::isRefusal(answer))
         return std::nullopt;
-    const QStringList f = answer.split(QLatin1Char('~'));
+    const QList<QStringView> f = ServiceAnswer::firstFields(answer, 6);
     QStringList details;
     for (int i = 0; i < 6; ++i)
-        details.append(f.value(i));
+        details.append(f.value(i).toString());
     return details;
+}
+
+bool Hesabim::updateAccepted(const QString &answer)
+{
+    return !ServiceAnswer::isRefusal(answer);
 }
 
 void Hesabim::getAccountSuccess(const QString &answer)
@@ -255,7 +260,7 @@ void Hesabim::phoneUpdate(const QString &phone)
     connect(php, &PhpData::dataLoaded, this, [self, userId, phone, failed](const DataReturnEvent &e) {
         if (!self || userId != User_db::ID)
             return;
-        if (ServiceAnswer::isRefusal(e.item)) {
+        if (!updateAccepted(e.item)) {
             failed();
             return;
         }
@@ -308,7 +313,7 @@ void Hesabim::mailUpdate(const QString &mail)
     connect(php, &PhpData::dataLoaded, this, [self, userId, mail, failed](const DataReturnEvent &e) {
         if (!self || userId != User_db::ID)
             return;
-        if (ServiceAnswer::isRefusal(e.item)) {
+        if (!updateAccepted(e.item)) {
             failed();
             return;
         }

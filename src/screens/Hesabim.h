@@ -33,6 +33,8 @@ public:
     // The six details of a get-account answer (e-mail, phone, hire date, duty, unit, branch),
     // "" where the answer has no such field; nothing for a refusal.
     [[nodiscard]] static std::optional<QStringList> readAccount(const QString &answer);
+    // Whether a phone or e-mail update's answer says it was taken: anything but a refusal.
+    [[nodiscard]] static bool updateAccepted(const QString &answer);
 
 protected:
     void onAddedToStage() override;

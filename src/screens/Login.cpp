@@ -14,6 +14,7 @@
 #include "theme/color/ColorSettings.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormatUtil.h"
+#include "utils/ServiceAnswer.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -255,13 +256,21 @@ Login::Answer Login::readAnswer(const QString &answer)
         read.kind = Answer::Kind::Wrong;
         return read;
     }
+    if (!answer.startsWith(QLatin1String("r=")))
+        return read;
     // A record needs the user id and the registration number: every later request is made
-    // with them, and a session without them would sign in as nobody.
-    const QStringList fields = answer.startsWith(QLatin1String("r=")) ? answer.mid(2).split(QLatin1Char('~')) : QStringList();
+    // with them, and a session without them would sign in as nobody. Each field is stored on
+    // the device, so none may be longer than such a field can be.
+    const QList<QStringView> fields = ServiceAnswer::firstFields(QStringView(answer).mid(2), SESSION_FIELDS);
     if (fields.value(0).isEmpty() || fields.value(2).isEmpty())
         return read;
+    for (QStringView field : fields) {
+        if (field.size() > ServiceAnswer::maxFieldChars)
+            return read;
+    }
     read.kind = Answer::Kind::Record;
-    read.fields = fields;
+    for (QStringView field : fields)
+        read.fields.append(field.toString());
     return read;
 }
 

@@ -35,8 +35,10 @@ public:
     struct Answer {
         enum class Kind { Wrong, Record, Failed };
         Kind kind = Kind::Failed;
-        QStringList fields; // the record's "~" pieces, from the user id on
+        QStringList fields; // the record's first SESSION_FIELDS "~" pieces, from the user id on
     };
+    // User id, name, registration number, office and zone; the rest of a record is not read.
+    static constexpr int SESSION_FIELDS = 5;
     [[nodiscard]] static Answer readAnswer(const QString &answer);
 
     static constexpr int USER_MAX_CHARS = 100;

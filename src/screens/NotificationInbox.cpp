@@ -90,17 +90,26 @@ void NotificationInbox::uyariService()
 QList<NotificationRecord> NotificationInbox::parse(const QString &answer, int unread)
 {
     QList<NotificationRecord> out;
+    // Sized once: growing a list of a hundred thousand records holds the old and the new at once.
+    out.reserve(answer.count(QLatin1Char('|')) + 1);
     int n = unread;
-    for (const QString &piece : answer.split(QLatin1Char('|'))) {
+    // Read as views: only the fields kept are copied, never the whole answer or a row.
+    const QStringView text(answer);
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype bar = text.indexOf(QLatin1Char('|'), start);
+        if (bar < 0)
+            bar = text.size();
+        const QStringView piece = text.sliced(start, bar - start);
+        start = bar + 1;
         if (piece.isEmpty())
             continue;
-        const QStringList f = piece.split(QLatin1Char('~'));
+        const QList<QStringView> f = piece.split(QLatin1Char('~'));
         NotificationRecord r;
         bool ok = false;
         const int id = f.value(2).toInt(&ok);
         r.id = f.size() > 2 ? (ok ? id : 0) : 1;
-        r.tarih = f.value(0);
-        r.msg = f.value(1);
+        r.tarih = f.value(0).toString();
+        r.msg = f.value(1).toString();
         r.bold = n > 0;
         --n;
         out.append(r);

@@ -178,7 +178,7 @@ void PasswordChange::gonderClick()
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
         // Only the staff member who asked may have the new password held for the run.
-        if (e.item == QLatin1String("r=s") && sicilNo == User_db::SICIL_NO)
+        if (changed(e.item) && sicilNo == User_db::SICIL_NO)
             self->phpSuccess(password);
         else
             self->alertOverForm(QStringLiteral("Uyarı"), QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. "
@@ -193,6 +193,11 @@ void PasswordChange::gonderClick()
     php->sendData(GeneralSettings::DOMAIN, {{QStringLiteral("do"), QStringLiteral("ch-pwd")},
                                             {QStringLiteral("reg-id"), sicilNo},
                                             {QStringLiteral("pwd"), password}});
+}
+
+bool PasswordChange::changed(const QString &answer)
+{
+    return answer == QLatin1String("r=s");
 }
 
 void PasswordChange::phpSuccess(const QString &password)

@@ -140,10 +140,15 @@ void Register::kayitClick()
                                 {QStringLiteral("pwd"), m_again->text()}});
 }
 
+bool Register::registered(const QString &answer)
+{
+    return !ServiceAnswer::isRefusal(answer);
+}
+
 void Register::registerSuccess(const QString &answer)
 {
     NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
-    if (ServiceAnswer::isRefusal(answer)) {
+    if (!registered(answer)) {
         alertOverForm(QStringLiteral("Uyarı!"), QStringLiteral("Kaydınız yapılamadı. Lütfen daha sonra tekrar deneyiniz."));
         return;
     }

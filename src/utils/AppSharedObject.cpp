@@ -20,9 +20,9 @@ platform::DeviceStore &store()
 }
 } // namespace
 
-void AppSharedObject::save(const QString &key, const QVariant &value)
+bool AppSharedObject::save(const QString &key, const QVariant &value)
 {
-    store().setValue(key, value);
+    return store().setValue(key, value);
 }
 
 QVariant AppSharedObject::load(const QString &key)

@@ -17,9 +17,9 @@ public:
     static inline const QString calendar = QStringLiteral("calendar");
     static inline const QString task_preview = QStringLiteral("task_preview");
 
-    // A text, or a list of records (QVariantList of QVariantMap). Whether the device took the
-    // write is not reported; a failure is logged.
-    static void save(const QString &key, const QVariant &value);
+    // A text, or a list of records (QVariantList of QVariantMap). False when the device did not
+    // take the write (logged); the key then keeps its old value.
+    static bool save(const QString &key, const QVariant &value);
     // A null QVariant when the key was never stored.
     [[nodiscard]] static QVariant load(const QString &key);
 

@@ -98,31 +98,45 @@ void ImageUpload::fetchThroughCache()
     views[key].append(QPointer<ImageUpload>(this));
     if (underWay)
         return;
-    ImageLoader::fetchPicture(url, [url, generation, key](const QImage &image) {
-        const QList<QPointer<ImageUpload>> asked = waiting().take(key);
-        if (generation != Image_db::generation())
-            return;
-        const QImage picture = cacheable(image);
-        Image_db::save(url, picture);
-        for (const QPointer<ImageUpload> &view : asked) {
-            if (!view)
-                continue;
-            if (picture.isNull())
-                view->fail();
-            else
-                view->showFromCache(picture);
-        }
-    });
+    ImageLoader::fetchPicture(
+        url,
+        [url, generation, key](const QImage &image) {
+            const QList<QPointer<ImageUpload>> asked = waiting().take(key);
+            if (generation != Image_db::generation())
+                return;
+            const QImage picture = cacheable(image);
+            Image_db::save(url, picture);
+            for (const QPointer<ImageUpload> &view : asked) {
+                if (!view)
+                    continue;
+                if (picture.isNull())
+                    view->fail();
+                else
+                    view->showFromCache(picture);
+            }
+        },
+        // One picture for every view waiting on it: decoded to cover the largest of their boxes.
+        [key] {
+            QSizeF box;
+            for (const QPointer<ImageUpload> &view : waiting().value(key)) {
+                if (view)
+                    box = box.expandedTo(QSizeF(view->m_width, view->m_height));
+            }
+            return box;
+        });
 }
 
 void ImageUpload::download()
 {
     m_holder->setAlpha(0);
     QPointer<ImageUpload> self(this);
-    ImageLoader::clipImageLoader(this, m_holder, m_url, 0, 0, [self] {
-        if (self)
-            self->fail();
-    });
+    ImageLoader::clipImageLoader(
+        this, m_holder, m_url, 0, 0,
+        [self] {
+            if (self)
+                self->fail();
+        },
+        QSizeF(m_width, m_height));
     // The loader reports only failures; arrival shows as the holder getting a width.
     m_frames = new QTimer(this);
     m_frames->setInterval(frameMs);
@@ -136,9 +150,10 @@ void ImageUpload::watch()
         return;
     m_frames->stop();
     platform::Bitmap *picture = pictureIn(m_holder);
-    // The loader decodes whatever arrives; a picture this large is refused like a failed load.
+    // The loader refuses what is too large; a picture put there otherwise is held to the same.
     constexpr int maxSide = platform::PictureDecoder::maxSide;
-    if (!picture || picture->image().width() > maxSide || picture->image().height() > maxSide) {
+    if (!picture || picture->image().width() > maxSide || picture->image().height() > maxSide ||
+        qint64(picture->image().width()) * picture->image().height() > platform::PictureDecoder::maxPixels) {
         if (picture)
             m_holder->removeChild(picture);
         fail();

@@ -6,6 +6,7 @@
 #include "platform/Network.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/PictureDecoder.h"
+#include "platform/ReplyGuard.h"
 #include "settings/App.h"
 
 #include <QBuffer>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QTransform>
 #include <QUrl>
+
+#include <memory>
 
 PhotoSource::PhotoSource()
 {
@@ -111,19 +114,35 @@ void PhotoSource::rerudazeSendServicePhoto()
                             QString::fromLatin1(QUrl::toPercentEncoding(User_db::ID)) + QStringLiteral(".jpg");
     QNetworkRequest request = platform::Network::request(QUrl(address));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    platform::ReplyGuard::verifyRedirects(request);
     QNetworkReply *reply = platform::Network::manager()->post(request, m_held);
+    platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Same);
+    // The answer is only logged: its start is kept, the rest counted and dropped as it comes.
+    auto head = std::make_shared<QByteArray>();
+    auto received = std::make_shared<qint64>(0);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, head, received] {
+        const QByteArray chunk = reply->readAll();
+        *received += chunk.size();
+        if (head->size() < logBytes)
+            head->append(chunk.left(logBytes - head->size()));
+        if (*received > maxAnswerBytes)
+            reply->abort();
+    });
     const quint64 generation = m_generation;
     QPointer<PhotoSource> self(this);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, generation] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, generation, head, received] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray answer = reply->isOpen() ? reply->read(2048) : QByteArray();
-        qDebug().noquote() << "addprofile" << status << QString::fromUtf8(answer);
+        if (reply->isOpen()) {
+            const QByteArray rest = reply->readAll();
+            *received += rest.size();
+            if (head->size() < logBytes)
+                head->append(rest.left(logBytes - head->size()));
+        }
+        qDebug().noquote() << "addprofile" << status << QString::fromUtf8(*head) << "(" << *received << "bytes)";
         if (!self)
             return;
-        // An error page is no success, even when the transport completed.
-        const bool ok = reply->error() == QNetworkReply::NoError && status > 0 && status < 400;
-        const QString message = ok ? UPLOAD_SUCCESS : ERROR;
+        const QString message = uploadAccepted(reply->error(), status, *received) ? UPLOAD_SUCCESS : ERROR;
         const bool release = self->m_generation == generation;
         if (self->messageBeforeRelease()) {
             self->send(message);
@@ -135,4 +154,10 @@ void PhotoSource::rerudazeSendServicePhoto()
             self->send(message);
         }
     });
+}
+
+bool PhotoSource::uploadAccepted(QNetworkReply::NetworkError error, int status, qint64 answerBytes)
+{
+    // An error page is no success, even when the transport completed; nor is an endless answer.
+    return error == QNetworkReply::NoError && status > 0 && status < 400 && answerBytes <= maxAnswerBytes;
 }

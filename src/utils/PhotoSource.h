@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QNetworkReply>
 
 class PhotoSource : public platform::Node {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
     void chooseImage();
     // Uploads the held photo (the account screen calls it after "imageShow").
     void rerudazeSendServicePhoto();
+
+    // The upload's answer is not read, only logged (its first logBytes); a longer one than
+    // maxAnswerBytes is no answer of the service.
+    static constexpr qint64 maxAnswerBytes = 1024 * 1024;
+    static constexpr qsizetype logBytes = 2048;
+    // Whether an upload's end counts as done: completed, no error status, not over the cap.
+    [[nodiscard]] static bool uploadAccepted(QNetworkReply::NetworkError error, int status, qint64 answerBytes);
 
     // The encoded JPEG waiting for its upload; empty when none is held.
     [[nodiscard]] QByteArray heldPhoto() const { return m_held; }

@@ -2,10 +2,24 @@
 
 namespace ServiceAnswer {
 
-bool isRefusal(const QString &answer)
+bool isRefusal(QStringView answer)
 {
-    const QString a = answer.trimmed();
+    const QStringView a = answer.trimmed();
     return a.isEmpty() || a == QLatin1String("r=x");
+}
+
+QList<QStringView> firstFields(QStringView answer, int count)
+{
+    QList<QStringView> out;
+    qsizetype start = 0;
+    while (out.size() < count) {
+        const qsizetype tilde = answer.indexOf(QLatin1Char('~'), start);
+        out.append(answer.mid(start, tilde < 0 ? -1 : tilde - start));
+        if (tilde < 0)
+            break;
+        start = tilde + 1;
+    }
+    return out;
 }
 
 QList<QStringList> rows(const QString &answer, int fieldCount)
@@ -19,7 +33,10 @@ QList<QStringList> rows(const QString &answer, int fieldCount)
     qsizetype start = 0;
     while (start <= end) {
         const qsizetype bar = answer.indexOf(QLatin1Char('|'), start);
-        QStringList fields = answer.mid(start, bar - start).split(QLatin1Char('~'));
+        // Split as a view: only the fields are copied, not the row first.
+        QStringList fields;
+        for (QStringView field : QStringView(answer).mid(start, bar - start).split(QLatin1Char('~')))
+            fields.append(field.toString());
         while (fields.size() < fieldCount)
             fields.append(QString());
         out.append(std::move(fields));

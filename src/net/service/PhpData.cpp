@@ -5,6 +5,7 @@
 #include "data/User_db.h"
 #include "platform/Clock.h"
 #include "platform/Network.h"
+#include "platform/ReplyGuard.h"
 #include "settings/SettingsFile.h"
 
 #include <QCryptographicHash>
@@ -19,8 +20,6 @@
 namespace {
 
 const QString kDo = QStringLiteral("do");
-// Far above the largest list answer; a body beyond it is a fault, not something to hold.
-constexpr qint64 kMaxAnswerBytes = 64 * 1024 * 1024;
 
 // Puts a variable into the query list; a key given again replaces the earlier value.
 void put(RequestPairs &vars, const QString &key, const QString &value)
@@ -143,18 +142,71 @@ void PhpData::start(const QUrl &url, bool scrambled)
         failLater(QStringLiteral("refused address ") + withoutQuery(url));
         return;
     }
-    QNetworkReply *reply = platform::Network::getOnce(platform::Network::request(url));
+    QNetworkRequest request = platform::Network::request(url);
+    platform::ReplyGuard::verifyRedirects(request);
+    receive(platform::Network::getOnce(request), scrambled);
+}
+
+void PhpData::receive(QNetworkReply *reply, bool scrambled)
+{
+    m_started = true;
     reply->setParent(this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxAnswerBytes)
-            reply->abort();
+    platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Same);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > answerCap())
+            overCap(reply);
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-        if (received > kMaxAnswerBytes || total > kMaxAnswerBytes)
-            reply->abort();
+    // Counted as the bytes come: an answer without a length announces nothing to refuse.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (!m_done && !platform::ReplyGuard::takeAvailable(reply, m_body, answerCap()))
+            overCap(reply);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, scrambled] { finish(reply, scrambled); });
+}
+
+qint64 PhpData::answerCap()
+{
+    return s_answerCap > 0 ? s_answerCap : maxAnswerBytes;
+}
+
+void PhpData::setAnswerCap(qint64 bytes)
+{
+    s_answerCap = bytes;
+}
+
+void PhpData::overCap(QNetworkReply *reply)
+{
+    const qint64 had = m_body.size();
+    m_body = QByteArray();
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    fail(QStringLiteral("answer over %1 bytes (%2 read)").arg(answerCap()).arg(had));
+}
+
+QString PhpData::describeAnswer(QStringView text)
+{
+    // The prefix whose UTF-8 fits the limit, cut between characters; the length counted
+    // without making the UTF-8 of the whole answer.
+    qsizetype total = 0;
+    qsizetype end = -1;
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t u = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const int width = pair ? 4 : u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        if (end < 0 && total + width > maxDebugBytes)
+            end = i;
+        total += width;
+        i += pair ? 2 : 1;
+    }
+    if (end < 0)
+        end = text.size();
+    QString line = text.left(end).toString();
+    if (end < text.size())
+        line += QStringLiteral("…");
+    return line + QStringLiteral(" (%1 bytes)").arg(total);
 }
 
 void PhpData::finish(QNetworkReply *reply, bool scrambled)
@@ -165,22 +217,32 @@ void PhpData::finish(QNetworkReply *reply, bool scrambled)
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status >= 400) {
+        m_body = QByteArray();
         fail(status >= 400 ? QStringLiteral("HTTP %1").arg(status) : reply->errorString());
         return;
     }
-    const QByteArray body = reply->readAll();
+    // What came after the last readyRead, and the cap once more at the end.
+    if (!platform::ReplyGuard::takeAvailable(reply, m_body, answerCap()) || reply->bytesAvailable() > 0) {
+        m_body = QByteArray();
+        fail(QStringLiteral("answer over %1 bytes").arg(answerCap()));
+        return;
+    }
+    const qsizetype bytes = m_body.size();
     auto toUtf16 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = toUtf16(body);
+    QString text = toUtf16(m_body);
+    // The bytes are not needed once they are text: an answer is not held twice.
+    m_body = QByteArray();
     if (toUtf16.hasError()) {
         // An answer that is not text cannot be unscrambled: handed over as empty.
-        qDebug().noquote() << "gelen data" << m_action << ": (not UTF-8, handed over empty)";
-        text.clear();
-    } else if (scrambled) {
-        text = PhpCrypto::decrypt(text);
+        qDebug().noquote() << "gelen data" << m_action << ": (not UTF-8, handed over empty," << bytes << "bytes)";
+        text = QString();
+    } else {
+        if (scrambled)
+            text = PhpCrypto::decrypt(std::move(text));
+        qDebug().noquote() << "gelen data" << m_action << ":" << describeAnswer(text);
     }
-    qDebug().noquote() << "gelen data" << m_action << ":" << text;
     m_done = true;
-    emit dataLoaded(DataReturnEvent(DataReturnEvent::DATA_LOADED, text));
+    emit dataLoaded(DataReturnEvent(DataReturnEvent::DATA_LOADED, std::move(text)));
     deleteLater();
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <utility>
 
@@ -39,6 +40,20 @@ public:
     // "key=value" pairs for a debug line, secret values masked.
     [[nodiscard]] static QString describePairs(const RequestPairs &pairs);
 
+    // Far above the largest list answer; a body beyond it is a fault, not something to hold.
+    static constexpr qint64 maxAnswerBytes = 64 * 1024 * 1024;
+    // A debug line shows this much of an answer, and its length.
+    static constexpr qsizetype maxDebugBytes = 4096;
+    // The answer's first maxDebugBytes of UTF-8 (cut between characters) and its length.
+    [[nodiscard]] static QString describeAnswer(QStringView text);
+    // A lower cap for the fuzz target and tests; 0 restores maxAnswerBytes.
+    static void setAnswerCap(qint64 bytes);
+    [[nodiscard]] static qint64 answerCap();
+
+    // Takes a reply in progress as this request's answer: start() hands over the transport's,
+    // the fuzz target a fake one. Scrambled answers are unscrambled.
+    void receive(QNetworkReply *reply, bool scrambled);
+
     // Stored for the request facade, which reads them back from the object it hears from.
     RequestPairs loaderData;
     SuccessFnc successFnc;
@@ -53,11 +68,14 @@ signals:
 private:
     void start(const QUrl &url, bool scrambled);
     void finish(QNetworkReply *reply, bool scrambled);
+    void overCap(QNetworkReply *reply);
     // Delivers the failure from the event loop, never inside the starting call.
     void failLater(const QString &reason);
     void fail(const QString &reason);
 
     QPointer<QNetworkReply> m_reply;
+    QByteArray m_body; // the answer so far
+    static inline qint64 s_answerCap = 0;
     QString m_action; // the "do" value, or "getData", for the debug lines
     bool m_started = false;
     bool m_done = false;

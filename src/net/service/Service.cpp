@@ -32,7 +32,7 @@ void Service::loaded(PhpData *request, const QString &text)
 {
     qDebug().noquote() << "SERVICE SUCCESS √√√";
     qDebug().noquote() << "SEND DATA:" << PhpData::describePairs(request->loaderData);
-    qDebug().noquote() << "GET DATA:" << text;
+    qDebug().noquote() << "GET DATA:" << PhpData::describeAnswer(text);
     qDebug().noquote() << "----------------------------------------";
     if (request->loaderShow && Scn::PRELOADER)
         Scn::PRELOADER->requestEnded();

@@ -157,7 +157,7 @@ void IpChangeListClip::gonderClick()
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        if (e.item == QLatin1String("r=s"))
+        if (added(e.item))
             self->phpSuccess();
         else
             self->alertOverForm(QStringLiteral("Uyarı"), QStringLiteral("IP adresi eklenemedi. Lütfen tekrar deneyiniz."));
@@ -171,6 +171,11 @@ void IpChangeListClip::gonderClick()
     php->sendData(GeneralSettings::DOMAIN, {{QStringLiteral("do"), QStringLiteral("set-ip")},
                                             {QStringLiteral("reg-id"), User_db::SICIL_NO},
                                             {QStringLiteral("ip"), ip}});
+}
+
+bool IpChangeListClip::added(const QString &answer)
+{
+    return answer == QLatin1String("r=s");
 }
 
 void IpChangeListClip::phpSuccess()
