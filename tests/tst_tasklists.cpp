@@ -357,6 +357,43 @@ private slots:
         QVERIFY(app->stage().tapNamed("no_btn"));
         QVERIFY(!alertDialog()->isOpen());
     }
+
+    void looks_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("540x960") << QSize(540, 960);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+    void looks()
+    {
+        QFETCH(QSize, size);
+        openModule(size);
+        QVERIFY(app->stage().tapNamed("gorev_btn"));
+        QVERIFY(idle());
+        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY(QFileInfo::exists(app->savePng("tasklists-own-" + tag)));
+        const QImage img = app->stage().grabImage();
+        const auto at = [&](double x, double y) { return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF; };
+        // The bottom bar's dark band, the separator under the first row, white under the rows.
+        QCOMPARE(at(2, App::height - 3), QRgb(0x01295A));
+        bool line = false;
+        for (double y = App::top_height + px(TaskList::HEIGHT) - 6; y < App::top_height + px(TaskList::HEIGHT) + 6; ++y)
+        {
+            const QRgb c = at(App::width / 3, y);
+            line = line || (qRed(c) >= 0xD0 && qRed(c) <= 0xF4 && qAbs(qRed(c) - qBlue(c)) < 16);
+        }
+        QVERIFY(line);
+        QCOMPARE(at(App::width / 3, App::top_height + 7 * px(TaskList::HEIGHT) + px(20)), QRgb(0xFFFFFF));
+        // The first row is overdue and open: its status icon is drawn in colour.
+        bool tinted = false;
+        for (double x = px(25); x < px(60); x += 1)
+            tinted = tinted || at(x, App::top_height + px(TaskList::HEIGHT) / 2) != 0xFFFFFF;
+        QVERIFY(tinted);
+
+        list()->initialize("2", "3");
+        QVERIFY(idle());
+        QVERIFY(QFileInfo::exists(app->savePng("tasklists-empty-" + tag)));
+    }
 };
 
 QTEST_MAIN(TestTaskLists)

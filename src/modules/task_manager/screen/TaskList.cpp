@@ -68,6 +68,7 @@ void TaskList::onAddedToStage()
                                                    QRectF(x, 0, App::width - x, h));
         if (name) {
             FormatUtil::textLength(name, m_record.name, App::width - px(50) - x);
+            name->setY(h / 2 - name->textHeight() / 2);
             if (st == QLatin1String("1"))
                 name->setAlpha(0.5);
         }
