@@ -1,6 +1,6 @@
 // Full frames of the home, account, leave, expense, attendance and inventory screens, the task
-// dashboard, the visit calendar in both modes, the reports and a period's list, the agenda with
-// its day pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the
+// dashboard and the own task list, the visit calendar in both modes, the reports and a period's
+// list, the agenda with its day pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the
 // whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
 // A screen whose module is not built yet is reported as pending. The tap that opens the account
 // screen is timed with its first frame. The frames of a 5,000-row list being dragged and thrown
@@ -13,6 +13,7 @@
 #include "component/PlaceholderScreen.h"
 #include "component/Screen.h"
 #include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "platform/BusyDialog.h"
 #include "platform/Stage.h"
@@ -117,6 +118,17 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task dashboard"));
+
+    // The own task list, once its rows have landed.
+    if (!app.stage().tapNamed(QStringLiteral("gorev_btn")) ||
+        !AppHarness::waitFor([&] { return module->myTask() && !module->myTask()->rows().isEmpty(); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the task list did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task list"));
+    app.stage().tapNamed(QStringLiteral("home_btn"));
+    StageFrames::settle(200);
 
     // The visit screens: each step raised or tapped, then its answer awaited.
     auto step = [&](const QString &id, const QString &screen, const QString &tap = QString()) {

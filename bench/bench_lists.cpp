@@ -12,6 +12,7 @@
 #include "data/Bugun_db.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
+#include "modules/task_manager/screen/TaskList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/FrameTicker.h"
@@ -472,6 +473,27 @@ int main(int argc, char **argv)
               T::ratio(T::median(refDrag), T::median(qt)));
     table.add(QStringLiteral("references throw frame, 5000 rows (median)"), T::median(refFling), ms, target,
               T::ratio(T::median(refFling), T::median(qt)));
+    // The task lists' rows, as the own list builds them.
+    QList<TaskRowRecord> tasks;
+    for (int i = 0; i < 5000; ++i) {
+        TaskRowRecord r;
+        r.id = QString::number(i + 1);
+        r.name = QStringLiteral("Görev %1: üye listesini güncelle ve raporu hazırla").arg(i);
+        r.createdBy = QStringLiteral("10101");
+        r.taskComplete = QString::number(i % 3);
+        r.date = i % 7 ? QStringLiteral("2030-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                       : QString();
+        tasks.append(r);
+    }
+    const QVariant taskData = QVariant::fromValue(tasks);
+    const RowFactory taskRows = [taskData](int index, const QVariant &) -> ListRow * { return new TaskList(index, taskData); };
+    table.add(QStringLiteral("task list build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, taskRows),
+              ms, QStringLiteral("<= 150"));
+    std::vector<double> taskDrag;
+    std::vector<double> taskFling;
+    bench.dragAndThrow(5000, taskDrag, taskFling, taskRows);
+    table.add(QStringLiteral("task list drag frame, 5000 rows (median)"), T::median(taskDrag), ms, target,
+              T::ratio(T::median(taskDrag), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

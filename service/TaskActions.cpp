@@ -295,6 +295,97 @@ QString getDashboard(const ActionRequest &r)
     return section(projects) + QLatin1Char('|') + section(own) + QLatin1Char('|') + section(assigned);
 }
 
+// Task rows: id~name~due~status~createdBy joined by "|".
+QString taskRows(const QList<QVariantList> &rows)
+{
+    QStringList out;
+    for (const QVariantList &row : rows)
+        out.append(QStringList{row.at(0).toString(), row.at(1).toString(), dateText(row.at(2)), row.at(3).toString(),
+                               row.at(4).toString()}
+                       .join(QLatin1Char('~')));
+    return out.join(QLatin1Char('|'));
+}
+
+const QString kRowColumns = QStringLiteral("SELECT t.id, t.name, t.due_offset, t.status, t.created_by FROM task_tasks t ");
+
+QString myTaskList(const ActionRequest &r)
+{
+    const QString regId = r.value(QStringLiteral("reg-id"));
+    if (!callerIs(r, regId))
+        return kFail;
+    return taskRows(r.db->rows(kRowColumns + QStringLiteral("WHERE t.created_by = ? ORDER BY t.id"), {regId}));
+}
+
+// Assigned to the caller in person or through one of their groups.
+QString assigneeTaskList(const ActionRequest &r)
+{
+    const QString regId = r.value(QStringLiteral("reg-id"));
+    if (!callerIs(r, regId))
+        return kFail;
+    return taskRows(r.db->rows(
+        kRowColumns + QStringLiteral("WHERE EXISTS (SELECT 1 FROM task_assignments a WHERE a.task_id = t.id AND"
+                                     " ((a.assign_type = '0' AND a.assignee = ?) OR (a.assign_type = '1' AND"
+                                     " a.assignee IN (SELECT CAST(group_id AS TEXT) FROM task_group_members"
+                                     " WHERE sicil_no = ?)))) ORDER BY t.id"),
+        {regId, regId}));
+}
+
+QString infoTaskList(const ActionRequest &r)
+{
+    const QString regId = r.value(QStringLiteral("reg-id"));
+    if (!callerIs(r, regId))
+        return kFail;
+    return taskRows(r.db->rows(kRowColumns + QStringLiteral("WHERE EXISTS (SELECT 1 FROM task_assignments a WHERE"
+                                                            " a.task_id = t.id AND a.assign_type = '2' AND"
+                                                            " a.assignee = ?) ORDER BY t.id"),
+                               {regId}));
+}
+
+// The ids of a name list ("id~name|id~name").
+QStringList listIds(const QString &list)
+{
+    QStringList out;
+    for (const QString &entry : list.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QString id = entry.section(QLatin1Char('~'), 0, 0).trimmed();
+        if (!id.isEmpty())
+            out.append(id);
+    }
+    return out;
+}
+
+// The new task's id; "r=x" for another caller, no name or a due date that is no date.
+QString createTask(const ActionRequest &r)
+{
+    const QString creator = r.value(QStringLiteral("created-id"));
+    const QString name = r.value(QStringLiteral("task-name")).trimmed();
+    if (!callerIs(r, creator) || name.isEmpty())
+        return kFail;
+    QVariant due = kNoDay;
+    const QString dueText = r.value(QStringLiteral("due-date"));
+    if (!dueText.isEmpty()) {
+        const QStringList p = dueText.split(QLatin1Char('-'));
+        const QDate d = p.size() == 3 ? QDate(p[0].toInt(), p[1].toInt(), p[2].toInt()) : QDate();
+        if (!d.isValid())
+            return kFail;
+        due = int(QDate::currentDate().daysTo(d));
+    }
+    const auto next = r.db->row(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM task_tasks"), {});
+    const int id = next ? next->at(0).toInt() : 1;
+    r.db->exec(QStringLiteral("INSERT INTO task_tasks (id, name, created_by, status, due_offset, project_id)"
+                              " VALUES (?,?,?,'0',?,?)"),
+               {id, name, creator, due, r.value(QStringLiteral("project-id")).toInt()});
+    const std::pair<QString, QString> kinds[] = {{QStringLiteral("assigneeUser"), QStringLiteral("0")},
+                                                 {QStringLiteral("assigneeGroup"), QStringLiteral("1")},
+                                                 {QStringLiteral("assigneeCC"), QStringLiteral("2")}};
+    for (const auto &[key, type] : kinds) {
+        for (const QString &who : listIds(r.value(key)))
+            r.db->exec(QStringLiteral("INSERT INTO task_assignments (task_id, assign_type, assignee, assigner)"
+                                      " VALUES (?,?,?,?)"),
+                       {id, type, who, creator});
+    }
+    return QString::number(id);
+}
+
 } // namespace
 
 bool TaskActions::install(StandInService &service)
@@ -309,5 +400,9 @@ bool TaskActions::install(StandInService &service)
     service.registerAction(ep, QStringLiteral("get-group"), getGroup);
     service.registerAction(ep, QStringLiteral("get-target"), getTarget);
     service.registerAction(ep, QStringLiteral("get-project"), getProject);
+    service.registerAction(ep, QStringLiteral("new-my-task-list"), myTaskList);
+    service.registerAction(ep, QStringLiteral("assignee-task-list"), assigneeTaskList);
+    service.registerAction(ep, QStringLiteral("info-task-list"), infoTaskList);
+    service.registerAction(ep, QStringLiteral("create-task"), createTask);
     return true;
 }

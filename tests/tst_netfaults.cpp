@@ -13,6 +13,9 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/TaskDetails.h"
+#include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
@@ -1127,6 +1130,100 @@ private slots:
         QVERIFY(settled());
         QVERIFY(!alertDialog()->isOpen());
         QCOMPARE(Task_db::personObjName("10106"), "Burak Aydın");
+    }
+
+    // The task lists and the creation of a task. A failed list offers a retry and keeps its
+    // rows; any other answer is read as rows. A failed creation brings the form back with what
+    // was typed; a creation either opens the new task or says it failed, never both.
+    void taskLists_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"new-my-task-list", "assignee-task-list", "info-task-list", "create-task"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void taskLists()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        MyTask *list = module->myTask();
+        const QString type = action == "assignee-task-list" ? "1" : action == "info-task-list" ? "2" : "0";
+        const int full = type == "0" ? 7 : type == "1" ? 5 : 1;
+        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        if (action == "create-task") {
+            list->initialize("0");
+            QVERIFY(settled());
+            QVERIFY(app->stage().tapNamed("newAdd_btn"));
+            Task_db::new_task.taskName = "Yeni görev";
+            Task_db::new_task.taskDate = "2030-1-5";
+            Task_db::new_task.taskAssigned = "10106~Burak Aydın";
+            fx->setFault(action, fault);
+            list->form()->send("NewTaskDataSuccess");
+            QVERIFY(fx->waitForRequests(action));
+            QVERIFY2(settled(), qPrintable(busyLeft()));
+            const bool opened = module->taskDetails()->isVisible();
+            QCOMPARE(alertDialog()->isOpen(), !opened);
+            QCOMPARE(list->form()->isVisible(), !opened);
+            if (failed || fault == "empty")
+                QVERIFY(!opened);
+            if (!opened) {
+                QCOMPARE(Alert::msg, "Görev oluşturulurken hata oluştu. Daha sonra tekrar deneyin.");
+                QCOMPARE(Task_db::new_task.taskName, "Yeni görev");
+                QCOMPARE(Task_db::new_task.taskAssigned, "10106~Burak Aydın");
+                // The next attempt from the same form goes through.
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+                fx->clearFaults();
+                list->form()->send("NewTaskDataSuccess");
+                QVERIFY(AppHarness::waitFor([&] { return module->taskDetails()->isVisible(); }));
+                QVERIFY(settled());
+            }
+            QVERIFY(!Task_db::task_id.isEmpty());
+            QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+            return;
+        }
+        list->initialize(type);
+        QVERIFY(settled());
+        QCOMPARE(int(list->rows().size()), full);
+        fx->setFault(action, fault);
+        list->taskStatusUpdate();
+        QVERIFY(fx->waitForRequests(action, 2));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        QCOMPARE(alertDialog()->isOpen(), failed);
+        if (failed) {
+            QCOMPARE(Alert::msg, "Görev listesi çekilemedi. Tekrar denemek ister misin?");
+            QCOMPARE(int(list->rows().size()), full);
+            fx->clearFaults();
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(fx->waitForRequests(action, 3));
+            QVERIFY(settled());
+            QVERIFY(!alertDialog()->isOpen());
+        } else if (fault == "empty") {
+            QVERIFY(list->rows().isEmpty());
+            QVERIFY(!list->emptyTextShown().isEmpty());
+        } else {
+            QVERIFY(list->rows().size() <= full);
+            QCOMPARE(list->rows().isEmpty(), !list->emptyTextShown().isEmpty());
+        }
+        fx->clearFaults();
+        list->taskStatusUpdate();
+        QVERIFY(settled());
+        QCOMPARE(int(list->rows().size()), full);
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }
 
     // The visit screens' loads: the reports, a period's list and the calendar's month. A load

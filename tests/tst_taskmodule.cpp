@@ -247,6 +247,7 @@ private slots:
         Task_db::TASK_PREVIEW = "1";
         openModule();
         QVERIFY(app->stage().tapNamed("gorev_0_btn"));
+        QVERIFY(idle());
         app->raise("GorevClose");
         app->raise("OturumuKapat");
         QCOMPARE(Task_db::person_list, "");
@@ -400,6 +401,7 @@ private slots:
         openModule();
         QVERIFY(app->stage().tapNamed("takvim_btn"));
         QVERIFY(app->stage().tapNamed("bilgi_btn"));
+        QVERIFY(idle());
         QCOMPARE(innerShown(), (QStringList{"MyTask", "NavigationBottomBar"}));
         QCOMPARE(module()->myTask()->listType(), "2");
         QCOMPARE(module()->myTask()->filter(), "4");

@@ -1,21 +1,80 @@
 #pragma once
-// The task module's task lists: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The task lists: the own tasks, those assigned to the staff member and those copied to them,
+// narrowed by a status filter on the device and sorted by status and due date. A row opens
+// the task's details; the own list creates tasks with its own new-task form. It talks to the
+// shell with data messages only.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "component/Screen.h"
+#include "modules/task_manager/data/TaskRows.h"
 
-class MyTask : public InnerPlaceholder {
+#include <QPointer>
+
+namespace platform {
+class Label;
+class Node;
+class Symbol;
+class TouchEvent;
+}
+#include "component/ListLoader.h"
+class NavigationBar;
+#include "modules/task_manager/screen/TaskNew.h"
+
+class MyTask : public Screen {
     Q_OBJECT
 public:
-    MyTask() : InnerPlaceholder(QStringLiteral("MyTask"), QStringLiteral("Görevlerim"), QStringLiteral("taskBackDashboard")) {}
-    // listType "0" own tasks, "1" assigned to me, "2" copied; filter a status filter code.
-    void initialize(const QString &listType, const QString &filter = QStringLiteral("4"));
-    void taskStatusUpdate() { call(QStringLiteral("taskStatusUpdate")); }
-    [[nodiscard]] QString listType() const { return m_listType; }
-    [[nodiscard]] QString filter() const { return m_filter; }
+    static inline const QString LIST_FAILED = QStringLiteral("Görev listesi çekilemedi. Lütfen daha sonra tekrar deneyin.");
+    static inline const QStringList FILTER_LABELS{
+        QStringLiteral("Termini Geçmiş Görevler"), QStringLiteral("Açıktaki Görevler"),
+        QStringLiteral("İşlemdeki Görevler"), QStringLiteral("Tamamlanan Görevler"), QStringLiteral("Tüm Görevler")};
+
+    MyTask();
+
+    // listType "0" own, "1" assigned to me, "2" copied; "-1" keeps type and filter. A type
+    // without a filter ("-1") starts at "4". Always loads the list and shows the screen.
+    void initialize(const QString &listType, const QString &filter = QStringLiteral("-1"));
+    void initialize() override { initialize(QStringLiteral("-1")); }
+    void disposeTemporarily() override;
+    // A status changed in the details: the same list again.
+    void taskStatusUpdate() { load(); }
+    // A data message to the shell.
+    void send(const QString &message);
+
+    [[nodiscard]] QString listType() const { return taskListType; }
+    [[nodiscard]] QString filter() const { return filter_status; }
+    [[nodiscard]] const QList<TaskRowRecord> &rows() const { return list_ar; }
+    // The centred text when no row is shown; "" while rows are shown.
+    [[nodiscard]] QString emptyTextShown() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] bool plusShown() const;
+    [[nodiscard]] TaskNew *form() const { return m_form; }
+    [[nodiscard]] ListLoader *list() const { return m_list; }
+
+protected:
+    void onAddedToStage() override;
 
 private:
-    using InnerPlaceholder::initialize;
-    QString m_listType;
-    QString m_filter;
+    void onTouch(platform::TouchEvent &e);
+    void onChild(const QString &message);
+    void load();
+    void loaded(const QString &answer);
+    void failed();
+    void applyFilter();
+    void showEmpty(const QString &text);
+    void openForm();
+    void openFilter();
+    void applyType();
+    void forget();
+
+    QString taskListType = QStringLiteral("0");
+    QString filter_status = QStringLiteral("4");
+    QString list_full_data;
+    QList<TaskRowRecord> list_ar;
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+    QPointer<platform::Label> m_empty;
+    QPointer<platform::Node> m_plus;
+    QPointer<TaskNew> m_form;
+    // Bumped at every load and at sign-out: an older answer is dropped.
+    int m_load = 0;
 };

@@ -12,3 +12,9 @@ void TaskNew::initialize(const QString &group, const QString &date)
     record(QStringLiteral("initialize ") + group + QLatin1Char(' ') + date);
     Screen::initialize();
 }
+
+void TaskNew::reopen()
+{
+    record(QStringLiteral("reopen"));
+    Screen::initialize();
+}

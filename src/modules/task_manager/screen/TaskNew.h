@@ -10,6 +10,8 @@ public:
     TaskNew() : InnerPlaceholder(QStringLiteral("TaskNew"), QStringLiteral("Yeni Görev Oluştur"), QStringLiteral("NewTaskBackClose")) {}
     // A fresh new_task, with the preset group ("id~name") and due date; then shown.
     void initialize(const QString &group = QString(), const QString &date = QString());
+    // Shown again as it was left: new_task keeps what was typed.
+    void reopen();
 
 private:
     using InnerPlaceholder::initialize;

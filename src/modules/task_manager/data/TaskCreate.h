@@ -1,0 +1,19 @@
+#pragma once
+// The one create-task sender of the module: every screen that owns a new-task form sends the
+// new task through it when the form reports "NewTaskDataSuccess".
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace TaskCreate {
+
+inline const QString FAILED = QStringLiteral("Görev oluşturulurken hata oluştu. Daha sonra tekrar deneyin.");
+
+// Sends new_task of Task_db. On a new id, task_id is set to it and created runs. On any other
+// answer or a network failure the alert shows and reshow runs, so the owner brings its form
+// back with what was typed. Nothing runs once guard is gone.
+void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
+          std::function<void()> reshow);
+
+} // namespace TaskCreate

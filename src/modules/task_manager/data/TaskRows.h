@@ -1,0 +1,34 @@
+#pragma once
+// The task rows of every task list: how an answer reads, which rows a status filter keeps and
+// in which order, and the texts of an empty list.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+
+struct TaskRowRecord {
+    QString id, createdBy, name;
+    QString date;         // the due text; "" without a due date
+    QString taskComplete; // the status code
+    int sort_st = 3;      // the status rank
+    // Start of the due day; none without a due date or for a due text that is no date.
+    std::optional<qint64> sort_dt;
+};
+Q_DECLARE_METATYPE(QList<TaskRowRecord>)
+
+namespace TaskRows {
+
+inline const QString NO_DUE = QStringLiteral("0000-00-00");
+
+// Rank 1 open, 2 in progress, 3 anything else.
+[[nodiscard]] int rank(const QString &status);
+// Whether a row stays under the filter code at the moment now.
+[[nodiscard]] bool keeps(const QString &filter, const QString &status, const QString &due, qint64 nowMs);
+// The rows of an answer that the filter keeps, by rank, then by due time, undated last within
+// their rank. Rows with fewer than five fields are skipped; "r=x" has none.
+[[nodiscard]] QList<TaskRowRecord> read(const QString &answer, const QString &filter, qint64 nowMs);
+// The text of an empty list of the type ("0" own, "1" assigned, "2" copied) under the filter.
+[[nodiscard]] QString emptyText(const QString &type, const QString &filter);
+
+} // namespace TaskRows
