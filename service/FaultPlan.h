@@ -22,7 +22,7 @@ struct Fault {
 };
 
 // The faults by action ("login", "get-ip") or route name ("picture", "zone", "qr", "upload",
-// "interaction", "qrreader", "geocode").
+// "interaction", "qrreader", "geocode", "memberpage").
 class FaultPlan {
 public:
     void set(const QString &action, const Fault &fault);

@@ -7,6 +7,7 @@
 #include "ExpenseActions.h"
 #include "ElectionListActions.h"
 #include "LeaveActions.h"
+#include "MemberContactActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
 #include "RequestParsing.h"
@@ -132,6 +133,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"election", ElectionActions::install},
         {"expenses", ExpenseActions::install},
         {"visit", VisitActions::install},
+        {"member contact", MemberContactActions::install},
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
         {"report", ReportActions::install},
@@ -232,6 +234,23 @@ bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket
     } else if (path == QLatin1String("rerudaze.api/interaction.php")) {
         log.endpoint = log.action = faultKey = QStringLiteral("interaction");
         reply = page(faultKey, request);
+    } else if (path == QLatin1String("rerudaze.api/kwz1.php")) {
+        log.endpoint = log.action = faultKey = QStringLiteral("memberpage");
+        // The page's token is made from the salt; "token" of other actions (the push token) is no secret.
+        for (ServiceValues *values : {&log.values, &log.raw})
+            for (auto &[k, v] : *values)
+                if (k == QLatin1String("token"))
+                    v = QStringLiteral("***");
+        bool refused = true;
+        if (isGet) {
+            const QByteArray body = MemberContactActions::visitFormPage(
+                m_db, m_settings.memberPageSalt, queryValue(request.url(), QStringLiteral("id")),
+                queryValue(request.url(), QStringLiteral("token")), &refused);
+            reply.contentType = "text/html; charset=utf-8";
+            reply.body = body;
+        }
+        if (refused)
+            reply = text(isGet ? 403 : 405, isGet ? "bad token" : "GET only");
     } else if (path == QLatin1String("rerudaze.api/qrreader") || path == QLatin1String("rerudaze.api/qrreader/") ||
                path == QLatin1String("rerudaze.api/qrreader/index.php")) {
         log.endpoint = log.action = faultKey = QStringLiteral("qrreader");

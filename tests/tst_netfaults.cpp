@@ -6,7 +6,9 @@
 #include "support/FakeLocation.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
+#include "data/Kisiler_db.h"
 #include "data/Menu_db.h"
+#include "data/Profile_db.h"
 #include "data/Randevu_db.h"
 #include "data/Rapor_db.h"
 #include "data/Takvim_db.h"
@@ -15,8 +17,8 @@
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskDetails.h"
-#include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
+#include "modules/task_manager/screen/TaskNew.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
@@ -51,6 +53,7 @@
 #include "screens/Vacation.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
+#include "utils/PhoneDial.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QNetworkAccessManager>
@@ -1506,6 +1509,87 @@ private slots:
         QVERIFY(recovered());
         QTest::qWait(50);
         QCOMPARE(busyLeft(), QString());
+    }
+    // The member profile's call and page. A failed or empty get-gsm dials the listed phone and
+    // shows nothing; the page fails inside the web view; no alert, nothing left busy, and the
+    // next call goes through.
+    void memberProfile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("dialled"); // "any": whatever number the damaged answer reads as
+        for (const auto &[name, mode] : kModes) {
+            QString dialled = "tel:05331234599";
+            if (mode == "delay:300")
+                dialled = "tel:05321234567";
+            else if (mode == "truncate" || mode == "plain")
+                dialled = "any";
+            QTest::addRow("get-gsm, %s", qPrintable(name)) << "get-gsm" << mode << dialled;
+        }
+        for (const auto &[name, mode] : kModes)
+            QTest::addRow("member page, %s", qPrintable(name)) << "memberpage" << mode << "";
+    }
+    void memberProfile()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, dialled);
+        location->supported = false;
+        QStringList webLog;
+        platform::RecordingWebView::install(&webLog);
+        QList<QUrl> opened;
+        platform::AppLifecycle::setOpenUrlHandler([&](const QUrl &url) { opened.append(url); });
+        // The app goes first: its web view writes to the log and its dialler to the list.
+        auto restore = qScopeGuard([this] {
+            app.reset();
+            platform::AppLifecycle::setOpenUrlHandler({});
+            platform::WebView::setFactory({});
+        });
+        fx->setTimeoutMs(5000);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        // Visit 1 is the demo account's, with member 52001, whose mobile is on file.
+        const Person member("1", "52001", "Ahmet Kara", "05331234599", "Moda Cad. No:12", "Kadıköy", "Kara", "41.0", "29.0");
+        Kisiler_db::add(member);
+        Profile_db::pickPerson(member);
+        app->raise("ProfileStart");
+        QCOMPARE(platform::RecordingWebView::live().size(), 1);
+        fx->setTimeoutMs(800);
+        fx->setFault(action, fault, 1);
+        if (action == "get-gsm") {
+            QVERIFY(app->stage().tapNamed("phone_btn"));
+            QVERIFY(AppHarness::waitFor([&] { return !opened.isEmpty(); }, 3000) || dialled == "any");
+            QVERIFY(opened.size() <= 1);
+            if (dialled != "any")
+                QCOMPARE(opened.constFirst().toString(), dialled);
+            else if (!opened.isEmpty())
+                QVERIFY(PhoneDial::address(opened.constFirst().path(), PhoneDial::Rule::Plain) == opened.constFirst().toString());
+        } else {
+            // The engine's part: the page is asked for and meets the fault.
+            QNetworkAccessManager nam;
+            std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page())));
+            const bool finished = AppHarness::waitFor([&] { return reply->isFinished(); }, 1200);
+            QCOMPARE(finished, fault != "hang");
+            reply->abort();
+        }
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+        QCOMPARE(app->shownScreens(), (QStringList{"AnaSayfa", "Profile"}));
+        // The next attempt goes through.
+        fx->setTimeoutMs(5000);
+        if (action == "get-gsm") {
+            opened.clear();
+            QVERIFY(app->stage().tapNamed("phone_btn"));
+            QVERIFY(AppHarness::waitFor([&] { return !opened.isEmpty(); }));
+            QCOMPARE(opened, QList<QUrl>{QUrl("tel:05321234567")});
+        } else {
+            QNetworkAccessManager nam;
+            std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page())));
+            QVERIFY(AppHarness::waitFor([&] { return reply->isFinished(); }));
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        }
     }
 };
 

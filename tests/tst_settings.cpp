@@ -105,6 +105,11 @@ private slots:
             << "backoffice_host = ofis.example.org" << "" << "service/backoffice_host";
         QTest::newRow("back office with a scheme and path")
             << "backoffice_host = ofis.example.org" << "backoffice_host = https://ofis.example.org/kwz" << "service/backoffice_host";
+        QTest::newRow("member page salt of 9")
+            << "member_page_salt = Kw7pZ2qM" << "member_page_salt = Kw7pZ2qMx" << "visits/member_page_salt";
+        QTest::newRow("maps app missing") << "maps_app = https://maps.example.org/" << "" << "visits/maps_app";
+        QTest::newRow("maps app not a web address")
+            << "maps_app = https://maps.example.org/" << "maps_app = javascript:alert(1)" << "visits/maps_app";
     }
     void badFiles()
     {

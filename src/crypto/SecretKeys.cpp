@@ -5,8 +5,10 @@
 namespace {
 QSet<QString> &keys()
 {
-    // "posta" carries the password of a registration, "key" the geocoding service's key.
-    static QSet<QString> k{QStringLiteral("pwd"), QStringLiteral("posta"), QStringLiteral("key")};
+    // "posta" carries the password of a registration, "key" the geocoding service's key,
+    // "member_page_salt" signs the members' pages.
+    static QSet<QString> k{QStringLiteral("pwd"), QStringLiteral("posta"), QStringLiteral("key"),
+                           QStringLiteral("member_page_salt")};
     return k;
 }
 } // namespace

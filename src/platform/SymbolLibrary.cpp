@@ -113,6 +113,7 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("UserIcon"), glyph(QStringLiteral("person"), 44));
     t.insert(QStringLiteral("PlusFillIcon"), glyph(QStringLiteral("add_circle"), 60));
     t.insert(QStringLiteral("TreasureMapIcon"), glyph(QStringLiteral("map"), 44));
+    t.insert(QStringLiteral("MapMarkerIcon"), glyph(QStringLiteral("location_on"), 44));
     t.insert(QStringLiteral("ListIcon"), glyph(QStringLiteral("list"), 44));
     t.insert(QStringLiteral("NaviTakvimIcon"), glyph(QStringLiteral("calendar_today"), 44));
     t.insert(QStringLiteral("TakvimIcon"), glyph(QStringLiteral("calendar_today"), 44));

@@ -126,6 +126,8 @@ std::optional<SettingsValues> SettingsFile::fromText(const QString &text, const 
     s.tokenSalt = get("protocol/token_salt");
     s.geocodingHost = get("geocoding/host");
     s.geocodingKey = get("geocoding/key");
+    s.memberPageSalt = get("visits/member_page_salt");
+    s.mapsApp = get("visits/maps_app");
     s.pushAppId = get("push/app_id");
     s.androidStore = get("store/android");
     s.appleStore = get("store/apple");
@@ -149,6 +151,12 @@ std::optional<SettingsValues> SettingsFile::fromText(const QString &text, const 
         return fail(QStringLiteral("key \"geocoding/host\": must be an https:// address"));
     if (!s.geocodingHost.isEmpty() && !s.geocodingHost.endsWith(QLatin1Char('/')))
         return fail(QStringLiteral("key \"geocoding/host\": the address must end with \"/\""));
+
+    if (s.memberPageSalt.size() != 8)
+        return fail(QStringLiteral("key \"visits/member_page_salt\": must be 8 characters"));
+    // Only a web address: the link is opened outside the app.
+    if (!isAcceptableHost(s.mapsApp))
+        return fail(QStringLiteral("key \"visits/maps_app\": must be an https:// address"));
 
     bool ok = false;
     s.timeoutMs = timeout.toInt(&ok);

@@ -17,6 +17,8 @@ struct SettingsValues {
     QString tokenSalt;
     QString geocodingHost; // root of the address lookup, ending in "/"; "" = none
     QString geocodingKey;  // never logged (SecretKeys "key")
+    QString memberPageSalt; // signs the member page's address; 8 characters, never logged
+    QString mapsApp;        // the maps app's address that directions links open
     QString pushAppId;
     QString androidStore;
     QString appleStore;

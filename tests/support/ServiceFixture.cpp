@@ -97,6 +97,8 @@ bool ServiceFixture::start()
     m_settings.tokenSalt = QStringLiteral("tS7x%Q9kZ");
     m_settings.geocodingKey = QStringLiteral("TestGeocodingKey-0123456789abcdefghijkl");
     m_settings.backofficeHost = QStringLiteral("ofis.example.org");
+    m_settings.memberPageSalt = QStringLiteral("t3Pq8sLe");
+    m_settings.mapsApp = QStringLiteral("https://maps.example.org/");
 
     m_service = std::make_unique<StandInService>();
     QString error;
