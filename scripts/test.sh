@@ -8,6 +8,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   scripts/build.sh -DSTAFFAPP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
   export ASAN_OPTIONS=abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  # The packaged web engine and fontconfig leave objects of their own for the process to end;
+  # only leaks on a call path through those libraries are passed over, ours are still reported.
+  export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 else
   export BUILD_DIR=build
   scripts/build.sh

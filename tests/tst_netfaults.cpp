@@ -730,8 +730,8 @@ private slots:
                 QVERIFY(editorBuilt());
             else
                 QVERIFY(AppHarness::waitFor([&] { return !secim->durumList()->isVisible(); }));
-            QTest::qWait(50);
-            QCOMPARE(busyLeft(), QString());
+            // A success may load the list again; its busy dialog comes down with that answer.
+            QVERIFY2(AppHarness::waitFor([&] { return busyLeft().isEmpty(); }), qPrintable(busyLeft()));
         }
         app.reset();
         platform::DateTimePicker::setInstance(nullptr);
