@@ -2,6 +2,7 @@
 // Base of every list row: built by a list from its index (and the list's data), shown by
 // initialize(), reporting to its list with data messages ("click", "refresh" or its own text).
 
+#include "component/Tap.h"
 #include "platform/Event.h"
 #include "platform/Node.h"
 
@@ -33,6 +34,8 @@ protected:
         platform::DataEvent event(DATA, text);
         dispatchEvent(event);
     }
+    // Runs the handler at the release of a press on the same hit area (see Tap).
+    void onTap(std::function<void(platform::TouchEvent &)> handler) { Tap::listen(this, std::move(handler)); }
 
 private:
     int m_index;

@@ -1,5 +1,6 @@
 #include "Screen.h"
 
+#include "component/Tap.h"
 #include "settings/App.h"
 
 #include <QPainterPath>
@@ -15,13 +16,5 @@ void Screen::drawVeil(double alpha)
 
 void Screen::onTap(std::function<void(platform::TouchEvent &)> handler)
 {
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this, handler = std::move(handler)](platform::Event &e) {
-        auto &touch = static_cast<platform::TouchEvent &>(e);
-        const bool same = touch.targetName() == m_pressed;
-        m_pressed.clear();
-        if (same)
-            handler(touch);
-    });
+    Tap::listen(this, std::move(handler));
 }

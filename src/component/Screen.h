@@ -27,7 +27,4 @@ protected:
     // Runs the handler at the release of a press on the same hit area (the release event), so a
     // finger that slides off lets go of nothing.
     void onTap(std::function<void(platform::TouchEvent &)> handler);
-
-private:
-    QString m_pressed;
 };

@@ -3,6 +3,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
+#include "component/Tap.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
 #include "data/Takvim_db.h"
@@ -23,9 +24,7 @@ constexpr double kBand = 100; // design pixels
 
 AjandaOku::AjandaOku(double width, double height) : platform::Node(QStringLiteral("ajanda_oku")), m_width(width), m_height(height)
 {
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) { onTouch(static_cast<platform::TouchEvent &>(e)); });
+    Tap::listen(this, [this](platform::TouchEvent &e) { onTouch(e); });
 }
 
 void AjandaOku::onAddedToStage()
@@ -90,9 +89,7 @@ void AjandaOku::listClick()
 void AjandaOku::onTouch(platform::TouchEvent &e)
 {
     const QString name = e.targetName();
-    const bool same = name == m_pressed;
-    m_pressed.clear();
-    if (!same || name != QLatin1String("date_btn"))
+    if (name != QLatin1String("date_btn"))
         return;
     // Only the band's right end, where the plus sits, adds a note.
     const double x = e.localPos().x();

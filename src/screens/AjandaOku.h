@@ -36,7 +36,6 @@ private:
     double m_width;
     double m_height;
     QString m_dateText;
-    QString m_pressed;
     QPointer<platform::Label> m_date;
     QPointer<ListLoader> m_list;
 };

@@ -31,14 +31,8 @@ const AjandaOkuListClip::TypeStyle AjandaOkuListClip::TYPES[11] = {
 AjandaOkuListClip::AjandaOkuListClip(int index) : ListRow(index)
 {
     setName(QStringLiteral("ajanda_row"));
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (!same)
-            return;
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
         m_noted = name;
         send(CLICK);
     });

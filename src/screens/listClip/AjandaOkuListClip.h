@@ -32,6 +32,5 @@ protected:
 private:
     void notDuzenle(int position);
 
-    QString m_pressed;
     QString m_noted;
 };

@@ -11,14 +11,9 @@
 
 EnvanterListClip::EnvanterListClip(int index) : ListRow(index)
 {
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        auto &touch = static_cast<platform::TouchEvent &>(e);
+    onTap([this](platform::TouchEvent &touch) {
         const QString name = touch.targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (!same || !name.startsWith(QLatin1String("btn")) || !touch.target())
+        if (!name.startsWith(QLatin1String("btn")) || !touch.target())
             return;
         const QVariant row = touch.target()->metaData.value(QStringLiteral("index"));
         if (row.isValid())

@@ -15,5 +15,4 @@ protected:
     void onAddedToStage() override;
 
 private:
-    QString m_pressed;
 };

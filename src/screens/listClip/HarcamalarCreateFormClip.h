@@ -42,6 +42,5 @@ private:
     double m_rowsTop = 0;
     qint64 toplamTutar = 0;
     QString click_name;
-    QString m_pressed;
     int m_pickerListener = -1;
 };

@@ -39,14 +39,9 @@ platform::Label *label(platform::Node *into, const QString &name, const QString 
 HarcamalarListClip::HarcamalarListClip(int index) : ListRow(index)
 {
     setName(QStringLiteral("harcama_list"));
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (same)
-            onRelease(name);
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
+        onRelease(name);
     });
 }
 

@@ -55,5 +55,4 @@ private:
     QPointer<platform::Node> content_mc;
     qint64 toplamTutar = 0;
     QString click_id;
-    QString m_pressed;
 };

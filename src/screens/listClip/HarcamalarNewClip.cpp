@@ -31,14 +31,8 @@ const QString kKinds = QStringLiteral("harcama_tur");
 HarcamalarNewClip::HarcamalarNewClip(int index) : ListRow(index)
 {
     setName(QStringLiteral("harcama_new"));
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (!same)
-            return;
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
         click_name = name;
         send(CLICK);
     });

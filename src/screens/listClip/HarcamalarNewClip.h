@@ -59,7 +59,6 @@ private:
     QString m_unitID;
     QString click_name;
     QString picker_select;
-    QString m_pressed;
     int m_pickerListener = -1;
     bool m_pickerOpen = false;
 };

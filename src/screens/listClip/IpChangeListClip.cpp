@@ -4,6 +4,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/FormField.h"
+#include "component/Tap.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
@@ -22,15 +23,9 @@ const QString kSuccess = QStringLiteral("IP adresi başarıyla eklendi.");
 
 IpChangeListClip::IpChangeListClip() : platform::Node(QStringLiteral("IpChangeListClip"))
 {
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
     // A press acts at its release on the same hit area.
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (!same)
-            return;
+    Tap::listen(this, [this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
         if (name == QLatin1String("user_bg") && m_field)
             m_field->focus();
         else if (name == QLatin1String("giris_btn"))

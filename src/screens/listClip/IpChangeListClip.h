@@ -41,5 +41,4 @@ private:
     QPointer<ButtonLoader> m_button;
     QPointer<platform::Node> m_result;
     QPointer<platform::Label> m_resultText;
-    QString m_pressed;
 };

@@ -23,14 +23,8 @@ constexpr quint32 kArrow = 0xB8BBBC;
 RaporListClip::RaporListClip(int index) : ListRow(index)
 {
     setName(QStringLiteral("rapor_row"));
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (!same)
-            return;
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
         m_noted = name;
         send(CLICK);
     });

@@ -20,6 +20,5 @@ protected:
     void onAddedToStage() override;
 
 private:
-    QString m_pressed;
     QString m_noted;
 };

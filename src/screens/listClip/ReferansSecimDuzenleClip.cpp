@@ -134,14 +134,9 @@ ReferansSecimDuzenleClip::ReferansSecimDuzenleClip(int index, std::function<void
     : ListRow(index), m_saved(std::move(saved))
 {
     setName(QStringLiteral("durum_clip"));
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &e) {
-        m_pressed = static_cast<platform::TouchEvent &>(e).targetName();
-    });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = !m_pressed.isEmpty() && name == m_pressed;
-        m_pressed.clear();
-        if (!same || !m_built)
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
+        if (name.isEmpty() || !m_built)
             return;
         m_tapped = name;
         send(CLICK);

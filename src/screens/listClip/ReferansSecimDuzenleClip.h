@@ -75,7 +75,6 @@ private:
     QString m_phone;
     QString m_mail;
     QString m_tapped;
-    QString m_pressed;
     bool m_built = false;
     bool m_loading = false;
     bool m_saving = false;

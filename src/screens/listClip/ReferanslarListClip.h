@@ -34,7 +34,6 @@ private:
     [[nodiscard]] bool stillMine(const QString &sicilNo) const;
 
     User_db::ReferansRecord m_record;
-    QString m_pressed;
     QString m_kind;
     QString m_key;
     QPointer<platform::Label> m_name;

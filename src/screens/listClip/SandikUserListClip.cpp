@@ -10,14 +10,9 @@
 
 SandikUserListClip::SandikUserListClip(int index) : ListRow(index), m_record(User_db::sandik_user_ar.value(index))
 {
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &e) {
-        m_pressed = static_cast<platform::TouchEvent &>(e).targetName();
-    });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = !m_pressed.isEmpty() && name == m_pressed;
-        m_pressed.clear();
-        if (!same || !m_name)
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
+        if (name.isEmpty() || !m_name)
             return;
         User_db::sandik_user_select = this->index();
         send(QStringLiteral("select"));

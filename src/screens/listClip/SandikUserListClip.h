@@ -24,7 +24,6 @@ protected:
 
 private:
     User_db::SandikUserRecord m_record;
-    QString m_pressed;
     QPointer<platform::Label> m_name;
     QPointer<platform::Label> m_detail;
 };

@@ -24,14 +24,10 @@ constexpr quint32 kGrey = 0x6E6E6E;
 VacationTalepListClip::VacationTalepListClip(int index) : ListRow(index)
 {
     setName(QStringLiteral("talep_row_%1").arg(index));
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        const QString name = static_cast<platform::TouchEvent &>(e).targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
+    onTap([this](platform::TouchEvent &touch) {
+        const QString name = touch.targetName();
         const QStringList parts = name.split(QLatin1Char('_'));
-        if (!same || parts.size() != 2 || parts.at(1) != QLatin1String("btn"))
+        if (parts.size() != 2 || parts.at(1) != QLatin1String("btn"))
             return;
         bool ok = false;
         const int row = parts.at(0).toInt(&ok);

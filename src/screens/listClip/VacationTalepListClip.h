@@ -34,5 +34,4 @@ protected:
     void onAddedToStage() override;
 
 private:
-    QString m_pressed;
 };

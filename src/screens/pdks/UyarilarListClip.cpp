@@ -11,14 +11,9 @@
 UyarilarListClip::UyarilarListClip(int index)
     : PdksListClip(index, QStringLiteral("pdks-getexcuse"), QStringLiteral("2"), &User_db::pdks_2_log, 3)
 {
-    addEventListener(platform::TouchEvent::BEGIN,
-                     [this](platform::Event &e) { m_pressed = static_cast<platform::TouchEvent &>(e).targetName(); });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {
-        auto &touch = static_cast<platform::TouchEvent &>(e);
+    onTap([this](platform::TouchEvent &touch) {
         const QString name = touch.targetName();
-        const bool same = name == m_pressed;
-        m_pressed.clear();
-        if (!same || !name.startsWith(QLatin1String("btn")) || !touch.target())
+        if (!name.startsWith(QLatin1String("btn")) || !touch.target())
             return;
         // The id rides on the button itself: ids may hold "_" of their own.
         const QVariant id = touch.target()->metaData.value(QStringLiteral("id"));

@@ -30,6 +30,5 @@ protected:
     void drawRecords(const QList<QStringList> &records) override;
 
 private:
-    QString m_pressed;
     static inline QHash<QString, QString> s_drafts = {};
 };
