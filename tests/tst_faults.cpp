@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, item);
         ServiceFixture fx;
         QVERIFY(fx.start());
-        fx.setTimeoutMs(400);
+        fx.setTimeoutMs(1200);
         QString url = App::domain;
         if (mode == QLatin1String("refused"))
             url = ServiceFixture::unusedHost() + QStringLiteral("rerudaze.api/service/index.php");

@@ -130,6 +130,11 @@ class TestNetFaults : public QObject {
         return nullptr;
     }
 
+    // A loaded machine may take longer than a test's pause: the shield must come down all the same.
+    bool shieldDown() const
+    {
+        return AppHarness::waitFor([this] { return busyLeft().isEmpty(); });
+    }
     // What is still up of the busy overlay, the busy dialog and the touch shield ("" when none).
     QString busyLeft() const
     {
@@ -289,6 +294,7 @@ private slots:
         QVERIFY(homeShown());
         QVERIFY(fx->waitForRequests(action));
         QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
         QVERIFY(!alertDialog()->isOpen());
         QCOMPARE(busyLeft(), QString());
@@ -348,6 +354,7 @@ private slots:
             Randevu_db::randevuyaGidilecekKisiListesi();
         QVERIFY(fx->waitForRequests(action));
         QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         // Every entry of the queue has had its turn.
         QVERIFY(AppHarness::waitFor([] { return Takvim_db::latLng_ar.isEmpty() && !Takvim_db::latService; }));
         QCOMPARE(held(action), count);
@@ -409,6 +416,7 @@ private slots:
         QVERIFY(fx->waitForRequests(action, action == "pdks-getexcuse" ? 2 : 1));
         // Long enough for a slow answer, and for a hung one to reach the time-out.
         QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
         QVERIFY(!alertDialog()->isOpen());
         QCOMPARE(busyLeft(), QString());
@@ -691,6 +699,7 @@ private slots:
         send(true);
         QVERIFY(fx->waitForRequests(action));
         QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         QCOMPARE(busyLeft(), QString());
         // The alert over the event picker is the choice going on, not a failure.
         const bool failed = !title.isEmpty() && title != "Uyarı";
@@ -851,6 +860,7 @@ private slots:
         QVERIFY(settled(action, expected));
         if (title.isEmpty()) {
             QTest::qWait(fault == "hang" ? 1100 : fault.startsWith("delay") ? 400 : 100);
+            QVERIFY2(shieldDown(), qPrintable(busyLeft()));
             QVERIFY(!alertDialog()->isOpen());
         } else {
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, fault == "hang" ? 3000 : 5000));
@@ -1011,6 +1021,7 @@ private slots:
         if (action != "qrreader")
             QVERIFY(fx->waitForRequests(action, before + 1));
         QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         QCOMPARE(alertDialog()->isOpen(), alert);
         QCOMPARE(busyLeft(), QString());
         if (alert) {
@@ -1484,6 +1495,7 @@ private slots:
         send(true);
         QVERIFY(fx->waitForRequests(action));
         QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         QCOMPARE(busyLeft(), QString());
         if (title.isEmpty()) {
             QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));

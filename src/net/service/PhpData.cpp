@@ -8,6 +8,7 @@
 #include "platform/ReplyGuard.h"
 #include "settings/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -52,7 +53,9 @@ QString withoutQuery(const QUrl &url)
 
 } // namespace
 
-PhpData::PhpData(QObject *parent) : QObject(parent) {}
+// A request of no owner ends with the application at the latest, even when its answer never
+// comes (the app closed while it was on its way).
+PhpData::PhpData(QObject *parent) : QObject(parent ? parent : QCoreApplication::instance()) {}
 
 PhpData::~PhpData()
 {
