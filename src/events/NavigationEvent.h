@@ -3,6 +3,7 @@
 // such as "MenuTakvimStart"; the shell's router, listening on itself, moves the screens.
 
 #include "platform/Event.h"
+#include "platform/Node.h"
 
 #include <QVariantMap>
 

@@ -24,7 +24,7 @@ Bugun::Bugun() : Screen(QStringLiteral("Bugun"))
     User_db::registerForget([self] {
         if (!self)
             return;
-        ++self->m_session;
+        self->m_load.forget();
         if (self->m_list)
             self->m_list->disposeTemporarily();
     });
@@ -85,34 +85,11 @@ void Bugun::bugunService()
 {
     if (m_empty)
         m_empty->setVisible(false);
-    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
-    const int session = m_session;
-    const int load = ++m_load;
-    QPointer<Bugun> self(this);
-    auto current = [self, session, load] { return self && self->m_session == session && self->m_load == load; };
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (!current())
-            return;
-        // A refusal is not an empty period.
-        if (e.item.trimmed() == QLatin1String("r=x"))
-            self->phpError();
-        else
-            self->phpSuccess(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
-        if (!self)
-            return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (current())
-            self->phpError();
-    });
-    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-visit-list")},
-                                {QStringLiteral("term"), Date_db::RAPOR_SHOW_NAME},
-                                {QStringLiteral("id"), User_db::SICIL_NO}});
+    // A refusal is not an empty period.
+    m_load.send({{QStringLiteral("do"), QStringLiteral("get-visit-list")},
+                    {QStringLiteral("term"), Date_db::RAPOR_SHOW_NAME},
+                    {QStringLiteral("id"), User_db::SICIL_NO}},
+                [this](const QString &answer) { phpSuccess(answer); }, [this] { phpError(); });
 }
 
 QList<Bugun_db::Record> Bugun::readVisits(const QString &answer)

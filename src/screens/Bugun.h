@@ -4,6 +4,7 @@
 
 #include "component/Screen.h"
 #include "data/Bugun_db.h"
+#include "net/service/LatestRequest.h"
 #include "screens/list/BugunList.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 
@@ -41,6 +42,5 @@ private:
     QPointer<BugunList> m_list;
     QPointer<platform::Label> m_empty;
     QPointer<NavigationBarLoader> m_bar;
-    int m_session = 0;
-    int m_load = 0;
+    LatestRequest m_load{this};
 };

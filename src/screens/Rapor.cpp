@@ -44,7 +44,7 @@ Rapor::Rapor() : Screen(QStringLiteral("Rapor"))
     User_db::registerForget([self] {
         if (!self)
             return;
-        ++self->m_session;
+        self->m_load.forget();
         // The rows are the signed-out staff member's.
         if (self->m_list)
             self->m_list->disposeTemporarily();
@@ -101,32 +101,9 @@ void Rapor::raporService()
 {
     if (m_empty)
         m_empty->setVisible(false);
-    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
-    const int session = m_session;
-    const int load = ++m_load;
-    QPointer<Rapor> self(this);
-    auto current = [self, session, load] { return self && self->m_session == session && self->m_load == load; };
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (!current())
-            return;
-        // A refusal is no report: the rows on view stay, as after a failed request.
-        if (e.item.trimmed() == QLatin1String("r=x"))
-            self->phpError();
-        else
-            self->phpSuccess(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
-        if (!self)
-            return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (current())
-            self->phpError();
-    });
-    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-report")}, {QStringLiteral("id"), User_db::SICIL_NO}});
+    // A refusal is no report: the rows on view stay, as after a failed request.
+    m_load.send({{QStringLiteral("do"), QStringLiteral("get-report")}, {QStringLiteral("id"), User_db::SICIL_NO}},
+                [this](const QString &answer) { phpSuccess(answer); }, [this] { phpError(); });
 }
 
 QList<Rapor_db::Record> Rapor::readReport(const QString &answer)

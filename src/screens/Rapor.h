@@ -6,6 +6,7 @@
 #include "component/ListLoader.h"
 #include "component/Screen.h"
 #include "data/Rapor_db.h"
+#include "net/service/LatestRequest.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 
 #include <QPointer>
@@ -51,6 +52,5 @@ private:
     QPointer<platform::Label> m_empty;
     QPointer<NavigationBarLoader> m_bar;
     // Bumped at sign-out and at each load: an older answer is dropped.
-    int m_session = 0;
-    int m_load = 0;
+    LatestRequest m_load{this};
 };
