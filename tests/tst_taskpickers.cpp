@@ -375,6 +375,22 @@ private slots:
             QCOMPARE(drawnRow(p, "t1")->label()->marks(), marks);
     }
 
+    void longNameKeepsToItsRow()
+    {
+        openModule();
+        Task_db::person_list = "1~" + QString("Uzun İsimli Mühendis ").repeated(8).trimmed() + "|2~Can Demir";
+        AddUser *p = Scn::ADD_USER;
+        p->initialize([](const QString &, const QString &) {});
+        const QList<PickerListRow *> rows = drawnRows(p);
+        QCOMPARE(rows.size(), 2);
+        const QRectF text = rows.at(0)->label()->mapToScene(rows.at(0)->label()->boundingRect()).boundingRect();
+        QVERIFY(rows.at(0)->label()->textHeight() > px(PickerListRow::HEIGHT));
+        // The next row starts below the wrapped text, not under it.
+        QVERIFY(rows.at(1)->scenePos().y() >= text.bottom());
+        QVERIFY(qAbs(rows.at(1)->scenePos().y() - rows.at(0)->scenePos().y() -
+                     (rows.at(0)->label()->textHeight() + px(20))) < 2);
+    }
+
     void movingTapsDropped()
     {
         openModule();
