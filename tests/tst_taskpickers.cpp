@@ -163,8 +163,9 @@ private slots:
             << "an" << QStringList{"10101", "10102", "10103"} << "10103" << Marks{{3, 2}};
         QTest::newRow("an at the start of a capitalised name") << "an" << QStringList{"10101", "10102", "10103"}
                                                                << "10102" << Marks{{0, 2}};
-        QTest::newRow("a repeated letter marks each place") << "a" << QStringList{"10101", "10102", "10103", "10104", "10105"}
-                                                            << "10102" << Marks{{0, 1}, {2, 1}, {6, 1}, {8, 1}};
+        QTest::newRow("a repeated letter marks each place")
+            << "a" << QStringList{"10101", "10102", "10103", "10104", "10105"} << "10102"
+            << Marks{{0, 1}, {2, 1}, {6, 1}, {8, 1}};
         QTest::newRow("is finds a dotted capital I") << "is" << QStringList{"10104"} << "10104" << Marks{{0, 2}};
         QTest::newRow("a dotless i finds the dotted one, marks in place")
             << "ıs" << QStringList{"10104"} << "10104" << Marks{{0, 2}};
@@ -211,8 +212,9 @@ private slots:
         QTest::addColumn<QString>("pickedId");
         QTest::addColumn<QString>("pickedName");
         QTest::newRow("people") << "AddUser" << "Kişi Ekle" << "Eklemek istediğin kişinin adını yaz.."
-                                << "addUserBack_btn" << QStringList{"10101", "10102", "10103", "10104", "10105", "10106"}
-                                << "10103" << "Hakan Yıldız";
+                                << "addUserBack_btn"
+                                << QStringList{"10101", "10102", "10103", "10104", "10105", "10106"} << "10103"
+                                << "Hakan Yıldız";
         QTest::newRow("groups") << "GroupAdd" << "Grup Ekle" << "Grup arama yapmak için buraya yaz"
                                 << "addProjectBack_btn" << QStringList{"g1", "g2"} << "g2" << "Eğitim Komisyonu";
         QTest::newRow("projects") << "ProjectAdd" << "Göreve Proje Bağla" << "Proje aramak yapmak için buraya yaz"

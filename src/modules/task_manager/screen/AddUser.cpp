@@ -5,8 +5,9 @@
 #include "setup/Scn.h"
 
 AddUser::AddUser()
-    : EntityPicker(QStringLiteral("AddUser"), QStringLiteral("Kişi Ekle"), QStringLiteral("Eklemek istediğin kişinin adını yaz.."),
-                   QStringLiteral("addUserBack_btn"), rowClass<AddUserList>(), true, true)
+    : EntityPicker(QStringLiteral("AddUser"), QStringLiteral("Kişi Ekle"),
+                   QStringLiteral("Eklemek istediğin kişinin adını yaz.."), QStringLiteral("addUserBack_btn"),
+                   rowClass<AddUserList>(), true, true)
 {
 }
 

@@ -5,8 +5,9 @@
 #include "setup/Scn.h"
 
 GroupAdd::GroupAdd()
-    : EntityPicker(QStringLiteral("GroupAdd"), QStringLiteral("Grup Ekle"), QStringLiteral("Grup arama yapmak için buraya yaz"),
-                   QStringLiteral("addProjectBack_btn"), rowClass<AddGroupList>(), false, false)
+    : EntityPicker(QStringLiteral("GroupAdd"), QStringLiteral("Grup Ekle"),
+                   QStringLiteral("Grup arama yapmak için buraya yaz"), QStringLiteral("addProjectBack_btn"),
+                   rowClass<AddGroupList>(), false, false)
 {
 }
 

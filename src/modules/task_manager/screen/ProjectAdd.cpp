@@ -5,8 +5,9 @@
 #include "setup/Scn.h"
 
 ProjectAdd::ProjectAdd()
-    : EntityPicker(QStringLiteral("ProjectAdd"), QStringLiteral("Göreve Proje Bağla"), QStringLiteral("Proje aramak yapmak için buraya yaz"),
-                   QStringLiteral("addProjectBack_btn"), rowClass<AddProjectList>(), false, false)
+    : EntityPicker(QStringLiteral("ProjectAdd"), QStringLiteral("Göreve Proje Bağla"),
+                   QStringLiteral("Proje aramak yapmak için buraya yaz"), QStringLiteral("addProjectBack_btn"),
+                   rowClass<AddProjectList>(), false, false)
 {
 }
 

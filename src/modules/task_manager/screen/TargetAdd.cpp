@@ -5,8 +5,9 @@
 #include "setup/Scn.h"
 
 TargetAdd::TargetAdd()
-    : EntityPicker(QStringLiteral("TargetAdd"), QStringLiteral("Hedef Ekle"), QStringLiteral("Arama yapmak için buraya yaz"),
-                   QStringLiteral("addProjectBack_btn"), rowClass<AddTargetList>(), false, false)
+    : EntityPicker(QStringLiteral("TargetAdd"), QStringLiteral("Hedef Ekle"),
+                   QStringLiteral("Arama yapmak için buraya yaz"), QStringLiteral("addProjectBack_btn"),
+                   rowClass<AddTargetList>(), false, false)
 {
 }
 

@@ -5,8 +5,9 @@
 #include "setup/Scn.h"
 
 WorkingAreaAdd::WorkingAreaAdd()
-    : EntityPicker(QStringLiteral("WorkingAreaAdd"), QStringLiteral("Çalışma Alanı Ekle"), QStringLiteral("Arama yapmak için buraya yaz"),
-                   QStringLiteral("addProjectBack_btn"), rowClass<AddWorkingAreaList>(), false, false)
+    : EntityPicker(QStringLiteral("WorkingAreaAdd"), QStringLiteral("Çalışma Alanı Ekle"),
+                   QStringLiteral("Arama yapmak için buraya yaz"), QStringLiteral("addProjectBack_btn"),
+                   rowClass<AddWorkingAreaList>(), false, false)
 {
 }
 
