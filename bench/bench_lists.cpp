@@ -12,6 +12,7 @@
 #include "data/Bugun_db.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
+#include "modules/task_manager/list/AddUserList.h"
 #include "modules/task_manager/screen/TaskList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -494,6 +495,25 @@ int main(int argc, char **argv)
     bench.dragAndThrow(5000, taskDrag, taskFling, taskRows);
     table.add(QStringLiteral("task list drag frame, 5000 rows (median)"), T::median(taskDrag), ms, target,
               T::ratio(T::median(taskDrag), T::median(qt)));
+    // The person picker's rows under a search that marks every name.
+    QList<PickerEntry> people;
+    for (int i = 0; i < 5000; ++i) {
+        const QString name = QStringLiteral("Hakan Yıldız Karaman %1").arg(i);
+        people.append({QString::number(10000 + i), name, name, QStringLiteral("an")});
+    }
+    const QVariant peopleData = QVariant::fromValue(people);
+    const RowFactory peopleRows = [peopleData](int index, const QVariant &) -> ListRow * {
+        return new AddUserList(index, peopleData);
+    };
+    table.add(QStringLiteral("person picker build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, peopleRows), ms, QStringLiteral("<= 150"));
+    std::vector<double> peopleDrag;
+    std::vector<double> peopleFling;
+    bench.dragAndThrow(5000, peopleDrag, peopleFling, peopleRows);
+    table.add(QStringLiteral("person picker drag frame, 5000 rows (median)"), T::median(peopleDrag), ms, target,
+              T::ratio(T::median(peopleDrag), T::median(qt)));
+    table.add(QStringLiteral("person picker throw frame, 5000 rows (median)"), T::median(peopleFling), ms, target,
+              T::ratio(T::median(peopleFling), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

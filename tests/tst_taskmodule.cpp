@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }
 
-    void pickerPlaceholders()
+    void pickerSlots()
     {
         bootHome();
         openModule();
@@ -449,7 +449,8 @@ private slots:
         QCOMPARE(picked, "10106~Burak Aydın");
         QVERIFY(!Scn::ADD_USER->isVisible());
         Scn::ADD_USER->initialize([&](const QString &, const QString &) {}, "Bilgi (CC) Ekle", [&] { ++cancels; });
-        QVERIFY(app->stage().tapNamed("inner_close_btn"));
+        QCOMPARE(Scn::ADD_USER->shownTitle(), "Bilgi (CC) Ekle");
+        QVERIFY(app->stage().tapNamed("addUserBack_btn"));
         QCOMPARE(cancels, 1);
         QVERIFY(!Scn::ADD_USER->isVisible());
     }

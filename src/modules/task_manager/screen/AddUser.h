@@ -1,19 +1,16 @@
 #pragma once
-// The task module's person picker: not built yet, a placeholder that records its calls and
-// answers a pick; other screens reach it as ADD_USER of Scn.
+// The task module's person picker, reached as ADD_USER of Scn: the staff of the zone. Its rows are
+// built once and kept between openings (a narrowed set with its marks included) until a search
+// leaves none.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
-#include "setup/Scn.h"
+#include "modules/task_manager/screen/EntityPicker.h"
 
-class AddUser : public PickerPlaceholder {
+class AddUser : public EntityPicker {
     Q_OBJECT
 public:
-    AddUser() : PickerPlaceholder(QStringLiteral("AddUser"), QStringLiteral("Kişi Ekle")) {}
+    AddUser();
 
 protected:
-    void onAddedToStage() override
-    {
-        PickerPlaceholder::onAddedToStage();
-        Scn::ADD_USER = this;
-    }
+    [[nodiscard]] QList<PickerEntry> source() const override;
+    void registerSlot() override;
 };

@@ -1,19 +1,15 @@
 #pragma once
-// The task module's group picker: not built yet, a placeholder that records its calls and
-// answers a pick; other screens reach it as ADD_GROUP of Scn.
+// The task module's group picker, reached as ADD_GROUP of Scn: the staff member's groups, read
+// again at every opening and keystroke.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
-#include "setup/Scn.h"
+#include "modules/task_manager/screen/EntityPicker.h"
 
-class GroupAdd : public PickerPlaceholder {
+class GroupAdd : public EntityPicker {
     Q_OBJECT
 public:
-    GroupAdd() : PickerPlaceholder(QStringLiteral("GroupAdd"), QStringLiteral("Grup Ekle")) {}
+    GroupAdd();
 
 protected:
-    void onAddedToStage() override
-    {
-        PickerPlaceholder::onAddedToStage();
-        Scn::ADD_GROUP = this;
-    }
+    [[nodiscard]] QList<PickerEntry> source() const override;
+    void registerSlot() override;
 };

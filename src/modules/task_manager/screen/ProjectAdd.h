@@ -1,19 +1,15 @@
 #pragma once
-// The task module's project picker: not built yet, a placeholder that records its calls and
-// answers a pick; other screens reach it as ADD_PROJECT of Scn.
+// The task module's project picker, reached as ADD_PROJECT of Scn: the projects of the last
+// project load, read again at every opening and keystroke.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
-#include "setup/Scn.h"
+#include "modules/task_manager/screen/EntityPicker.h"
 
-class ProjectAdd : public PickerPlaceholder {
+class ProjectAdd : public EntityPicker {
     Q_OBJECT
 public:
-    ProjectAdd() : PickerPlaceholder(QStringLiteral("ProjectAdd"), QStringLiteral("Proje Ekle")) {}
+    ProjectAdd();
 
 protected:
-    void onAddedToStage() override
-    {
-        PickerPlaceholder::onAddedToStage();
-        Scn::ADD_PROJECT = this;
-    }
+    [[nodiscard]] QList<PickerEntry> source() const override;
+    void registerSlot() override;
 };

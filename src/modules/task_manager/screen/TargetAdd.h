@@ -1,19 +1,16 @@
 #pragma once
-// The task module's target picker: not built yet, a placeholder that records its calls and
-// answers a pick; other screens reach it as ADD_TARGET of Scn.
+// The task module's target picker, reached as ADD_TARGET of Scn: the targets loaded, each shown
+// with its plan's name in brackets once the plans are in the store; only the target's own name
+// decides a search, and only that name is handed back.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
-#include "setup/Scn.h"
+#include "modules/task_manager/screen/EntityPicker.h"
 
-class TargetAdd : public PickerPlaceholder {
+class TargetAdd : public EntityPicker {
     Q_OBJECT
 public:
-    TargetAdd() : PickerPlaceholder(QStringLiteral("TargetAdd"), QStringLiteral("Hedef Ekle")) {}
+    TargetAdd();
 
 protected:
-    void onAddedToStage() override
-    {
-        PickerPlaceholder::onAddedToStage();
-        Scn::ADD_TARGET = this;
-    }
+    [[nodiscard]] QList<PickerEntry> source() const override;
+    void registerSlot() override;
 };

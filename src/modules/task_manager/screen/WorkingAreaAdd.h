@@ -1,19 +1,15 @@
 #pragma once
-// The task module's working-plan picker: not built yet, a placeholder that records its calls and
-// answers a pick; other screens reach it as ADD_WORKING_AREA of Scn.
+// The task module's working-plan picker, reached as ADD_WORKING_AREA of Scn: the plans loaded,
+// read again at every opening and keystroke. Made and registered like the others; nothing opens it yet.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
-#include "setup/Scn.h"
+#include "modules/task_manager/screen/EntityPicker.h"
 
-class WorkingAreaAdd : public PickerPlaceholder {
+class WorkingAreaAdd : public EntityPicker {
     Q_OBJECT
 public:
-    WorkingAreaAdd() : PickerPlaceholder(QStringLiteral("WorkingAreaAdd"), QStringLiteral("Çalışma Alanı Ekle")) {}
+    WorkingAreaAdd();
 
 protected:
-    void onAddedToStage() override
-    {
-        PickerPlaceholder::onAddedToStage();
-        Scn::ADD_WORKING_AREA = this;
-    }
+    [[nodiscard]] QList<PickerEntry> source() const override;
+    void registerSlot() override;
 };
