@@ -349,6 +349,11 @@ private slots:
     void createdTaskListed()
     {
         openCalendar(QSize(540, 960), false);
+        // Her own tasks, those assigned to her and the one copied to her, in id order.
+        QStringList demo;
+        for (const TaskCalendarRecord &r : Task_db::calander_ar)
+            demo << r.id;
+        QCOMPARE(demo, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
         const QDate day = QDate::currentDate().addDays(1);
         Task_db::SELECT_YEAR = day.year();
         Task_db::SELECT_MONTH = day.month() - 1;
