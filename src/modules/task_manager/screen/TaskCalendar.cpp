@@ -201,17 +201,18 @@ void TaskCalendar::onChild(const QString &message)
 void TaskCalendar::create()
 {
     QPointer<TaskCalendar> self(this);
+    const int session = m_session;
     TaskCreate::send(
         this, QStringLiteral("0"), QString(),
-        [self] {
-            if (!self)
+        [self, session] {
+            if (!self || self->m_session != session)
                 return;
             self->send(QStringLiteral("showDetails"));
             self->load();
         },
-        [self] {
+        [self, session] {
             // The form comes back with what was typed.
-            if (!self || !self->m_form)
+            if (!self || !self->m_form || self->m_session != session)
                 return;
             self->send(QStringLiteral("HideBottomMenu"));
             self->m_form->reopen();
@@ -372,6 +373,7 @@ std::array<int, 3> TaskCalendar::chosenDay() const
 void TaskCalendar::forget()
 {
     ++m_load;
+    ++m_session;
     if (m_form)
         m_form->disposeTemporarily();
     showGrid();

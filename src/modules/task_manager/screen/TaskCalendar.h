@@ -78,4 +78,6 @@ private:
     quint32 m_bgColor = GRID_BG;
     // Bumped at every load and at sign-out: an older answer is dropped.
     int m_load = 0;
+    // Bumped at sign-out: a task created before it opens nothing.
+    int m_session = 0;
 };
