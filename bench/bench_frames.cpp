@@ -1,10 +1,10 @@
 // Full frames of the home, account, leave, expense, attendance and inventory screens, the task
-// dashboard and the own task list, the visit calendar in both modes, the reports and a period's
-// list, the agenda with its day pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the
-// whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
-// A screen whose module is not built yet is reported as pending. The tap that opens the account
-// screen is timed with its first frame. The frames of a 5,000-row list being dragged and thrown
-// are in bench_lists.
+// dashboard, the own task list and the task calendar, the visit calendar in both modes, the
+// reports and a period's list, the agenda with its day pane, and the ballot-box lookup at
+// 1080 x 1920 offscreen, with the whole app booted against the stand-in service (in-process, on
+// loopback) and a stored sign-in. A screen whose module is not built yet is reported as pending.
+// The tap that opens the account screen is timed with its first frame. The frames of a
+// 5,000-row list being dragged and thrown are in bench_lists.
 
 #include "support/AppHarness.h"
 #include "support/BenchTable.h"
@@ -12,6 +12,7 @@
 #include "support/StageFrames.h"
 #include "component/PlaceholderScreen.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskManager.h"
@@ -127,6 +128,15 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task list"));
+
+    // The task calendar's month, once its tasks have landed.
+    if (!app.stage().tapNamed(QStringLiteral("takvim_btn")) ||
+        !AppHarness::waitFor([&] { return !Task_db::calander_ar.isEmpty(); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the task calendar did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task calendar"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 

@@ -341,6 +341,22 @@ QString infoTaskList(const ActionRequest &r)
                                {regId}));
 }
 
+// Every task of the caller for the calendar: their own, assigned to them in person or through
+// a group, and copied to them; all dates at once.
+QString calendarTaskList(const ActionRequest &r)
+{
+    const QString regId = r.value(QStringLiteral("reg-id"));
+    if (!callerIs(r, regId))
+        return kFail;
+    return taskRows(r.db->rows(
+        kRowColumns + QStringLiteral("WHERE t.created_by = ? OR EXISTS (SELECT 1 FROM task_assignments a WHERE"
+                                     " a.task_id = t.id AND (((a.assign_type = '0' OR a.assign_type = '2') AND"
+                                     " a.assignee = ?) OR (a.assign_type = '1' AND a.assignee IN (SELECT"
+                                     " CAST(group_id AS TEXT) FROM task_group_members WHERE sicil_no = ?))))"
+                                     " ORDER BY t.id"),
+        {regId, regId, regId}));
+}
+
 // The ids of a name list ("id~name|id~name").
 QStringList listIds(const QString &list)
 {
@@ -404,5 +420,6 @@ bool TaskActions::install(StandInService &service)
     service.registerAction(ep, QStringLiteral("assignee-task-list"), assigneeTaskList);
     service.registerAction(ep, QStringLiteral("info-task-list"), infoTaskList);
     service.registerAction(ep, QStringLiteral("create-task"), createTask);
+    service.registerAction(ep, QStringLiteral("calander-task-list"), calendarTaskList);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/TaskCalendar.h"
 #include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "modules/task_manager/screen/TaskNew.h"
@@ -1237,6 +1238,75 @@ private slots:
         list->taskStatusUpdate();
         QVERIFY(settled());
         QCOMPARE(int(list->rows().size()), full);
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The task calendar's one load, sent again behind an open day list: a failure offers a retry
+    // and keeps the tasks, the day list and the hidden "+"; any other answer is read as it is.
+    void taskCalendar_data()
+    {
+        QTest::addColumn<QString>("fault");
+        for (const auto &[name, mode] : kModes)
+            QTest::newRow(qPrintable(name)) << mode;
+    }
+    void taskCalendar()
+    {
+        QFETCH(QString, fault);
+        const QString action = QStringLiteral("calander-task-list");
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        QVERIFY(app->stage().tapNamed("takvim_btn"));
+        QVERIFY(fx->waitForRequests(action));
+        QVERIFY(settled());
+        TaskCalendar *calendar = module->taskCalendar();
+        const int full = 12;
+        QCOMPARE(int(Task_db::calander_ar.size()), full);
+        QVERIFY(app->stage().tapNamed("10_date_mc"));
+        QVERIFY(calendar->dayListShown());
+        const QString title = calendar->title();
+
+        fx->setFault(action, fault);
+        calendar->initialize();
+        QVERIFY(fx->waitForRequests(action, 2));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        QCOMPARE(alertDialog()->isOpen(), failed);
+        QVERIFY(calendar->dayListShown());
+        QCOMPARE(calendar->title(), title);
+        if (failed) {
+            QCOMPARE(Alert::msg, "Görev listesi çekilemedi. Tekrar denemek ister misin?");
+            QCOMPARE(int(Task_db::calander_ar.size()), full);
+            QVERIFY(!calendar->plusShown());
+            fx->clearFaults();
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(fx->waitForRequests(action, 3));
+            QVERIFY(settled());
+            QVERIFY(!alertDialog()->isOpen());
+        } else if (fault == "empty") {
+            QVERIFY(Task_db::calander_ar.isEmpty());
+            QCOMPARE(calendar->dayRows().size(), 1);
+            QCOMPARE(calendar->dayRows().first().id, "-1");
+        } else {
+            QVERIFY(Task_db::calander_ar.size() <= full);
+            QVERIFY(!calendar->dayRows().isEmpty());
+        }
+        QVERIFY(calendar->plusShown());
+        fx->clearFaults();
+        calendar->initialize();
+        QVERIFY(settled());
+        QCOMPARE(int(Task_db::calander_ar.size()), full);
+        QVERIFY(calendar->plusShown());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }
 

@@ -400,6 +400,9 @@ private slots:
         bootHome();
         openModule();
         QVERIFY(app->stage().tapNamed("takvim_btn"));
+        // The calendar's load holds the touch shield up until it answers.
+        QVERIFY(fx->waitForRequests("calander-task-list"));
+        QVERIFY(idle());
         QVERIFY(app->stage().tapNamed("bilgi_btn"));
         QVERIFY(idle());
         QCOMPARE(innerShown(), (QStringList{"MyTask", "NavigationBottomBar"}));
@@ -408,6 +411,7 @@ private slots:
         QCOMPARE(module()->bottomBar()->selectedIndex(), 2);
 
         QVERIFY(app->stage().tapNamed("takvim_btn"));
+        QVERIFY(idle());
         Task_db::details_ar = {{QString("1"), "10101", {}, {}, {}}};
         module()->taskCalendar()->send("showDetails");
         QCOMPARE(innerShown(), (QStringList{"TaskCalendar", "NavigationBottomBar", "TaskDetails"}));

@@ -62,6 +62,17 @@ QList<TaskRowRecord> read(const QString &answer, const QString &filter, qint64 n
     return out;
 }
 
+QList<TaskCalendarRecord> calendar(const QString &answer)
+{
+    QList<TaskCalendarRecord> out;
+    for (const QStringList &f : TaskAnswer::textRows(answer)) {
+        if (f.size() < 5)
+            continue;
+        out.append({f[0], f[4], f[1], f[2] == NO_DUE ? QString() : f[2], f[3]});
+    }
+    return out;
+}
+
 QString emptyText(const QString &type, const QString &filter)
 {
     const bool own = type == QLatin1String("0");

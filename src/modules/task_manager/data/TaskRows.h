@@ -2,6 +2,8 @@
 // The task rows of every task list: how an answer reads, which rows a status filter keeps and
 // in which order, and the texts of an empty list.
 
+#include "modules/task_manager/data/Task_db.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -28,6 +30,9 @@ inline const QString NO_DUE = QStringLiteral("0000-00-00");
 // The rows of an answer that the filter keeps, by rank, then by due time, undated last within
 // their rank. Rows with fewer than five fields are skipped; "r=x" has none.
 [[nodiscard]] QList<TaskRowRecord> read(const QString &answer, const QString &filter, qint64 nowMs);
+// The rows of a calendar answer in answer order, unfiltered and unsorted; "0000-00-00" is
+// stored as "". Rows with fewer than five fields are skipped; "r=x" has none.
+[[nodiscard]] QList<TaskCalendarRecord> calendar(const QString &answer);
 // The text of an empty list of the type ("0" own, "1" assigned, "2" copied) under the filter.
 [[nodiscard]] QString emptyText(const QString &type, const QString &filter);
 

@@ -1,11 +1,83 @@
 #pragma once
-// The task module's task calendar: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The task module's calendar: a month grid marking the days on which the staff member's tasks
+// fall due, the list of a tapped day's tasks, and a new task for that day through its own
+// new-task form. One load brings every task of every month; paging and day taps send nothing.
+// It talks to the shell with data messages only.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "component/ListLoader.h"
+#include "component/Screen.h"
+#include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/screen/Calendar_db.h"
+#include "modules/task_manager/screen/TaskNew.h"
 
-class TaskCalendar : public InnerPlaceholder {
+#include <QPointer>
+#include <array>
+
+namespace platform {
+class Label;
+class Node;
+class TouchEvent;
+}
+class NavigationBar;
+
+class TaskCalendar : public Screen {
     Q_OBJECT
 public:
-    TaskCalendar() : InnerPlaceholder(QStringLiteral("TaskCalendar"), QStringLiteral("Takvim"), QStringLiteral("calendarBackDashboard")) {}
+    static inline const QString NO_TASK =
+        QStringLiteral("Bu tarihte bir görev yok.\nBu tarihe görev eklemek için + butonuna tıkla");
+    static constexpr quint32 GRID_BG = 0xEEEEEE;
+    static constexpr double HEADER = 150; // design pixels under the top bar
+
+    TaskCalendar();
+
+    void initialize() override;
+    void disposeTemporarily() override;
+    // A data message to the shell.
+    void send(const QString &message);
+
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] bool dayListShown() const;
+    [[nodiscard]] bool plusShown() const;
+    [[nodiscard]] const QList<TaskRowRecord> &dayRows() const { return m_dayRows; }
+    [[nodiscard]] QString monthShown() const;
+    [[nodiscard]] Calendar_db *grid() const { return m_grid; }
+    [[nodiscard]] TaskNew *form() const { return m_form; }
+    [[nodiscard]] ListLoader *list() const { return m_list; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void onTouch(platform::TouchEvent &e);
+    void onChild(const QString &message);
+    void load();
+    void loaded(const QString &answer);
+    void failed();
+    void showGrid();
+    void showDay();
+    void stepMonth(int by);
+    void setHeader();
+    void setBackground(quint32 color);
+    void openForm();
+    void create();
+    void forget();
+    // Year, month from 0 and day of GOREV_DATE; 0 for a piece that is no number.
+    [[nodiscard]] std::array<int, 3> chosenDay() const;
+
+    QList<TaskRowRecord> m_dayRows;
+    QPointer<platform::Node> m_bg;
+    QPointer<NavigationBar> m_bar;
+    QPointer<platform::Node> m_header;
+    QPointer<platform::Label> m_prev;
+    QPointer<platform::Label> m_month;
+    QPointer<platform::Label> m_next;
+    QPointer<Calendar_db> m_grid;
+    QPointer<ListLoader> m_list;
+    QPointer<platform::Node> m_plus;
+    QPointer<TaskNew> m_form;
+    quint32 m_bgColor = GRID_BG;
+    // Bumped at every load and at sign-out: an older answer is dropped.
+    int m_load = 0;
+    // Bumped at sign-out: a task created before it opens nothing.
+    int m_session = 0;
 };
