@@ -14,6 +14,7 @@
 #include "component/Screen.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "platform/BusyDialog.h"
 #include "platform/Stage.h"
@@ -127,6 +128,14 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task list"));
+    // The new-task form over it, opened by the list's "+".
+    if (!app.stage().tapNamed(QStringLiteral("newAdd_btn")) || !module->myTask()->form()->isVisible()) {
+        std::fprintf(stderr, "bench_frames: the new-task form did not come\n");
+        return 1;
+    }
+    StageFrames::settle(200);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("new-task form"));
+    app.stage().tapNamed(QStringLiteral("taskNewBack_btn"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 

@@ -12,6 +12,8 @@
 #include "data/Bugun_db.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/list/TaskNewAssignedUserList.h"
 #include "modules/task_manager/screen/TaskList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -494,6 +496,21 @@ int main(int argc, char **argv)
     bench.dragAndThrow(5000, taskDrag, taskFling, taskRows);
     table.add(QStringLiteral("task list drag frame, 5000 rows (median)"), T::median(taskDrag), ms, target,
               T::ratio(T::median(taskDrag), T::median(qt)));
+    // The people list of a new task.
+    QList<NameEntry> people;
+    for (int i = 0; i < 5000; ++i)
+        people.append({QString::number(20000 + i), QStringLiteral("Kişi Adı Soyadı %1").arg(i)});
+    const QVariant peopleData = QVariant::fromValue(people);
+    const RowFactory peopleRows = [peopleData](int index, const QVariant &) -> ListRow * {
+        return new TaskNewAssignedUserList(index, peopleData);
+    };
+    table.add(QStringLiteral("new-task people build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, peopleRows), ms, QStringLiteral("<= 150"));
+    std::vector<double> peopleDrag;
+    std::vector<double> peopleFling;
+    bench.dragAndThrow(5000, peopleDrag, peopleFling, peopleRows);
+    table.add(QStringLiteral("new-task people drag frame, 5000 rows (median)"), T::median(peopleDrag), ms, target,
+              T::ratio(T::median(peopleDrag), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

@@ -31,7 +31,7 @@ TaskNewAssignedUserList::TaskNewAssignedUserList(int index, const QVariant &data
     : ListRow(index), m_look(std::move(look))
 {
     setName(QStringLiteral("name_row"));
-    const NameEntry entry = Task_db::nameEntries(data.toString()).value(index);
+    const NameEntry entry = data.value<QList<NameEntry>>().value(index);
     m_id = entry.id;
     m_name = entry.name;
     addEventListener(platform::TouchEvent::END, [this](platform::Event &e) {

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the new-task people and copied-people lists: a person with a delete mark at the
 // right, or the add row ("id" -1) whose text tells how to add someone. The list's data is the
-// shown name list text; row i is its pair i.
+// QList<NameEntry> shown; row i is its entry i.
 
 #include "component/ListRow.h"
 

@@ -140,11 +140,8 @@ void TaskNewAssignedUser::remove(const QString &id)
 void TaskNewAssignedUser::showRows(const QString &emptyText)
 {
     m_rows = Task_db::nameEntries(text());
-    QString data = text();
-    if (m_rows.isEmpty()) {
+    if (m_rows.isEmpty())
         m_rows = {{QStringLiteral("-1"), emptyText}};
-        data = QStringLiteral("-1~") + emptyText;
-    }
     if (m_list)
-        m_list->initialize(int(m_rows.size()), data);
+        m_list->initialize(int(m_rows.size()), QVariant::fromValue(m_rows));
 }
