@@ -565,6 +565,28 @@ private slots:
         QCOMPARE(chipTexts("cc"), (QStringList{"Can Kaya", "+ Kişi Ekle"}));
     }
 
+    // Sign-out forgets what the form and its lists showed.
+    void signOut()
+    {
+        openForm();
+        typeName("Gizli görev");
+        pickInto("editAssigned_btn", "10106", "Burak Aydın");
+        QVERIFY(app->stage().tapNamed("editAssigned_btn"));
+        QVERIFY(form()->assignedList()->isVisible());
+        app->raise("OturumuKapat");
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"Login"}; }));
+        QVERIFY(!form()->isVisible());
+        QVERIFY(!form()->assignedList()->isVisible());
+        QVERIFY(form()->assignedList()->rows().isEmpty());
+        QCOMPARE(Task_db::new_task.taskName, "");
+        for (QGraphicsItem *item : app->stage().scene()->items()) {
+            if (auto *label = dynamic_cast<platform::Label *>(item)) {
+                QVERIFY(label->text() != "Gizli görev");
+                QVERIFY(label->text() != "Burak Aydın");
+            }
+        }
+    }
+
     // The form and its people list at two sizes: bars, chips flowing onto new lines at the
     // left column.
     void shots_data()

@@ -36,6 +36,14 @@ QDate today()
 TaskNew::TaskNew() : Screen(QStringLiteral("TaskNew"))
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
+    QPointer<TaskNew> self(this);
+    User_db::registerForget([self] {
+        if (!self)
+            return;
+        // new_task is blank by now: the body drops what it showed.
+        self->disposeTemporarily();
+        self->rebuild();
+    });
 }
 
 TaskNew::~TaskNew()

@@ -28,6 +28,22 @@ TaskNewAssignedUser::TaskNewAssignedUser()
 TaskNewAssignedUser::TaskNewAssignedUser(Kind kind) : Screen(kind.name), m_kind(std::move(kind))
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
+    QPointer<TaskNewAssignedUser> self(this);
+    User_db::registerForget([self] {
+        if (self)
+            self->forget();
+    });
+}
+
+void TaskNewAssignedUser::forget()
+{
+    // The rows drop the names they show.
+    m_rows.clear();
+    if (m_list) {
+        m_list->initialize(1, QVariant::fromValue(QList<NameEntry>{{QStringLiteral("-1"), QString()}}));
+        m_list->disposeTemporarily();
+    }
+    disposeTemporarily();
 }
 
 ListLoader *TaskNewAssignedUser::list() const

@@ -49,6 +49,7 @@ protected:
     void onAddedToStage() override;
 
 private:
+    void forget();
     void onTouch(platform::TouchEvent &e);
     void onRow(const QString &message);
     // Opens the picker; an empty title keeps the picker's own.
