@@ -15,6 +15,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "platform/BusyDialog.h"
 #include "platform/Stage.h"
@@ -128,6 +129,14 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task list"));
+    // The new-task form over it, opened by the list's "+".
+    if (!app.stage().tapNamed(QStringLiteral("newAdd_btn")) || !module->myTask()->form()->isVisible()) {
+        std::fprintf(stderr, "bench_frames: the new-task form did not come\n");
+        return 1;
+    }
+    StageFrames::settle(200);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("new-task form"));
+    app.stage().tapNamed(QStringLiteral("taskNewBack_btn"));
 
     // The task calendar's month, once its tasks have landed.
     if (!app.stage().tapNamed(QStringLiteral("takvim_btn")) ||

@@ -12,7 +12,9 @@
 #include "data/Bugun_db.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/AddUserList.h"
+#include "modules/task_manager/list/TaskNewAssignedUserList.h"
 #include "modules/task_manager/screen/TaskList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -514,6 +516,21 @@ int main(int argc, char **argv)
               T::ratio(T::median(peopleDrag), T::median(qt)));
     table.add(QStringLiteral("person picker throw frame, 5000 rows (median)"), T::median(peopleFling), ms, target,
               T::ratio(T::median(peopleFling), T::median(qt)));
+    // The people list of a new task.
+    QList<NameEntry> taskPeople;
+    for (int i = 0; i < 5000; ++i)
+        taskPeople.append({QString::number(20000 + i), QStringLiteral("Kişi Adı Soyadı %1").arg(i)});
+    const QVariant taskPeopleData = QVariant::fromValue(taskPeople);
+    const RowFactory taskPeopleRows = [taskPeopleData](int index, const QVariant &) -> ListRow * {
+        return new TaskNewAssignedUserList(index, taskPeopleData);
+    };
+    table.add(QStringLiteral("new-task people build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, taskPeopleRows), ms, QStringLiteral("<= 150"));
+    std::vector<double> taskPeopleDrag;
+    std::vector<double> taskPeopleFling;
+    bench.dragAndThrow(5000, taskPeopleDrag, taskPeopleFling, taskPeopleRows);
+    table.add(QStringLiteral("new-task people drag frame, 5000 rows (median)"), T::median(taskPeopleDrag), ms, target,
+              T::ratio(T::median(taskPeopleDrag), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

@@ -307,7 +307,6 @@ private slots:
             tapRow(0);
         TaskNew *form = calendar()->form();
         QVERIFY(form->isVisible());
-        QVERIFY(form->calls.contains("initialize  2019-3-5"));
         QCOMPARE(Task_db::new_task.taskDate, "2019-3-5");
         QVERIFY(!module()->bottomBar()->isVisible());
         Task_db::new_task.taskName = "Gün görevi";

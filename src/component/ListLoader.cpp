@@ -34,6 +34,15 @@ void ListLoader::initialize(int count, const QVariant &data, bool scroll)
     setVisible(true);
 }
 
+void ListLoader::clear()
+{
+    if (container && list_mc)
+        container->removeChild(list_mc);
+    destroyScroller();
+    data = QVariant();
+    setVisible(false);
+}
+
 void ListLoader::updateHeight(double top, double bottom)
 {
     titleBgHeight = top;

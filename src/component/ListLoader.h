@@ -14,6 +14,8 @@ public:
 
     // Count 0 keeps the count, no data keeps the data.
     void initialize(int count = 0, const QVariant &data = QVariant(), bool scroll = true);
+    // Drops every row and hides the list (what a sign-out leaves); the next initialize builds anew.
+    void clear();
     // New bounds for the next initialize.
     void updateHeight(double top, double bottom);
     [[nodiscard]] bool scrollListMoving() const;

@@ -61,8 +61,12 @@ PhpData::~PhpData()
 {
     if (m_reply) {
         m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+        // At the application's end the network goes down with it: an abort then would call into
+        // a manager that is being taken apart.
+        if (QCoreApplication::instance()) {
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
     }
 }
 

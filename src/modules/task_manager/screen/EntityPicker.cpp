@@ -163,7 +163,8 @@ void EntityPicker::forget()
     m_all.clear();
     m_rows.clear();
     m_listShown = false;
+    // The rows show the signed-out staff member's names.
     if (m_list)
-        m_list->disposeTemporarily();
+        m_list->clear();
     disposeTemporarily();
 }

@@ -1,18 +1,68 @@
 #pragma once
-// The task module's new-task form: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The new-task form: fills new_task (name, people, due date, description, groups, copied
+// people), checks it and tells its owner "NewTaskDataSuccess", or "NewTaskBackClose" when
+// closed. It never hides itself and sends nothing: each screen that creates tasks owns one
+// and sends the task. The people, copied-people and group lists open over it.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "component/Screen.h"
 
-class TaskNew : public InnerPlaceholder {
+#include <QMetaObject>
+#include <QPointer>
+
+class ListLoader;
+class NavigationBar;
+class TaskNewAssignedUser;
+class TaskNewCCUser;
+class TaskNewGroupEdit;
+namespace platform {
+class DateTimePicker;
+class TouchEvent;
+}
+
+class TaskNew : public Screen {
     Q_OBJECT
 public:
-    TaskNew() : InnerPlaceholder(QStringLiteral("TaskNew"), QStringLiteral("Yeni Görev Oluştur"), QStringLiteral("NewTaskBackClose")) {}
-    // A fresh new_task, with the preset group ("id~name") and due date; then shown.
+    TaskNew();
+    ~TaskNew() override;
+
+    // A fresh new_task, with the preset group ("id~name") and due date (today when none); then shown.
     void initialize(const QString &group = QString(), const QString &date = QString());
     // Shown again as it was left: new_task keeps what was typed.
     void reopen();
+    void disposeTemporarily() override;
+    // Tells the owner "NewTaskBackClose".
+    void backClick() override;
+    // A data message to the owner.
+    void send(const QString &message);
+
+    [[nodiscard]] ListLoader *body() const;
+    [[nodiscard]] TaskNewAssignedUser *assignedList() const;
+    [[nodiscard]] TaskNewCCUser *ccList() const;
+    [[nodiscard]] TaskNewGroupEdit *groupList() const;
+
+    // The form's text of a day: four-digit year, two-digit month, day without a leading zero.
+    [[nodiscard]] static QString dateText(const QDate &day);
+
+protected:
+    void onAddedToStage() override;
 
 private:
-    using InnerPlaceholder::initialize;
+    using Screen::initialize;
+    void onTouch(platform::TouchEvent &e);
+    void onList(const QString &message);
+    void rebuild();
+    void editText(bool name);
+    void openDate();
+    void releaseDate();
+    void check();
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+    QPointer<TaskNewAssignedUser> m_assigned;
+    QPointer<TaskNewCCUser> m_cc;
+    QPointer<TaskNewGroupEdit> m_group;
+    // The date picker while this form listens to it.
+    QPointer<platform::DateTimePicker> m_picker;
+    QMetaObject::Connection m_chosen;
+    QMetaObject::Connection m_closed;
 };

@@ -1,0 +1,67 @@
+#pragma once
+// The people of a new task, on a screen over the new-task form: a row per person of
+// new_task.taskAssigned, removed after a confirmation, added through the person picker (never
+// the staff member themself, never twice). An empty list opens the picker at once; leaving that
+// picker leaves the list too. The copied-people and group lists are the same screen on other
+// texts. They change only new_task; the form sends nothing either.
+
+#include "component/Screen.h"
+#include "modules/task_manager/data/Task_db.h"
+
+#include <QPointer>
+
+class ListLoader;
+class NavigationBar;
+namespace platform {
+class Node;
+class TouchEvent;
+}
+
+class TaskNewAssignedUser : public Screen {
+    Q_OBJECT
+public:
+    TaskNewAssignedUser();
+
+    // Shows the list text's rows, or opens the picker when it is empty.
+    void initialize() override;
+    // Sends the closing message; the form hides the list.
+    void backClick() override;
+
+    // The rows shown: the pairs of the list text, or the one add row (id "-1") with its text.
+    [[nodiscard]] const QList<NameEntry> &rows() const { return m_rows; }
+    [[nodiscard]] ListLoader *list() const;
+
+protected:
+    struct Kind {
+        QString name;
+        QString title;
+        QString backName;
+        QString addName;
+        QString entryTitle;
+        QString emptyAfterPick;
+        QString emptyAfterRemoval;
+        QString closeMessage;
+        QString NewTaskRecord::*field;
+        bool groups;
+    };
+    explicit TaskNewAssignedUser(Kind kind);
+
+    void onAddedToStage() override;
+
+private:
+    void forget();
+    void onTouch(platform::TouchEvent &e);
+    void onRow(const QString &message);
+    // Opens the picker; an empty title keeps the picker's own.
+    void openPicker(const QString &title, std::function<void()> cancel);
+    void add(const QString &id, const QString &name);
+    void remove(const QString &id);
+    // Rows from the stored text; the add row with emptyText when it holds none.
+    void showRows(const QString &emptyText);
+    [[nodiscard]] QString &text() const { return Task_db::new_task.*m_kind.field; }
+
+    Kind m_kind;
+    QList<NameEntry> m_rows;
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+};
