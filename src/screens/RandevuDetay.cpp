@@ -51,6 +51,16 @@ RandevuDetay::RandevuDetay() : Screen(QStringLiteral("RandevuDetay"))
         else if (name == QLatin1String("maps_btn") && m_right == name)
             mapsApplicationStart();
     });
+    QPointer<RandevuDetay> self(this);
+    // What was typed into the form and the contact tab goes with the session.
+    User_db::registerForget([self] {
+        if (!self || !self->m_adresList)
+            return;
+        self->rebuildTabs();
+        self->m_adresList->disposeTemporarily();
+        self->m_formList->disposeTemporarily();
+        self->m_tab.clear();
+    });
 }
 
 void RandevuDetay::onAddedToStage()
