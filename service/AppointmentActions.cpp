@@ -10,8 +10,28 @@ namespace {
 const QString kOk = QStringLiteral("r=s");
 const QString kFail = QStringLiteral("r=x");
 
-// The members table belongs to the visit group; this group only adds to it.
-const QStringList kSchema{};
+// The members and visits tables belong to the visit group; this group adds to them and keeps
+// the day of each appointment it made, since the visit table holds days relative to the month.
+const QStringList kSchema{
+    QStringLiteral("CREATE TABLE IF NOT EXISTS appointment_days (visit_id INTEGER PRIMARY KEY, day TEXT NOT NULL)"),
+};
+
+int monthOffset(const QDate &day, const QDate &today)
+{
+    return (day.year() - today.year()) * 12 + day.month() - today.month();
+}
+
+// A service started in a later month still shows each appointment on its own day.
+void reanchor(ServiceDatabase &db)
+{
+    const QDate today = QDate::currentDate();
+    for (const QVariantList &row : db.rows(QStringLiteral("SELECT visit_id, day FROM appointment_days"))) {
+        const QDate day = QDate::fromString(row.at(1).toString(), QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid())
+            db.exec(QStringLiteral("UPDATE visits SET month_offset = ?, day = ? WHERE id = ?"),
+                    {monthOffset(day, today), day.day(), row.at(0)});
+    }
+}
 
 QString s(const char *text)
 {
@@ -145,13 +165,16 @@ QString addAppointment(const ActionRequest &r)
     r.db->exec(QStringLiteral("UPDATE members SET tel = ?, adress = ?, firma = ?, ilce = ? WHERE sicil_no = ?"),
                {r.value(QStringLiteral("phone")), r.value(QStringLiteral("address")), r.value(QStringLiteral("company")),
                 r.value(QStringLiteral("county")), regId});
-    // Kept as a day of a month counted from this one, as the visit table holds its days.
-    const QDate today = QDate::currentDate();
-    const int monthOffset = (day.year() - today.year()) * 12 + day.month() - today.month();
     const bool ok = r.db->exec(QStringLiteral("INSERT INTO visits (staff_sicil_no, member_sicil_no, month_offset, day, time,"
                                               " durum, call_days_before) VALUES (?,?,?,?,?,?,?)"),
-                               {goer->at(0), regId, monthOffset, day.day(), time, status,
+                               {goer->at(0), regId, monthOffset(day, QDate::currentDate()), day.day(), time, status,
                                 std::max<qint64>(0, callDay.daysTo(day))});
+    if (ok) {
+        const auto id = r.db->row(QStringLiteral("SELECT last_insert_rowid()"));
+        if (id)
+            r.db->exec(QStringLiteral("INSERT OR REPLACE INTO appointment_days (visit_id, day) VALUES (?,?)"),
+                       {id->at(0), day.toString(QStringLiteral("yyyy-MM-dd"))});
+    }
     return ok ? kOk : kFail;
 }
 
@@ -161,6 +184,7 @@ bool AppointmentActions::install(StandInService &service)
 {
     if (!service.database().install(QStringLiteral("appointments"), kSchema, seed))
         return false;
+    reanchor(service.database());
     const QString ep = StandInService::SERVICE_ENDPOINT;
     service.registerAction(ep, QStringLiteral("get-persons"), getPersons);
     service.registerAction(ep, QStringLiteral("add-appointment"), addAppointment);

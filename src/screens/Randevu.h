@@ -6,14 +6,11 @@
 #include "component/ListLoader.h"
 #include "component/Screen.h"
 #include "data/Randevu_db.h"
+#include "platform/Label.h"
+#include "platform/TextInput.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 
 #include <QPointer>
-
-namespace platform {
-class Label;
-class TextInput;
-}
 
 class Randevu : public Screen {
     Q_OBJECT
