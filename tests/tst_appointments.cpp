@@ -3,6 +3,7 @@
 // add-appointment, and the places of the day that open the profile; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "component/ButtonColor.h"
 #include "component/ListLoader.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
@@ -681,6 +682,10 @@ private slots:
         tapRow<RandevuListClip>(randevu()->list(), 0);
         img = QImage(app->savePng("randevu_form_" + tag));
         // The save button is blue; the chosen tab's cell is blue at the foot.
+        platform::Node *save = app->stage().findVisible("kaydet_btn");
+        QVERIFY(save);
+        const QPointF saveAt = save->mapToScene(save->boundingRect().center());
+        QCOMPARE(rgbAt(img, saveAt.x() - 200 * s, saveAt.y()), ButtonColor::BLUE);
         const quint32 tab = rgbAt(img, App::width * 5 / 6, App::height - 10 * s);
         QCOMPARE(tab, 0x007CFFu);
         QVERIFY(rgbAt(img, App::width / 6, App::height - 10 * s) != 0x007CFFu);

@@ -155,18 +155,18 @@ void Randevu::placeHint()
     const double y = App::navigation_height + px(kBarTop);
     const double w = App::width - 2 * x - px(kButtonWidth);
     const double h = px(kBarHeight);
-    const bool left = m_focused;
+    const bool empty = !m_field || m_field->text().isEmpty();
+    // Centred while the field waits empty, at the box's left end once it is used.
+    const bool left = m_focused || !empty;
     CreateTextField::action(m_hint, left ? QStringLiteral("Aramak istediğin ismi yaz") : QStringLiteral("Üye ara"),
                             px(26 + FontSettings::LARGE_SIZE), CreateTextField::Align::Left, FontSettings::regular.fontName,
                             w - px(90), 0, 0, 0, 0x888A8B, false);
     m_hint->setTapsEnabled(false);
     const double iconW = m_icon->width();
     const double textW = m_hint->textWidth();
-    // Centred while the field waits, at the box's left end once it has the focus.
     const double start = left ? x + px(20) : x + (w - iconW - px(10) - textW) / 2;
     m_icon->setXY(start, y + h / 2 - m_icon->height() / 2);
     m_hint->setXY(start + iconW + px(10), y + h / 2 - m_hint->textHeight() / 2);
-    const bool empty = !m_field || m_field->text().isEmpty();
     m_hint->setVisible(empty);
 }
 
@@ -183,7 +183,7 @@ void Randevu::setButtonBright(bool bright)
 void Randevu::textChange()
 {
     const int n = int(m_field->text().size());
-    m_hint->setVisible(n == 0);
+    placeHint();
     // A cue only: the button searches whatever the field holds.
     if (n > 2)
         setButtonBright(true);
