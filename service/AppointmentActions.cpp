@@ -60,11 +60,12 @@ bool signedIn(const ActionRequest &r)
     return !r.udid.isEmpty() && r.udid != QLatin1String("0");
 }
 
-// Lower case with the Turkish dotted and dotless i told apart, as a name is typed.
+// Lower case with the four i's as one letter, so a name typed with or without the dots is found.
 QString folded(const QString &text)
 {
     QString out = text;
-    out.replace(QStringLiteral("İ"), QStringLiteral("i")).replace(QLatin1Char('I'), QStringLiteral("ı"));
+    out.replace(QStringLiteral("İ"), QStringLiteral("i")).replace(QLatin1Char('I'), QLatin1Char('i'));
+    out.replace(QStringLiteral("ı"), QStringLiteral("i"));
     return out.toLower();
 }
 
