@@ -581,6 +581,26 @@ private slots:
         QVERIFY(!app->stage().findVisible("profile_arama_btn"));
     }
 
+    // Sign-out forgets the search, the chosen member and what the form held.
+    void signOutForgets()
+    {
+        boot();
+        openDetails("Ahmet");
+        pick("sicil", 0);
+        QVERIFY(app->stage().tapNamed("not_btn"));
+        inputDialog()->field()->setText("Gizli not");
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        app->raise("OturumuKapat");
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens().contains("Login"); }));
+        QVERIFY(!detay()->isVisible() && !randevu()->isVisible());
+        QVERIFY(Randevu_db::list_ar.isEmpty());
+        QVERIFY(Profile_db::NAME.isEmpty());
+        QCOMPARE(randevu()->field()->text(), "");
+        QVERIFY(!randevu()->field()->isVisible());
+        QCOMPARE(form()->fieldText("sicil"), "Seçiniz");
+        QCOMPARE(form()->fieldText("not"), "Not Ekle");
+    }
+
     // A dialled number keeps only digits and one leading "+"; with nothing left nothing opens.
     void dialling_data()
     {

@@ -435,6 +435,11 @@ private slots:
         QTest::newRow("alert over expenses closes first")
             << QStringList{"MenuHarcamalarStart"} << "alert" << QStringList{"Harcamalar"} << "" << none;
         QTest::newRow("expenses close") << QStringList{"MenuHarcamalarStart"} << "" << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("appointment details close before the search")
+            << QStringList{"MenuTakvimStart", "RandevuStart", "RandevuDetayStart"} << "" << QStringList{"Takvim", "Randevu"}
+            << "Randevu" << QStringList{"search field shown"};
+        QTest::newRow("appointment search closes over the calendar")
+            << QStringList{"MenuTakvimStart", "RandevuStart"} << "" << QStringList{"Takvim"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
         QTest::newRow("a toast alone hides") << QStringList{} << "toast" << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("the text dialog over the calendar stays, and the calendar too")
