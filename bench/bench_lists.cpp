@@ -10,6 +10,7 @@
 #include "component/PageListLoader.h"
 #include "component/ScrollList.h"
 #include "data/Bugun_db.h"
+#include "data/Randevu_db.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
@@ -22,6 +23,7 @@
 #include "platform/Stage.h"
 #include "screens/listClip/BugunListClip.h"
 #include "screens/listClip/HarcamalarListClip.h"
+#include "screens/listClip/RandevuListClip.h"
 #include "screens/listClip/ReferanslarListClip.h"
 #include "screens/listClip/ReferansSecimListClip.h"
 #include "screens/listClip/VacationTalepListClip.h"
@@ -476,6 +478,22 @@ int main(int argc, char **argv)
               T::ratio(T::median(refDrag), T::median(qt)));
     table.add(QStringLiteral("references throw frame, 5000 rows (median)"), T::median(refFling), ms, target,
               T::ratio(T::median(refFling), T::median(qt)));
+    // The appointment search's members.
+    for (int i = 0; i < 5000; ++i)
+        Randevu_db::list_ar.append({QString::number(i + 1), QString::number(60000 + i), QStringLiteral("Ahmet Yılmaz %1").arg(i),
+                                    QStringLiteral("Yılmaz Mühendislik"), QString(), QString(), QStringLiteral("Kadıköy"),
+                                    QString(), QString(), QString(), QStringLiteral("0"), QStringLiteral("0"), QString(),
+                                    QString()});
+    const RowFactory members = rowClass<RandevuListClip>();
+    table.add(QStringLiteral("appointment search build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, members), ms, QStringLiteral("<= 150"));
+    std::vector<double> memberDrag;
+    std::vector<double> memberFling;
+    bench.dragAndThrow(5000, memberDrag, memberFling, members);
+    table.add(QStringLiteral("appointment search drag frame, 5000 rows (median)"), T::median(memberDrag), ms, target,
+              T::ratio(T::median(memberDrag), T::median(qt)));
+    table.add(QStringLiteral("appointment search throw frame, 5000 rows (median)"), T::median(memberFling), ms, target,
+              T::ratio(T::median(memberFling), T::median(qt)));
     // The task lists' rows, as the own list builds them.
     QList<TaskRowRecord> tasks;
     for (int i = 0; i < 5000; ++i) {

@@ -8,6 +8,7 @@
 #include "ElectionListActions.h"
 #include "LeaveActions.h"
 #include "MemberContactActions.h"
+#include "AppointmentActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
 #include "RequestParsing.h"
@@ -134,6 +135,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"expenses", ExpenseActions::install},
         {"visit", VisitActions::install},
         {"member contact", MemberContactActions::install},
+        {"appointment", AppointmentActions::install},
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
         {"report", ReportActions::install},

@@ -44,8 +44,12 @@
 #include "screens/listClip/HarcamalarListClip.h"
 #include "screens/listClip/HarcamalarNewClip.h"
 #include "screens/listClip/MenuListClip.h"
+#include "screens/listClip/RandevuListClip.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/Login.h"
+#include "screens/Randevu.h"
+#include "screens/RandevuDetay.h"
+#include "screens/randevu/Form.h"
 #include "screens/Rapor.h"
 #include "screens/Referanslar.h"
 #include "screens/Sandik.h"
@@ -1671,6 +1675,122 @@ private slots:
             std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page())));
             QVERIFY(AppHarness::waitFor([&] { return reply->isFinished(); }));
             QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        }
+    }
+
+    // The appointment search and the save: each fault leaves the busy dialog down, the typed
+    // search or the filled form in place, and the next attempt goes through.
+    void appointmentFaults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("outcome"); // "done", "any" or the alert's message
+        const QString notFound = QStringLiteral("Aradığınız isme uygun kişi bulunamadı.");
+        const QString notSaved = QStringLiteral("Randevu kaydedilemedi. Lütfen daha sonra tekrar deneyiniz.");
+        const QHash<QString, QString> search{{"delay:300", "done"}, {"hang", kNoConnectionMsg}, {"close", kNoConnectionMsg},
+                                             {"truncate", "any"},  {"http500", kNoConnectionMsg}, {"plain", "any"},
+                                             {"empty", notFound}};
+        const QHash<QString, QString> save{{"delay:300", "done"}, {"hang", kNoConnectionMsg}, {"close", kNoConnectionMsg},
+                                           {"truncate", "any"},  {"http500", kNoConnectionMsg}, {"plain", "any"},
+                                           {"empty", notSaved}};
+        for (const auto &[name, mode] : kModes) {
+            QTest::addRow("get-persons, %s", qPrintable(name)) << "get-persons" << mode << search.value(mode);
+            QTest::addRow("add-appointment, %s", qPrintable(name)) << "add-appointment" << mode << save.value(mode);
+        }
+    }
+    void appointmentFaults()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(QString, outcome);
+        location->supported = false;
+        fx->setTimeoutMs(5000);
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *randevu = qobject_cast<Randevu *>(app->screen("Randevu"));
+        auto *detay = qobject_cast<RandevuDetay *>(app->screen("RandevuDetay"));
+        app->raise("MenuTakvimStart");
+        app->raise("RandevuStart");
+        QVERIFY(AppHarness::waitFor([] { return !Randevu_db::user_ar.isEmpty(); }));
+        QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty(); }));
+        randevu->field()->setText("Kara");
+        const auto searchOnce = [&] {
+            const int before = int(fx->requests("get-persons").size());
+            QVERIFY(app->stage().tapNamed("search_btn"));
+            QVERIFY(fx->waitForRequests("get-persons", before + 1));
+        };
+        const auto firstRow = [&]() -> RandevuListClip * {
+            std::function<RandevuListClip *(platform::Node *)> walk = [&](platform::Node *n) -> RandevuListClip * {
+                if (!n || !n->isVisible())
+                    return nullptr;
+                if (auto *row = qobject_cast<RandevuListClip *>(n))
+                    return row->index() == 0 ? row : nullptr;
+                for (platform::Node *child : n->children()) {
+                    if (RandevuListClip *row = walk(child))
+                        return row;
+                }
+                return nullptr;
+            };
+            return walk(randevu->list());
+        };
+        const auto filledForm = [&] {
+            QVERIFY(detay->isVisible());
+            randevu::Form *form = detay->form();
+            QVERIFY(form);
+            for (const QString &field : {QStringLiteral("sicil"), QStringLiteral("durum")}) {
+                QVERIFY(app->stage().tapNamed(field + "_btn"));
+                QVERIFY(app->stage().tapNamed("PickerListClip0"));
+                QVERIFY(app->stage().tapNamed("tamam_btn"));
+            }
+        };
+        if (action == "add-appointment") {
+            searchOnce();
+            QVERIFY(AppHarness::waitFor([&] { return firstRow() != nullptr && busyLeft().isEmpty(); }));
+            RandevuListClip *row = firstRow();
+            app->stage().tap(row->mapToScene(row->boundingRect().center()));
+            filledForm();
+        }
+        fx->setTimeoutMs(800);
+        fx->setFault(action, fault, 1);
+        if (action == "get-persons")
+            searchOnce();
+        else
+            QVERIFY(app->stage().tapNamed("kaydet_btn"));
+        QVERIFY(fx->waitForRequests(action));
+        QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty(); }, 3000));
+        fx->setTimeoutMs(5000);
+        if (outcome != "done" && outcome != "any") {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, 3000));
+            QCOMPARE(Alert::msg, outcome);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        } else if (alertDialog()->isOpen()) {
+            QVERIFY(outcome == "any");
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        QCOMPARE(busyLeft(), QString());
+        if (action == "get-persons") {
+            // What was typed is still there, on view.
+            QCOMPARE(randevu->field()->text(), "Kara");
+            QVERIFY(randevu->field()->isVisible());
+        } else if (outcome != "done" && outcome != "any") {
+            QVERIFY(detay->isVisible());
+            QCOMPARE(detay->form()->fieldText("durum"), "Arandı Ulaşılamadı.");
+        }
+        // The next attempt goes through.
+        if (action == "get-persons" || !detay->isVisible()) {
+            if (detay->isVisible())
+                QVERIFY(app->stage().tapNamed("back_btn"));
+            searchOnce();
+            QVERIFY(AppHarness::waitFor([&] { return firstRow() != nullptr && busyLeft().isEmpty(); }));
+            QCOMPARE(firstRow()->nameLabel()->text(), "Ahmet Kara");
+        } else {
+            const int before = int(fx->requests("add-appointment").size());
+            QVERIFY(app->stage().tapNamed("kaydet_btn"));
+            QVERIFY(fx->waitForRequests("add-appointment", before + 1));
+            QVERIFY(AppHarness::waitFor([&] { return !detay->isVisible() && busyLeft().isEmpty(); }));
+            QCOMPARE(Alert::toast_message, "Randevu başarıyla kaydedildi");
         }
     }
 };

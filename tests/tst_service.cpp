@@ -193,6 +193,57 @@ private slots:
         QCOMPARE(login(QStringLiteral("sef"), QStringLiteral("Sef12345")), ServiceFixture::supervisor().loginAnswer());
     }
 
+    // add-appointment takes only a known member, a visitor of the caller's own office and zone,
+    // days written "yyyy-MM-dd HH:mm:ss" and an outcome 0 to 2; the visit then lies in the
+    // visitor's month. get-persons answers the caller's own office only.
+    void appointmentActions_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("as the form sends it") << "" << "" << "r=s";
+        QTest::newRow("a visitor of another office") << "visitor" << "105" << "r=x";
+        QTest::newRow("no visitor") << "visitor" << "" << "r=x";
+        QTest::newRow("an unknown member") << "reg-id" << "99999" << "r=x";
+        QTest::newRow("a day without its time") << "appointment-date" << "2030-01-05" << "r=x";
+        QTest::newRow("no such day") << "appointment-date" << "2030-02-30 10:00:00" << "r=x";
+        QTest::newRow("an outcome past the three") << "status" << "3" << "r=x";
+        QTest::newRow("get-persons for another office") << "agent" << "4" << "r=x";
+    }
+    void appointmentActions()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, answer);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const QString demo = QStringLiteral("10101");
+        const QDate day = QDate::currentDate().addDays(3);
+        if (key == "agent") {
+            QCOMPARE(call({{"do", "get-persons"}, {"agent", value}, {"kw", "a"}}, demo), answer);
+            return;
+        }
+        RequestPairs pairs{{"do", "add-appointment"}, {"reg-id", "52013"}, {"long-name", "İsmail Kurt"},
+                           {"phone", "05331234513"}, {"county", "Fatih"}, {"company", "Kurt Harita"},
+                           {"address", "Millet Cad. No:90"}, {"latitude", "0"}, {"longtitude", "0"},
+                           {"call-date", QDate::currentDate().toString("yyyy-MM-dd") + " 09:00:00"},
+                           {"appointment-date", day.toString("yyyy-MM-dd") + " 14:30:00"}, {"note", ""},
+                           {"visitor", "101"}, {"logon_longname", "Ayşe Yılmaz"}, {"status", "1"}};
+        for (auto &pair : pairs) {
+            if (pair.first == key)
+                pair.second = value;
+        }
+        QCOMPARE(call(pairs, demo), answer);
+        const QString month = call({{"do", "get-visit-list"}, {"term", QString::number(day.month())}, {"id", demo}}, demo);
+        QCOMPARE(month.contains("~52013~İsmail Kurt~"), answer == "r=s");
+        if (answer == "r=s") {
+            QVERIFY(month.contains(day.toString("yyyy-MM-dd") + " 14:30:00~1~"));
+            // The member is found by name, with the day of that appointment.
+            const QString found = call({{"do", "get-persons"}, {"agent", "3"}, {"kw", "ismail"}}, demo);
+            QVERIFY2(found.contains("~52013~İsmail Kurt~") && found.contains(day.toString("yyyy-MM-dd")), qPrintable(found));
+        }
+    }
+
     // Coordinates are stored only for a member of the caller's own visit, as numbers with "."; the
     // people are the caller's own office; the visits come by month number or period name.
     void visitActions()

@@ -2,7 +2,6 @@
 // the back key, sign-out and the push-token handshake.
 
 #include "support/AppHarness.h"
-#include "component/PlaceholderScreen.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
@@ -23,7 +22,9 @@
 #include "screens/Envanter.h"
 #include "screens/GirisCikis.h"
 #include "screens/Login.h"
+#include "screens/Randevu.h"
 #include "screens/Takvim.h"
+#include "screens/Yerler.h"
 #include "setup/Scn.h"
 #include "StartProject.h"
 #include "utils/AppSharedObject.h"
@@ -51,18 +52,18 @@ public:
     void succeed() { emit registrationSucceeded(QStringLiteral("push-token-1")); }
 };
 
+// What the router's calls on a screen left to see: the day's list shown, the search field back.
 QStringList callsOf(AppHarness &app, const QString &screen)
 {
-    auto *p = qobject_cast<PlaceholderScreen *>(app.screen(screen));
-    return p ? p->calls : QStringList();
-}
-
-void clearCalls(AppHarness &app)
-{
-    for (Screen *s : app.shell()->screens()) {
-        if (auto *p = qobject_cast<PlaceholderScreen *>(s))
-            p->calls.clear();
+    QStringList out;
+    if (auto *yerler = qobject_cast<Yerler *>(app.screen(screen))) {
+        if (yerler->listShown())
+            out << "list shown";
+    } else if (auto *randevu = qobject_cast<Randevu *>(app.screen(screen))) {
+        if (randevu->field() && randevu->field()->isVisible())
+            out << "search field shown";
     }
+    return out;
 }
 
 } // namespace
@@ -81,7 +82,6 @@ class TestShell : public QObject {
         // The welcome's loads are on their way; let them arrive so later counts start clean.
         QVERIFY(fx->waitForRequests("get-visit-list"));
         QVERIFY(fx->waitForRequests("eventlist"));
-        clearCalls(app);
     }
 
 private slots:
@@ -202,7 +202,7 @@ private slots:
                                              << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("profile over the day's visits")
             << "" << QStringList{"MenuTakvimStart", "TakvimYerlerStart", "ProfileStart", "ProfileClose"}
-            << QStringList{"Yerler"} << "Yerler" << QStringList{"initialize", "showMap"};
+            << QStringList{"Yerler"} << "Yerler" << QStringList{"list shown"};
         QTest::newRow("profile over home") << "" << QStringList{"ProfileStart", "ProfileClose"} << QStringList{"AnaSayfa"}
                                            << "Yerler" << none;
         QTest::newRow("day's visits back to calendar")
@@ -210,7 +210,7 @@ private slots:
             << none;
         QTest::newRow("appointment detail closed")
             << "" << QStringList{"MenuTakvimStart", "RandevuStart", "RandevuDetayStart", "RandevuDetayClose"}
-            << QStringList{"Takvim", "Randevu"} << "Randevu" << QStringList{"initialize", "searchActivate"};
+            << QStringList{"Takvim", "Randevu"} << "Randevu" << QStringList{"search field shown"};
         QTest::newRow("calendar reload") << "" << QStringList{"MenuTakvimStart", "TakvimUpdateList"} << QStringList{"Takvim"}
                                          << "" << none;
         // What the return from the scanner does on each screen: scannerReturns.
@@ -435,6 +435,11 @@ private slots:
         QTest::newRow("alert over expenses closes first")
             << QStringList{"MenuHarcamalarStart"} << "alert" << QStringList{"Harcamalar"} << "" << none;
         QTest::newRow("expenses close") << QStringList{"MenuHarcamalarStart"} << "" << QStringList{"AnaSayfa"} << "" << none;
+        QTest::newRow("appointment details close before the search")
+            << QStringList{"MenuTakvimStart", "RandevuStart", "RandevuDetayStart"} << "" << QStringList{"Takvim", "Randevu"}
+            << "Randevu" << QStringList{"search field shown"};
+        QTest::newRow("appointment search closes over the calendar")
+            << QStringList{"MenuTakvimStart", "RandevuStart"} << "" << QStringList{"Takvim"} << "" << none;
         QTest::newRow("home asks to leave") << QStringList{} << "" << QStringList{"AnaSayfa", "AlertDialog"} << "" << none;
         QTest::newRow("a toast alone hides") << QStringList{} << "toast" << QStringList{"AnaSayfa"} << "" << none;
         QTest::newRow("the text dialog over the calendar stays, and the calendar too")

@@ -36,6 +36,20 @@ QList<Randevu_db::User> Randevu_db::parseUsers(const QString &answer)
     return out;
 }
 
+QList<Randevu_db::Record> Randevu_db::parsePersons(const QString &answer)
+{
+    QList<Record> out;
+    for (const QStringList &f : ServiceAnswer::rows(answer, 12)) {
+        // An empty piece ("||") is nobody.
+        if (f.join(QString()).isEmpty())
+            continue;
+        const auto coordinate = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; };
+        out.append({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), f.at(9),
+                    coordinate(f.at(10)), coordinate(f.at(11)), QString(), QString()});
+    }
+    return out;
+}
+
 void Randevu_db::forgetSession()
 {
     ++m_session;

@@ -28,6 +28,8 @@ public:
     static void randevuyaGidilecekKisiListesi();
     // The people of a get-resp-list answer, in answer order ("id~name" rows).
     [[nodiscard]] static QList<User> parseUsers(const QString &answer);
+    // The members of a get-persons answer, in answer order; an empty coordinate reads "0".
+    [[nodiscard]] static QList<Record> parsePersons(const QString &answer);
 
     // Sign-out: the rows and people go, and an answer still under way is dropped.
     static void forgetSession();

@@ -145,6 +145,18 @@ QHash<QString, SymbolDef> builtIn()
     t.insert(QStringLiteral("HarcamaTickIcon"), glyph(QStringLiteral("check_circle"), 18));
     // The visit screens.
     t.insert(QStringLiteral("RightFillIcon"), glyph(QStringLiteral("arrow_circle_right"), 60));
+    // The appointment details' tabs and the titles of its contact items, one frame an item.
+    t.insert(QStringLiteral("HomeIcon"), glyph(QStringLiteral("home"), 44));
+    t.insert(QStringLiteral("HomeFillIcon"), glyph(QStringLiteral("home_filled"), 44));
+    t.insert(QStringLiteral("MapsIcon"), glyph(QStringLiteral("place"), 44));
+    t.insert(QStringLiteral("MapsFillIcon"), glyph(QStringLiteral("pin_drop"), 44));
+    {
+        SymbolDef titles;
+        for (const char *name : {"phone", "place", "business", "location_city", "phone_callback", "event"})
+            titles.frames.append({QString::fromLatin1(name), QString(), QSizeF(36, 36)});
+        titles.color = 0x444444;
+        t.insert(QStringLiteral("ProfileAdresTitleIcon"), titles);
+    }
     // The registration and reminder forms.
     t.insert(QStringLiteral("backIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("registerIcon"), glyph(QStringLiteral("person_add"), 120));

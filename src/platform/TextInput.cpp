@@ -55,6 +55,16 @@ protected:
         if (isReturn(e) && !e->isAutoRepeat())
             emit m_owner->returnReleased();
     }
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusInEvent(e);
+        emit m_owner->focusIn();
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusOutEvent(e);
+        emit m_owner->focusOut();
+    }
 
 private:
     TextInput *m_owner;

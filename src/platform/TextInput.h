@@ -96,6 +96,9 @@ signals:
     void returnReleased();
     // The user changed the text.
     void textChanged();
+    // A one-line field took or lost the keyboard focus.
+    void focusIn();
+    void focusOut();
 
 private:
     struct Range {

@@ -1,0 +1,40 @@
+// The appointment search's member reader on any text: a refusal or an answer without "|" gives
+// no member; each member comes from one "|"-closed piece, its fields free of "~" and "|", its
+// coordinates never empty ("0" for none), and is then known by registration number with its
+// coordinates as received.
+
+#include "FuzzCheck.h"
+#include "data/Kisiler_db.h"
+#include "data/Randevu_db.h"
+#include "screens/Randevu.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QString>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    Kisiler_db::reset();
+    const QList<Randevu_db::Record> records = Randevu::readPersons(answer);
+    FUZZ_CHECK(records.size() <= answer.count(QLatin1Char('|')));
+    if (ServiceAnswer::isRefusal(answer))
+        FUZZ_CHECK(records.isEmpty());
+    for (const Randevu_db::Record &r : records) {
+        for (const QString &f : {r.id, r.sicil_no, r.name, r.firma, r.adres, r.il, r.ilce, r.tel, r.lastCall, r.lastVisit,
+                                 r.lat, r.lon})
+            FUZZ_CHECK(!f.contains(QLatin1Char('~')) && !f.contains(QLatin1Char('|')));
+        FUZZ_CHECK(!r.lat.isEmpty() && !r.lon.isEmpty());
+        FUZZ_CHECK(r.posta.isEmpty() && r.img.isEmpty());
+        const auto person = Kisiler_db::load(r.sicil_no);
+        FUZZ_CHECK(person != nullptr);
+    }
+    // The last member under a number is the one kept, with its coordinates as received.
+    if (!records.isEmpty()) {
+        const Randevu_db::Record &last = records.constLast();
+        const auto person = Kisiler_db::load(last.sicil_no);
+        FUZZ_CHECK(person->name() == last.name && person->telefon() == last.tel);
+        FUZZ_CHECK(person->latitude() == (last.lat == QLatin1String("0") ? QString() : last.lat));
+    }
+    return 0;
+}
