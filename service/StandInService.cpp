@@ -13,6 +13,7 @@
 #include "RequestParsing.h"
 #include "ServicePages.h"
 #include "TaskActions.h"
+#include "TaskDetailActions.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
@@ -136,6 +137,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"member contact", MemberContactActions::install},
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
+        {"task details", TaskDetailActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };
