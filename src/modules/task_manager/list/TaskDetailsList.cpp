@@ -145,12 +145,16 @@ double TaskDetailsList::drawHead(double y)
 
     const double line = px(60);
     const double half = App::width / 2;
-    placeIcon(this, QStringLiteral("icon_up_right_24"), QStringLiteral("creator_icon"), m, y + line / 2 - px(12), kGrey);
+    if (platform::Symbol *arrow = placeIcon(this, QStringLiteral("icon_up_right_24"), QStringLiteral("creator_icon"), m, y,
+                                            kGrey))
+        arrow->setY(y + line / 2 - arrow->height() / 2);
     platform::Label *creator = Create::text_field(this, QStringLiteral("creator_txt"), QString(), Theme::fontSize(-6),
                                                   platform::Label::Align::Left, Theme::regularFontName, kGrey,
                                                   QRectF(m + px(34), y, half - m - px(34), line));
-    if (creator)
+    if (creator) {
         FormatUtil::textLength(creator, Task_db::personObjName(m_record.createdBy), half - m - px(40));
+        creator->setY(y + line / 2 - creator->textHeight() / 2);
+    }
 
     const QString date = TaskDetail::field(m_record, TaskDetail::taskDate);
     const bool none = undated(date);
@@ -158,8 +162,10 @@ double TaskDetailsList::drawHead(double y)
     const double dateX = half + px(50);
     m_calendar = placeIcon(this, QStringLiteral("icon_calendar_50"), QStringLiteral("calendar_icon"), dateX,
                            y + line / 2 - px(16), colour);
-    if (m_calendar)
+    if (m_calendar) {
         m_calendar->setScaleXY(App::scale * 0.64, App::scale * 0.64);
+        m_calendar->setY(y + line / 2 - m_calendar->height() / 2);
+    }
     m_date = Create::text_field(this, QStringLiteral("date_txt"),
                                 none ? QStringLiteral("Tarih Ekle") : FormatUtil::tarihTaskString(date),
                                 Theme::fontSize(-6), platform::Label::Align::Left, Theme::regularFontName, colour,
