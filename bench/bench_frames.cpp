@@ -1,10 +1,10 @@
 // Full frames of the home, account, leave, expense, attendance and inventory screens, the task
-// dashboard and the own task list, the visit calendar in both modes, the reports and a period's
-// list, the agenda with its day pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the
-// whole app booted against the stand-in service (in-process, on loopback) and a stored sign-in.
-// A screen whose module is not built yet is reported as pending. The tap that opens the account
-// screen is timed with its first frame. The frames of a 5,000-row list being dragged and thrown
-// are in bench_lists.
+// dashboard, the own task list and a task's details, the visit calendar in both modes, the
+// reports and a period's list, the agenda with its day pane, and the ballot-box lookup at 1080 x
+// 1920 offscreen, with the whole app booted against the stand-in service (in-process, on
+// loopback) and a stored sign-in. A screen whose module is not built yet is reported as pending.
+// The tap that opens the account screen is timed with its first frame. The frames of a
+// 5,000-row list being dragged and thrown are in bench_lists.
 
 #include "support/AppHarness.h"
 #include "support/BenchTable.h"
@@ -14,7 +14,9 @@
 #include "component/Screen.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskManager.h"
+#include "modules/task_manager/data/Task_db.h"
 #include "platform/BusyDialog.h"
 #include "platform/Stage.h"
 
@@ -127,6 +129,17 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task list"));
+
+    // A task's details with its full card, opened from the own list.
+    Task_db::task_id = QStringLiteral("1");
+    module->myTask()->send(QStringLiteral("showDetails"));
+    if (!AppHarness::waitFor([&] { return module->taskDetails()->card() != nullptr; }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the task details did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task details"));
+    app.stage().tapNamed(QStringLiteral("taskDetailsClose_btn"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 

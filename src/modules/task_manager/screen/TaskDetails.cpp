@@ -573,7 +573,7 @@ void TaskDetails::subTaskOpen()
     if (m_bar)
         m_bar->disposeTemporarily();
     if (m_taskNew)
-        m_taskNew->initialize();
+        m_taskNew->initialize(QString(), QString());
 }
 
 void TaskDetails::subTaskCreate()
