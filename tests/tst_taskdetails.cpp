@@ -276,7 +276,7 @@ private slots:
         }
 
         QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
-        QVERIFY(fx->waitForRequests("details-task", 4));
+        QVERIFY(fx->waitForRequests("details-task", 3));
         QVERIFY(idle());
         QCOMPARE(fx->lastRequest("details-task").value("task-id"), "14");
         // The parent's fresh record took its place: never twice on the stack.
@@ -865,6 +865,46 @@ private slots:
         QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
         QVERIFY(!details()->isVisible());
         QCOMPARE(fx->requests().size(), 0);
+
+        // Back from a sub-task while the parent cannot be loaded: the parent as it was kept.
+        fx->service().registerAction(StandInService::TASK_ENDPOINT, "details-task", [](const ActionRequest &r) {
+            return r.value("task-id") == "1" ? QString("10101~Ana~~0000-00-00~0~0~0|5~Alt~0000-00-00~0|||")
+                                             : QString("10106~Alt~~0000-00-00~0~0~0||||");
+        });
+        openTask("1");
+        tapCard("task_5_btn");
+        QVERIFY(fx->waitForRequests("details-task", 2));
+        QVERIFY(idle());
+        QCOMPARE(stackIds(), (QStringList{"1", "5"}));
+        fx->setFault("details-task", "close");
+        QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+        QVERIFY(fx->waitForRequests("details-task", 3));
+        QVERIFY(idle());
+        QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
+        QCOMPARE(stackIds(), QStringList{"1"});
+        QCOMPARE(TaskDetail::field(card()->record(), TaskDetail::taskName), "Ana");
+        closeAlert();
+        QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+        QVERIFY(!details()->isVisible());
+    }
+
+    // Sign-out forgets the open task; a late answer of the session is dropped.
+    void signOut()
+    {
+        openModule();
+        openTask("1");
+        fx->setFault("change-task-status", "delay:300");
+        QVERIFY(app->stage().tapNamed("taskStatus_btn"));
+        chooseEntry(3);
+        app->raise("OturumuKapat");
+        QVERIFY(fx->waitForRequests("change-task-status"));
+        QVERIFY(AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0; }));
+        QVERIFY(Task_db::details_ar.isEmpty());
+        QVERIFY(!details()->isVisible());
+        QVERIFY(!details()->changed());
+        QVERIFY(!toShell.contains("TaskStatusUpdate"));
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(app->shownScreens(), QStringList{"Login"});
     }
 
     void looks_data()

@@ -196,8 +196,10 @@ void TaskComment::forget()
     comment_ar.clear();
     send_msg_data.clear();
     sendMessageSuccess = false;
-    if (m_list)
+    if (m_list && m_list->isVisible()) {
+        m_list->initialize(1, QVariant::fromValue(QStringList{}));
         m_list->disposeTemporarily();
+    }
     if (isVisible())
         disposeTemporarily();
 }

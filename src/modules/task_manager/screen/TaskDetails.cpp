@@ -768,6 +768,9 @@ void TaskDetails::forget()
     hideScreen(m_taskNew);
     hideScreen(m_project);
     hideScreen(m_group);
+    // The card of the last task goes with the session.
+    if (m_list && m_list->isVisible())
+        m_list->initialize(1, QVariant::fromValue(TaskDetailRecord{}));
     if (isVisible())
         disposeTemporarily();
     else
