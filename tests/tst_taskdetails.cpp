@@ -344,8 +344,10 @@ private slots:
         QVERIFY(app->stage().tapNamed("taskRedirect_btn"));
         QVERIFY(Scn::ADD_USER->isVisible());
         QCOMPARE(Scn::ADD_USER->shownTitle(), "Görevi Yönlendir");
+        QVERIFY(!details()->commentBar()->field()->isVisible());
         fx->clearRequests();
         Scn::ADD_USER->cancel();
+        QVERIFY(details()->commentBar()->field()->isVisible());
         // The creator, a copied person and an assigned one (the account itself) are refused.
         for (const auto &[id, name] : {std::pair{"10106", "Burak Aydın"}, std::pair{"10107", "Selin Koç"},
                                        std::pair{"10101", "Ayşe Yılmaz"}}) {
@@ -627,8 +629,15 @@ private slots:
         QCOMPARE(topField(TaskDetail::totalComment), "4");
         const QString id = entries.last().value(0);
 
+        // The bar's native field steps aside while the sheet and the dialog are up.
+        platform::TextInput *barField = details()->commentBar()->field();
+        tapCard("comment_" + id + "_btn");
+        QVERIFY(!barField->isVisible());
+        QVERIFY(app->stage().tapNamed("vazgec_btn"));
+        QVERIFY(barField->isVisible());
         tapCard("comment_" + id + "_btn");
         chooseEntry(1);
+        QVERIFY(!barField->isVisible());
         QVERIFY(inputDialog()->isVisible());
         QCOMPARE(inputDialog()->field()->text(), "Yeni not");
         inputDialog()->field()->setText("Düzeltilmiş not");
@@ -637,6 +646,7 @@ private slots:
         QVERIFY(idle());
         QCOMPARE(fx->lastRequest("update-task-comment").value("comment-id"), id);
         QCOMPARE(card()->commentText(id), "Düzeltilmiş not");
+        QVERIFY(barField->isVisible());
         QCOMPARE(TaskDetail::entries(topField(TaskDetail::comment), 4).last().value(2), "Düzeltilmiş not");
 
         // Deleted at once, no question asked; the card is built again without it.

@@ -8,7 +8,7 @@
 #include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
-#include "screens/dialog/ActionSheet.h"
+#include "modules/task_manager/screen/TaskSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
@@ -73,32 +73,53 @@ void TaskCommentList::thisClick()
         return;
     comment_id = m_fields[0];
     QPointer<TaskCommentList> self(this);
-    ActionSheet::show(QString(), QString(),
-                      {{QStringLiteral("Yorumu Düzenle")},
-                       {QStringLiteral("Yorumu Sil")},
-                       {QStringLiteral("Vazgeç"), ActionSheet::STYLE_CANCEL}},
-                      [self](const QString &chosen) {
-                          if (!self)
-                              return;
-                          if (chosen == QLatin1String("1"))
-                              self->edit();
-                          else if (chosen == QLatin1String("2"))
-                              self->remove();
-                      });
+    send(QStringLiteral("FieldsAside"));
+    TaskSheet::show(
+        QString(),
+        {{QStringLiteral("Yorumu Düzenle")}, {QStringLiteral("Yorumu Sil")}, {QStringLiteral("Vazgeç"), ActionSheet::STYLE_CANCEL}},
+        [self](const QString &chosen) {
+            if (!self)
+                return;
+            if (chosen == QLatin1String("1"))
+                self->edit();
+            else if (chosen == QLatin1String("2"))
+                self->remove();
+        },
+        [self] {
+            if (self)
+                self->send(QStringLiteral("FieldsBack"));
+        });
+}
+
+void TaskCommentList::alert(const QString &message)
+{
+    // The screen's message line steps aside under the alert.
+    send(QStringLiteral("FieldsAside"));
+    QPointer<TaskCommentList> self(this);
+    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), [self] {
+        if (self)
+            self->send(QStringLiteral("FieldsBack"));
+    });
 }
 
 void TaskCommentList::edit()
 {
     QPointer<TaskCommentList> self(this);
+    send(QStringLiteral("FieldsAside"));
     Dialog_db::inputShow(
         QStringLiteral("Yorumu Düzenle"), QString(), shownText(), QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
         [self](bool confirmed, const QString &text) {
+            if (self)
+                self->send(QStringLiteral("FieldsBack"));
             if (!self || !confirmed || !Scn::SERVICE)
                 return;
             self->comment_txt = Task_db::cleanName(text);
             const QString id = self->comment_id;
             const QString sent = self->comment_txt;
-            const auto failed = [] { Alert::show(QStringLiteral("Uyarı"), EDIT_FAILED, QStringLiteral("Kapat")); };
+            const auto failed = [self] {
+                if (self)
+                    self->alert(EDIT_FAILED);
+            };
             Scn::SERVICE->sendData(
                 {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
                  {QStringLiteral("comment-id"), id},
@@ -129,7 +150,10 @@ void TaskCommentList::remove()
         return;
     QPointer<TaskCommentList> self(this);
     const QString id = comment_id;
-    const auto failed = [] { Alert::show(QStringLiteral("Uyarı"), DELETE_FAILED, QStringLiteral("Kapat")); };
+    const auto failed = [self] {
+        if (self)
+            self->alert(DELETE_FAILED);
+    };
     Scn::SERVICE->sendData(
         {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}}, Domain::app,
         true,

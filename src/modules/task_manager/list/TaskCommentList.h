@@ -33,6 +33,7 @@ protected:
     void onAddedToStage() override;
 
 private:
+    void alert(const QString &message);
     void edit();
     void remove();
 

@@ -12,7 +12,7 @@
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
-#include "screens/dialog/ActionSheet.h"
+#include "modules/task_manager/screen/TaskSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
@@ -402,31 +402,39 @@ void TaskDetailsList::thisClick()
 void TaskDetailsList::openCommentSheet()
 {
     QPointer<TaskDetailsList> self(this);
-    ActionSheet::show(QString(), QString(),
-                      {{QStringLiteral("Yorumu Düzenle")},
-                       {QStringLiteral("Yorumu Sil")},
-                       {QStringLiteral("Vazgeç"), ActionSheet::STYLE_CANCEL}},
-                      [self](const QString &chosen) {
-                          if (!self)
-                              return;
-                          if (chosen == QLatin1String("1"))
-                              self->editComment();
-                          else if (chosen == QLatin1String("2"))
-                              self->deleteComment();
-                      });
+    send(QStringLiteral("FieldsAside"));
+    TaskSheet::show(
+        QString(),
+        {{QStringLiteral("Yorumu Düzenle")}, {QStringLiteral("Yorumu Sil")}, {QStringLiteral("Vazgeç"), ActionSheet::STYLE_CANCEL}},
+        [self](const QString &chosen) {
+            if (!self)
+                return;
+            if (chosen == QLatin1String("1"))
+                self->editComment();
+            else if (chosen == QLatin1String("2"))
+                self->deleteComment();
+        },
+        [self] {
+            if (self)
+                self->send(QStringLiteral("FieldsBack"));
+        });
 }
 
 void TaskDetailsList::editComment()
 {
     QPointer<TaskDetailsList> self(this);
     const QString id = comment_id;
+    send(QStringLiteral("FieldsAside"));
     Dialog_db::inputShow(QStringLiteral("Yorumu Düzenle"), QString(), commentText(id), QStringLiteral("Kaydet"),
                          QStringLiteral("Vazgeç"), [self, id](bool confirmed, const QString &text) {
+                             if (self)
+                                 self->send(QStringLiteral("FieldsBack"));
                              if (!self || !confirmed || !Scn::SERVICE)
                                  return;
                              self->comment_txt = text;
-                             const auto failed = [] {
-                                 Alert::show(QStringLiteral("Uyarı"), EDIT_FAILED, QStringLiteral("Kapat"));
+                             const auto failed = [self] {
+                                 if (self)
+                                     self->alert(EDIT_FAILED);
                              };
                              Scn::SERVICE->sendData(
                                  {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
@@ -465,7 +473,10 @@ void TaskDetailsList::deleteComment()
         return;
     QPointer<TaskDetailsList> self(this);
     const QString id = comment_id;
-    const auto failed = [] { Alert::show(QStringLiteral("Uyarı"), DELETE_FAILED, QStringLiteral("Kapat")); };
+    const auto failed = [self] {
+        if (self)
+            self->alert(DELETE_FAILED);
+    };
     Scn::SERVICE->sendData(
         {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}}, Domain::app,
         true,
@@ -491,10 +502,21 @@ void TaskDetailsList::deleteComment()
         });
 }
 
+void TaskDetailsList::alert(const QString &message)
+{
+    // The screen's message line steps aside under the alert.
+    send(QStringLiteral("FieldsAside"));
+    QPointer<TaskDetailsList> self(this);
+    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), [self] {
+        if (self)
+            self->send(QStringLiteral("FieldsBack"));
+    });
+}
+
 void TaskDetailsList::changeDate()
 {
     if (!Task_db::taskEditAdmin()) {
-        Alert::show(QStringLiteral("Uyarı"), DATE_REFUSED, QStringLiteral("Kapat"));
+        alert(DATE_REFUSED);
         return;
     }
     if (m_pickerOpen)
@@ -553,5 +575,8 @@ void TaskDetailsList::dateChosen(const QDate &date)
                 self->m_calendar->setTint(kDark);
             self->send(QStringLiteral("TaskRefreshSuccess"));
         },
-        [] { Alert::show(QStringLiteral("Uyarı"), DATE_FAILED, QStringLiteral("Kapat")); });
+        [self] {
+            if (self)
+                self->alert(DATE_FAILED);
+        });
 }

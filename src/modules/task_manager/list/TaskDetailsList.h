@@ -57,6 +57,7 @@ private:
     double drawComments(double y);
     void separator(double y);
 
+    void alert(const QString &message);
     void openCommentSheet();
     void editComment();
     void deleteComment();

@@ -12,6 +12,7 @@
 #include "platform/Event.h"
 #include "platform/TextInput.h"
 #include "screens/dialog/Alert.h"
+#include "screens/dialog/AlertDialog.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBar.h"
@@ -91,7 +92,13 @@ void TaskComment::onTouch(platform::TouchEvent &e)
 
 void TaskComment::onChild(const QString &message)
 {
-    if (message == QLatin1String("CommentListUpdate")) {
+    if (message == QLatin1String("FieldsAside")) {
+        if (m_line && m_line->field())
+            m_line->field()->setVisible(false);
+    } else if (message == QLatin1String("FieldsBack")) {
+        if (m_line && m_line->isVisible() && m_line->field() && !(Alert::clip && Alert::clip->isOpen()))
+            m_line->field()->setVisible(true);
+    } else if (message == QLatin1String("CommentListUpdate")) {
         sendMessageSuccess = true;
         load();
     } else if (message.startsWith(QLatin1String("CommentListRefresh"))) {
@@ -160,7 +167,12 @@ void TaskComment::addComment(const QString &text)
     const int session = m_session;
     QPointer<TaskComment> self(this);
     const auto failed = [self, text] {
-        Alert::show(QStringLiteral("Uyarı"), SEND_FAILED, QStringLiteral("Tamam"));
+        if (self && self->m_line && self->m_line->field())
+            self->m_line->field()->setVisible(false);
+        Alert::show(QStringLiteral("Uyarı"), SEND_FAILED, QStringLiteral("Tamam"), [self] {
+            if (self && self->m_line && self->m_line->isVisible() && self->m_line->field())
+                self->m_line->field()->setVisible(true);
+        });
         // The line has emptied itself: give the text back unless something new was typed.
         if (self && self->m_line && self->m_line->field() && self->m_line->field()->text().isEmpty())
             self->m_line->field()->setText(text);

@@ -10,6 +10,7 @@
 #include "TaskComment.h"
 #include "TaskEdit.h"
 #include "TaskNew.h"
+#include "TaskSheet.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
@@ -22,7 +23,6 @@
 #include "platform/Event.h"
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
-#include "screens/dialog/ActionSheet.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "settings/App.h"
@@ -259,7 +259,13 @@ void TaskDetails::onTouch(platform::TouchEvent &e)
 
 void TaskDetails::onChild(const QString &message)
 {
-    if (message == QLatin1String("TaskShowDetails")) {
+    if (message == QLatin1String("FieldsAside")) {
+        if (m_bar && m_bar->field())
+            m_bar->field()->setVisible(false);
+    } else if (message == QLatin1String("FieldsBack")) {
+        if (m_bar && m_bar->isVisible() && m_bar->field() && !(Alert::clip && Alert::clip->isOpen()))
+            m_bar->field()->setVisible(true);
+    } else if (message == QLatin1String("TaskShowDetails")) {
         load();
     } else if (message == QLatin1String("TaskDetailsListRefresh")) {
         taskShowDetails();
@@ -443,11 +449,14 @@ void TaskDetails::statusSheet()
     for (const QString &label : TaskStatus::LABELS)
         entries.append({label});
     QPointer<TaskDetails> self(this);
-    ActionSheet::show(QStringLiteral("Görev Durumunu Değiştir"), QString(), entries, [self](const QString &chosen) {
-        const QString code = TaskStatus::codeOfEntry(chosen.toInt());
-        if (self && !code.isEmpty())
-            self->changeStatus(code);
-    });
+    TaskSheet::show(
+        QStringLiteral("Görev Durumunu Değiştir"), entries,
+        [self](const QString &chosen) {
+            const QString code = TaskStatus::codeOfEntry(chosen.toInt());
+            if (self && !code.isEmpty())
+                self->changeStatus(code);
+        },
+        fieldAside());
 }
 
 void TaskDetails::changeStatus(const QString &code)
@@ -492,12 +501,15 @@ void TaskDetails::redirectOpen()
     if (!Scn::ADD_USER)
         return;
     QPointer<TaskDetails> self(this);
+    // The picker's close only closes it; the bar's field comes back either way.
+    const auto restore = fieldAside();
     Scn::ADD_USER->initialize(
-        [self](const QString &id, const QString &name) {
+        [self, restore](const QString &id, const QString &name) {
+            restore();
             if (self)
                 self->redirectPicked(id, name);
         },
-        QStringLiteral("Görevi Yönlendir"), {});
+        QStringLiteral("Görevi Yönlendir"), restore);
 }
 
 void TaskDetails::redirectPicked(const QString &id, const QString &name)
