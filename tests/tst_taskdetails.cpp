@@ -517,6 +517,24 @@ private slots:
         QVERIFY(!card()->getChildByName("subTask_btn") && !card()->getChildByName("subtask_title"));
         QCOMPARE(card()->chipTexts(TaskDetail::taskAssigned), QStringList{"+ Kişi Görevlendir"});
         QCOMPARE(fx->requests().size(), 0);
+
+        // Sub-task rows: a done one at half opacity without a date, one of an unknown status
+        // without an icon but with its date as received.
+        answer("details-task", "10101~T~~0000-00-00~0~x~0|5~Bitti~0000-00-00~1#6~Bilinmez~2024-05-03~9|||");
+        openTask("31");
+        const auto named = [&](const QString &name) {
+            QList<platform::Node *> out;
+            for (platform::Node *n : card()->children())
+                if (n->name() == name)
+                    out << n;
+            return out;
+        };
+        QCOMPARE(named("subtask_status").size(), 1);
+        QCOMPARE(named("subtask_name").size(), 2);
+        QCOMPARE(named("subtask_name")[0]->alpha(), 0.5);
+        QCOMPARE(named("subtask_name")[1]->alpha(), 1.0);
+        QCOMPARE(named("subtask_date").size(), 1);
+        QCOMPARE(qobject_cast<platform::Label *>(named("subtask_date")[0])->text(), "2024-05-03");
     }
 
     void commentCountLine_data()
