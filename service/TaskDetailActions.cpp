@@ -36,25 +36,33 @@ void seed(ServiceDatabase &db)
         db.exec(QStringLiteral("UPDATE task_tasks SET dsc = ? WHERE id = ?"), {s(d.dsc), d.id});
 
     // Sub-tasks are made and done by colleagues, so the demo account's own lists stay as they were.
+    // They take the next free ids (tasks made before this seed keep theirs); a parent of -1 is
+    // the sub-task seeded first.
     const QVariant noDay = QVariant(QMetaType(QMetaType::Int));
     const struct {
-        int id, parent;
+        int parent;
         const char *name, *createdBy, *status;
         QVariant due;
         const char *assignee;
     } subTasks[] = {
-        {14, 1, "Ziyaret verilerini topla", "10106", "2", 1, "10107"},
-        {15, 1, "Grafikleri hazırla", "10107", "1", -1, "10108"},
-        {16, 1, "Özet metnini yaz", "10106", "0", noDay, "10104"},
-        {17, 14, "Bölge tablolarını birleştir", "10107", "0", 2, "10106"},
-        {18, 2, "Eksik telefonları ara", "10104", "0", 5, "10106"},
+        {1, "Ziyaret verilerini topla", "10106", "2", 1, "10107"},
+        {1, "Grafikleri hazırla", "10107", "1", -1, "10108"},
+        {1, "Özet metnini yaz", "10106", "0", noDay, "10104"},
+        {-1, "Bölge tablolarını birleştir", "10107", "0", 2, "10106"},
+        {2, "Eksik telefonları ara", "10104", "0", 5, "10106"},
     };
+    int first = 0;
     for (const auto &t : subTasks) {
+        const auto next = db.row(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM task_tasks"));
+        const int id = next ? next->at(0).toInt() : 0;
+        if (!id)
+            return;
+        first = first ? first : id;
         db.exec(QStringLiteral("INSERT INTO task_tasks (id, name, created_by, status, due_offset, parent_id)"
                                " VALUES (?,?,?,?,?,?)"),
-                {t.id, s(t.name), s(t.createdBy), s(t.status), t.due, t.parent});
+                {id, s(t.name), s(t.createdBy), s(t.status), t.due, t.parent < 0 ? first : t.parent});
         db.exec(QStringLiteral("INSERT INTO task_assignments (task_id, assign_type, assignee, assigner) VALUES (?,'0',?,?)"),
-                {t.id, s(t.assignee), s(t.createdBy)});
+                {id, s(t.assignee), s(t.createdBy)});
     }
     // Task 1 gets three people, a copied colleague and a group of which the demo account is no member.
     const struct {
