@@ -1,8 +1,8 @@
 // Full frames of the home, account, leave, expense, attendance and inventory screens, the task
-// dashboard, the own task list and the task calendar, the visit calendar in both modes, the
-// reports and a period's list, the agenda with its day pane, and the ballot-box lookup at
-// 1080 x 1920 offscreen, with the whole app booted against the stand-in service (in-process, on
-// loopback) and a stored sign-in. A screen whose module is not built yet is reported as pending.
+// dashboard, the own task list with its new-task form, a task's details and the task calendar,
+// the visit calendar in both modes, the reports and a period's list, the agenda with its day
+// pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the whole app booted against
+// the stand-in service (in-process, on loopback) and a stored sign-in. A screen whose module is not built yet is reported as pending.
 // The tap that opens the account screen is timed with its first frame. The frames of a
 // 5,000-row list being dragged and thrown are in bench_lists.
 
@@ -15,6 +15,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "platform/BusyDialog.h"
@@ -137,6 +138,17 @@ int main(int argc, char **argv)
     StageFrames::settle(200);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("new-task form"));
     app.stage().tapNamed(QStringLiteral("taskNewBack_btn"));
+
+    // A task's details with its full card, opened from the own list.
+    Task_db::task_id = QStringLiteral("1");
+    module->myTask()->send(QStringLiteral("showDetails"));
+    if (!AppHarness::waitFor([&] { return module->taskDetails()->card() != nullptr; }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the task details did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task details"));
+    app.stage().tapNamed(QStringLiteral("taskDetailsClose_btn"));
 
     // The task calendar's month, once its tasks have landed.
     if (!app.stage().tapNamed(QStringLiteral("takvim_btn")) ||

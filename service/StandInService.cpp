@@ -14,6 +14,7 @@
 #include "RequestParsing.h"
 #include "ServicePages.h"
 #include "TaskActions.h"
+#include "TaskDetailActions.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
@@ -138,6 +139,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"appointment", AppointmentActions::install},
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
+        {"task details", TaskDetailActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

@@ -387,9 +387,10 @@ QString createTask(const ActionRequest &r)
     }
     const auto next = r.db->row(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM task_tasks"), {});
     const int id = next ? next->at(0).toInt() : 1;
-    r.db->exec(QStringLiteral("INSERT INTO task_tasks (id, name, created_by, status, due_offset, project_id)"
-                              " VALUES (?,?,?,'0',?,?)"),
-               {id, name, creator, due, r.value(QStringLiteral("project-id")).toInt()});
+    r.db->exec(QStringLiteral("INSERT INTO task_tasks (id, name, dsc, created_by, status, due_offset, project_id,"
+                              " parent_id) VALUES (?,?,?,?,'0',?,?,?)"),
+               {id, name, r.value(QStringLiteral("dsc")), creator, due, r.value(QStringLiteral("project-id")).toInt(),
+                r.value(QStringLiteral("parent-task-id")).toInt()});
     const std::pair<QString, QString> kinds[] = {{QStringLiteral("assigneeUser"), QStringLiteral("0")},
                                                  {QStringLiteral("assigneeGroup"), QStringLiteral("1")},
                                                  {QStringLiteral("assigneeCC"), QStringLiteral("2")}};

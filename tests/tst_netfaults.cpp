@@ -14,9 +14,13 @@
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/list/TaskDetailsList.h"
+#include "modules/task_manager/screen/AddUser.h"
 #include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/MessageInputClip.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskCalendar.h"
+#include "modules/task_manager/screen/TaskComment.h"
 #include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "modules/task_manager/screen/TaskNew.h"
@@ -56,6 +60,7 @@
 #include "screens/Secim.h"
 #include "screens/Takvim.h"
 #include "screens/Vacation.h"
+#include "settings/App.h"
 #include "setup/Scn.h"
 #include "utils/AppSharedObject.h"
 #include "utils/PhoneDial.h"
@@ -1311,6 +1316,161 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(int(Task_db::calander_ar.size()), full);
         QVERIFY(calendar->plusShown());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The task details' requests: the alert each owes, what was typed kept, and the next try.
+    void taskDetails_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"details-task", "change-task-status", "direct-task-to", "update-task-duedate",
+                                   "all-show-task-comment", "add-task-comment", "update-task-comment",
+                                   "delete-task-comment"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void taskDetails()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        TaskDetails *details = module->taskDetails();
+        const QString task = action == "direct-task-to" ? "8" : "1";
+        const auto open = [&] {
+            Task_db::task_id = task;
+            module->myTask()->send("showDetails");
+            QVERIFY(settled());
+        };
+        const auto tapCard = [&](const QString &name) {
+            QVERIFY(details->card());
+            platform::Node *hit = details->card()->getChildByName(name);
+            QVERIFY2(hit, qPrintable(name));
+            QPointF at = hit->mapToScene(hit->boundingRect().center());
+            if (at.y() > App::height - App::bottom_height - 2) {
+                details->cardList()->scrollListEndPosition();
+                at = hit->mapToScene(hit->boundingRect().center());
+            }
+            app->stage().tap(at);
+        };
+        const auto choose = [&](int entry) {
+            QVERIFY(app->stage().tapNamed("PickerListClip" + QString::number(entry - 1)));
+            QVERIFY(app->stage().tapNamed("tamam_btn"));
+        };
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        // The demo account's own comment on the card of task 1.
+        const QString own = "2";
+        const auto trigger = [&] {
+            if (action == "details-task") {
+                open();
+            } else if (action == "change-task-status") {
+                QVERIFY(app->stage().tapNamed("taskStatus_btn"));
+                choose(2);
+            } else if (action == "direct-task-to") {
+                QVERIFY(app->stage().tapNamed("taskRedirect_btn"));
+                Scn::ADD_USER->pick("10108", "Emre Arslan");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else if (action == "update-task-duedate") {
+                tapCard("taskCalendar_btn");
+                QVERIFY(AppHarness::picker().chooseDate(QDate(2030, 3, 7)));
+            } else if (action == "all-show-task-comment") {
+                tapCard("taskTotalComment_btn");
+            } else if (action == "add-task-comment") {
+                QTest::keyClicks(details->commentBar()->field()->widget(), "Yeni yorum");
+                QVERIFY(app->stage().tapNamed("send_btn"));
+            } else {
+                tapCard("comment_" + own + "_btn");
+                choose(action == "update-task-comment" ? 1 : 2);
+                if (action == "update-task-comment") {
+                    input->field()->setText("Düzeltildi");
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                }
+            }
+        };
+        const QHash<QString, QString> failText{
+            {"details-task", TaskDetails::LOAD_FAILED},
+            {"change-task-status", TaskDetails::STATUS_FAILED},
+            {"direct-task-to", TaskDetails::REDIRECT_FAILED},
+            {"update-task-duedate", TaskDetailsList::DATE_FAILED},
+            {"all-show-task-comment", TaskComment::LIST_FAILED},
+            {"add-task-comment", TaskDetails::COMMENT_FAILED},
+            {"update-task-comment", TaskDetailsList::EDIT_FAILED},
+            {"delete-task-comment", TaskDetailsList::DELETE_FAILED},
+        };
+        // An empty comment list is a list; every other empty answer is a failure.
+        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" ||
+                              (fault == "empty" && action != "all-show-task-comment");
+        const bool mayFail = mustFail || fault == "truncate" || fault == "plain";
+
+        if (action != "details-task")
+            open();
+        const int before = int(fx->requests(action).size());
+        fx->setFault(action, fault);
+        trigger();
+        QVERIFY(fx->waitForRequests(action, before + 1));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
+        if (mustFail)
+            QVERIFY2(failedShown, qPrintable(Alert::msg));
+        if (!mayFail)
+            QVERIFY(!failedShown);
+        if (failedShown) {
+            if (action == "details-task") {
+                QVERIFY(Task_db::details_ar.isEmpty());
+                QVERIFY(!details->card());
+            }
+            if (action == "add-task-comment")
+                QCOMPARE(details->commentBar()->field()->text(), "Yeni yorum");
+            if (action == "all-show-task-comment")
+                QVERIFY(!details->comments()->isVisible());
+            if (action != "details-task" && action != "all-show-task-comment")
+                QVERIFY(details->card() && details->card()->isVisible());
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(!alertDialog()->isOpen());
+            fx->clearFaults();
+            // The stand-in did the work before the answer was lost, as a real service may: the
+            // task opened again shows it done, and there is nothing left to try.
+            if (action == "direct-task-to" || action == "delete-task-comment") {
+                QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+                open();
+                if (action == "direct-task-to")
+                    QVERIFY(!details->redirectShown());
+                else
+                    QVERIFY(!details->card()->getChildByName("comment_" + own + "_btn"));
+                QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+                return;
+            }
+            // The next try goes through.
+            if (action == "details-task") {
+                QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+            } else if (action == "add-task-comment") {
+                details->commentBar()->field()->setText(QString());
+            }
+            trigger();
+            QVERIFY(fx->waitForRequests(action, before + 2));
+            QVERIFY(settled());
+            QVERIFY(!alertDialog()->isOpen() || Alert::msg != failText.value(action));
+        }
+        if (action == "all-show-task-comment" && details->comments()->isVisible())
+            QVERIFY(app->stage().tapNamed("taskCommentBack_btn"));
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(settled());
+        QVERIFY(details->isVisible());
+        QVERIFY(details->card() && details->card()->isVisible());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }
 

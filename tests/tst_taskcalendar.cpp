@@ -206,8 +206,10 @@ private slots:
         QCOMPARE(Task_db::task_id, "5");
         QVERIFY(module()->taskDetails()->isVisible());
 
-        // Home leaves to the dashboard.
-        module()->taskDetails()->disposeTemporarily();
+        // Home leaves to the dashboard, once the details are closed and the month reloaded.
+        QVERIFY(idle());
+        QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+        QVERIFY(idle());
         QVERIFY(app->stage().tapNamed("calendar_back_btn"));
         QVERIFY(app->stage().tapNamed("home_btn"));
         QVERIFY(!calendar()->isVisible());
@@ -366,8 +368,10 @@ private slots:
         calendar()->form()->send("NewTaskDataSuccess");
         QVERIFY(fx->waitForRequests("calander-task-list", 3));
         QVERIFY(idle());
-        QCOMPARE(Task_db::task_id, "14");
-        QVERIFY(ids(calendar()->dayRows()).contains("14"));
+        // The new task takes the next id after the demo tasks and their sub-tasks.
+        const QString created = Task_db::task_id;
+        QVERIFY(created.toInt() > 12);
+        QVERIFY(ids(calendar()->dayRows()).contains(created));
         QVERIFY(!ids(calendar()->dayRows()).contains("-1"));
         QCOMPARE(calendar()->dayRows().size(), before.contains("-1") ? 1 : before.size() + 1);
 
@@ -376,7 +380,7 @@ private slots:
         QVERIFY(fx->waitForRequests("calander-task-list"));
         QVERIFY(idle());
         QVERIFY(calendar()->dayListShown());
-        QVERIFY(ids(calendar()->dayRows()).contains("14"));
+        QVERIFY(ids(calendar()->dayRows()).contains(created));
         QVERIFY(app->stage().tapNamed("calendar_back_btn"));
         QCOMPARE(calendar()->grid()->cellFill(cell), Calendar::ENTRY_FILL);
         // The demo month shows the demo tasks: task 4 falls due today.

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <QRegularExpression>
 #include <QSet>
@@ -231,8 +232,42 @@ QHash<QString, SymbolDef> builtIn()
              {"icon_edit_32", "edit"},            {"icon_avatar_32", "account_circle"},
              {"icon_working_area_50", "work"}, {"icon_working_area_32", "work"},
              {"icon_menu_32", "menu"},            {"icon_send_32", "send"},
-             {"icon_next_32", "arrow_forward_ios"}})
+             {"icon_next_32", "arrow_forward_ios"},
+             {"icon_plus_circle_stroke_50", "add_circle_outline"}, {"icon_desc_sort_50", "arrow_downward"},
+             {"icon_asc_sort_50", "arrow_upward"}, {"icon_change_user_50", "switch_account"},
+             {"icon_calendar_50", "calendar_today"}, {"icon_subtask_32", "subdirectory_arrow_right"},
+             {"icon_double_right_16", "keyboard_double_arrow_right"}})
         t.insert(QString::fromLatin1(name), sized(QString::fromLatin1(g)));
+    t.insert(QStringLiteral("icon_up_right_24"), glyph(QStringLiteral("north_east"), 24, 0x9CA6AF));
+
+    // A task's status on the details bar, in its own colours: frame 1 open, 2 done, 3 in progress.
+    SymbolDef status;
+    for (int f = 0; f < 3; ++f)
+        status.frames.append({QString(), QString(), QSizeF(50, 50)});
+    status.drawFrame = [](QPainter &p, const QRectF &box, std::optional<QRgb> tint, int frame) {
+        static const QRgb colours[] = {0xF0A030, 0x3CB371, 0x3C8DDE};
+        const QRgb c = tint.value_or(colours[std::clamp(frame, 1, 3) - 1]);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF disc = box.adjusted(box.width() * 0.08, box.height() * 0.08, -box.width() * 0.08, -box.height() * 0.08);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgb(c));
+        p.drawEllipse(disc);
+        QPen mark(Qt::white, box.width() * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(mark);
+        p.setBrush(Qt::NoBrush);
+        const QPointF o = disc.center();
+        const double r = disc.width() / 2;
+        if (frame == 2) {
+            p.drawPolyline(QPolygonF{QPointF(o.x() - r * 0.42, o.y()), QPointF(o.x() - r * 0.1, o.y() + r * 0.32),
+                                     QPointF(o.x() + r * 0.45, o.y() - r * 0.3)});
+        } else if (frame == 3) {
+            p.drawArc(QRectF(o.x() - r * 0.45, o.y() - r * 0.45, r * 0.9, r * 0.9), 30 * 16, 270 * 16);
+        } else {
+            p.drawLine(o, QPointF(o.x(), o.y() - r * 0.45));
+            p.drawLine(o, QPointF(o.x() + r * 0.35, o.y()));
+        }
+    };
+    t.insert(QStringLiteral("icon_task_status_50"), status);
 
     // The dashboard's rings: frame n is the ring filled to n per cent clockwise from the top
     // (frame 1 shows nothing filled), over a full track.

@@ -1,0 +1,44 @@
+#pragma once
+// A row of the comments screen: one comment with its writer's name, date and text. The staff
+// member's own comments open a sheet to edit or delete them; the row sends the change itself
+// and tells the screen ("CommentListRefresh~id~text" after an edit, "CommentListUpdate" after
+// a delete).
+
+#include "component/ListRow.h"
+
+#include <QPointer>
+#include <QStringList>
+
+namespace platform {
+class Label;
+}
+
+class TaskCommentList : public ListRow {
+    Q_OBJECT
+public:
+    static inline const QString EDIT_FAILED = QStringLiteral("Yorum güncellenirken bir hata oluştu. Daha sonra tekrar dene");
+    static inline const QString DELETE_FAILED = QStringLiteral("Yorum silinirken bir hata oluştu. Daha sonra tekrar dene");
+
+    // data: the screen's comment entries (id~sender~text~date), oldest first.
+    TaskCommentList(int index, const QVariant &data);
+
+    void thisClick() override;
+    void disposeTemporarily() { setVisible(false); }
+
+    [[nodiscard]] QString commentId() const { return m_fields.value(0); }
+    [[nodiscard]] QString shownText() const;
+    [[nodiscard]] bool own() const;
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void alert(const QString &message);
+    void edit();
+    void remove();
+
+    QStringList m_fields;
+    QString comment_id;
+    QString comment_txt;
+    QPointer<platform::Label> m_text;
+};
