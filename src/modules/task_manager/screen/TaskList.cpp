@@ -2,6 +2,7 @@
 
 #include "component/Create.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "platform/Bitmap.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
@@ -10,10 +11,33 @@
 #include "theme/navigationBar/NavigationBar.h"
 #include "utils/FormatUtil.h"
 
+#include <QPainter>
+#include <QtMath>
+
 namespace {
 constexpr quint32 kText = 0x222B37;
 constexpr quint32 kGrey = 0x8A939D;
 constexpr quint32 kLight = 0xB8BEC4;
+} // namespace
+
+namespace {
+
+// The fade and the block as one picture, made once for the size rows have.
+QImage coverPicture(double fade, double block, double h)
+{
+    static QImage picture;
+    const QSize size(qCeil(fade + block), qCeil(h));
+    if (picture.size() == size)
+        return picture;
+    picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    for (int i = 0; i < 6; ++i)
+        p.fillRect(QRectF(i * fade / 6, 0, fade / 6 + 1, h), QColor(255, 255, 255, qRound(255 * (i + 1) / 7.0)));
+    p.fillRect(QRectF(fade, 0, block + 1, h), Qt::white);
+    return picture;
+}
+
 } // namespace
 
 TaskList::TaskList(int index, const QVariant &data) : ListRow(index)
@@ -41,7 +65,7 @@ void TaskList::thisClick()
 void TaskList::onAddedToStage()
 {
     const double h = px(HEIGHT);
-    Create::movie_clip(this, QStringLiteral("task_row_bg"), 0xFFFFFF, QRectF(0, 0, App::width, h), 1, true);
+    Create::movie_clip(this, QStringLiteral("task_row_bg"), 0xFFFFFF, QRectF(0, 0, App::width, h), 0, true);
     const double x = px(80);
     const auto iconAt = [&](const QString &symbol, quint32 tint) {
         platform::Symbol *icon = Create::icon(this, symbol, QStringLiteral("status_icon"), 1, QRectF(), false, true,
@@ -72,13 +96,13 @@ void TaskList::onAddedToStage()
             if (st == QLatin1String("1"))
                 name->setAlpha(0.5);
         }
-        // A white block with a fade on its left, so that a long name fades out under the texts.
+        // A white block with a fade on its left, so that a long name fades out under the texts:
+        // one picture for every row, blitted; drawn as strips it was most of a frame.
         const double block = px(230);
         const double fade = px(60);
-        for (int i = 0; i < 6; ++i)
-            Create::movie_clip(this, QStringLiteral("fade"), 0xFFFFFF,
-                               QRectF(App::width - block - fade + i * fade / 6, 0, fade / 6 + 1, h), (i + 1) / 7.0);
-        Create::movie_clip(this, QStringLiteral("fade_block"), 0xFFFFFF, QRectF(App::width - block, 0, block, h), 1);
+        auto *cover = new platform::Bitmap(coverPicture(fade, block, h), QStringLiteral("fade_block"));
+        addChild(cover);
+        cover->setX(App::width - block - fade);
         const QRectF top(App::width - block, px(10), block - px(25), h / 2 - px(10));
         const QRectF bottom(App::width - block, h / 2, block - px(25), h / 2 - px(10));
         Create::text_field(this, QStringLiteral("creator_txt"), Task_db::personObjName(m_record.createdBy),
