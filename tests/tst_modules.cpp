@@ -1,7 +1,9 @@
-// The web engine as the app has it: none of the engine's libraries loaded at start, the
-// engine's module loaded with the first web view, and that view showing a page of the service.
-// This executable links nothing of the engine, as the app does not.
+// The app's modules as the app has them: none of the web engine's or QtMultimedia's libraries
+// loaded at start; the engine's module loaded with the first web view, which shows a page of
+// the service, and the camera's when a camera is first asked for. This executable links
+// nothing of either, as the app does not.
 
+#include "platform/Camera.h"
 #include "platform/Stage.h"
 #include "screens/native/WebLoadControl.h"
 #include "settings/App.h"
@@ -25,15 +27,20 @@ extern "C" const char *__lsan_default_suppressions()
 
 namespace {
 
-bool engineLoaded()
+bool loaded(const char *library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+bool engineLoaded()
+{
+    return loaded("libQt6WebEngineCore");
 }
 
 } // namespace
 
-class TestEngineModule : public QObject {
+class TestModules : public QObject {
     Q_OBJECT
 
 public:
@@ -41,10 +48,11 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private slots:
-    void loadedWithTheFirstView();
+    void engineLoadedWithTheFirstView();
+    void cameraLoadedWhenFirstAskedFor();
 };
 
-void TestEngineModule::loadedWithTheFirstView()
+void TestModules::engineLoadedWithTheFirstView()
 {
     if (!QFile::exists(QStringLiteral("/proc/self/maps")))
         QSKIP("no list of this process's libraries here");
@@ -79,5 +87,19 @@ void TestEngineModule::loadedWithTheFirstView()
     QTRY_VERIFY(gone.isNull());
 }
 
-QTEST_MAIN(TestEngineModule)
-#include "tst_enginemodule.moc"
+void TestModules::cameraLoadedWhenFirstAskedFor()
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no list of this process's libraries here");
+    QVERIFY(!loaded("libQt6Multimedia"));
+    platform::Camera *camera = platform::Camera::instance();
+    QVERIFY(camera);
+    QVERIFY(!loaded("libQt6Multimedia"));
+    // This machine's answer may be either; what matters is that it came from the module.
+    const bool first = camera->hasCamera();
+    QVERIFY(loaded("libQt6Multimedia"));
+    QCOMPARE(camera->hasCamera(), first);
+}
+
+QTEST_MAIN(TestModules)
+#include "tst_modules.moc"
