@@ -596,6 +596,66 @@ private slots:
         QCOMPARE(label.lineCount(), 1);
     }
 
+    // A label's extent is worked out when asked for; each change must still have the stage
+    // repaint where the text was and where it is now, however many changes come before a frame.
+    void labelChangeRepaintsOldAndNewExtent_data()
+    {
+        QTest::addColumn<QStringList>("texts");  // the first is shown, then the rest in one go
+        QTest::addColumn<bool>("hiddenMeanwhile");
+        const QString shortText = QStringLiteral("Ad");
+        const QString longText = QStringLiteral("Kurum içi iletişim bilgileri ve adresler");
+        QTest::newRow("grows") << QStringList{shortText, longText} << false;
+        QTest::newRow("shrinks") << QStringList{longText, shortText} << false;
+        QTest::newRow("three changes before a frame")
+            << QStringList{longText, shortText, QStringLiteral("Orta uzunlukta"), shortText} << false;
+        QTest::newRow("changed while hidden, then shown") << QStringList{shortText, longText} << true;
+    }
+    void labelChangeRepaintsOldAndNewExtent()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, hiddenMeanwhile);
+        platform::Stage stage(QSize(640, 200));
+        auto *label = new platform::Label(QStringLiteral("label"));
+        stage.root()->addChild(label);
+        CreateTextField::action(label, texts.first(), 30, CreateTextField::Align::Left, FontSettings::regular.fontName,
+                                60, 0, 0, 0, 0, false);
+        label->setXY(20, 50);
+        struct Painted : QObject {
+            QRegion region;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent *>(e)->region();
+                return false;
+            }
+        } painted;
+        stage.viewport()->installEventFilter(&painted);
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QCoreApplication::processEvents();
+        painted.region = QRegion();
+        const QRect before = label->sceneBoundingRect().toAlignedRect();
+        QVERIFY(!before.isEmpty());
+        // Nothing asks for the extent between the changes, as when a screen sets its texts.
+        if (hiddenMeanwhile)
+            label->setVisible(false);
+        for (const QString &t : texts.mid(1))
+            label->setText(t);
+        if (hiddenMeanwhile)
+            label->setVisible(true);
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QCoreApplication::processEvents();
+        // The last extent is that of a label made with the last text at once.
+        platform::Label fresh;
+        CreateTextField::action(&fresh, texts.last(), 30, CreateTextField::Align::Left, FontSettings::regular.fontName,
+                                60, 0, 0, 0, 0, false);
+        QCOMPARE(label->boundingRect(), QRectF(0, 0, std::max(60.0, fresh.textWidth()), fresh.textHeight()));
+        for (const QRect &r : {before, label->sceneBoundingRect().toAlignedRect()})
+            QVERIFY2((QRegion(r) - painted.region).isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4 not repainted")
+                                                                .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
+
     void labelHeightArgumentIgnored()
     {
         platform::Label a, b;

@@ -18,25 +18,30 @@ class FirstFrame : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_reported && event->type() == QEvent::Paint) {
-            m_reported = true;
-            // As in the app: the frame is handed over once this paint event returns.
-            QMetaObject::invokeMethod(this, &FirstFrame::report, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
+        if (m_painting || m_reported || event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        m_reported = true;
+        // As in the app: the frame is timed as its paint ends.
+        m_painting = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_painting = false;
+        m_drawn = SteadyClock::now();
+        QMetaObject::invokeMethod(this, &FirstFrame::report, Qt::QueuedConnection);
+        return true;
     }
 
 private:
     void report()
     {
-        const auto now = SteadyClock::now();
-        const double sinceLoad = std::chrono::duration<double, std::milli>(now - s_loaded).count();
-        const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+        const double sinceLoad = std::chrono::duration<double, std::milli>(m_drawn - s_loaded).count();
+        const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(m_drawn.time_since_epoch()).count();
         std::printf("first-frame Window %.3f ms since load, steady clock %lld ns\n", sinceLoad, ns);
         std::fflush(stdout);
         QCoreApplication::quit();
     }
     bool m_reported = false;
+    bool m_painting = false;
+    SteadyClock::time_point m_drawn;
 };
 
 } // namespace

@@ -2,19 +2,13 @@
 
 #include "FilePhotoLibrary.h"
 #include "Fonts.h"
+#include "MediaModule.h"
 #include "SymbolLibrary.h"
 
-#include <QCamera>
 #include <QHBoxLayout>
-#include <QImageCapture>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace platform {
 
@@ -31,10 +25,17 @@ QPushButton *glyphButton(const QString &glyph, QWidget *parent)
 }
 } // namespace
 
-CameraPanel::CameraPanel(QWidget *stage, Camera::Delivery delivered)
-    : QWidget(stage), m_delivered(std::move(delivered)), m_session(new QMediaCaptureSession(this)),
-      m_camera(new QCamera(QMediaDevices::defaultVideoInput(), this)), m_capture(new QImageCapture(this)),
-      m_sink(new QVideoSink(this)), m_finder(new QLabel(this))
+CameraPanel::CameraPanel(QWidget *stage, const media::Api &media, Camera::Delivery delivered)
+    : QWidget(stage), m_delivered(std::move(delivered)), m_media(media), m_finder(new QLabel(this)),
+      m_camera(media.makeCamera(this, false, false, true,
+                                {[this](const QImage &image) {
+                                     if (!image.isNull())
+                                         m_finder->setPixmap(QPixmap::fromImage(image.scaled(m_finder->size(), Qt::KeepAspectRatio)));
+                                 },
+                                 [this] { finish(std::nullopt); },
+                                 // The camera's own encoding is kept, Exif included, so the photo
+                                 // is read as the camera wrote it.
+                                 [this](const QString &fileName) { finish(FilePhotoLibrary::readFile(fileName)); }}))
 {
     setGeometry(stage->rect());
     setAutoFillBackground(true);
@@ -53,27 +54,8 @@ CameraPanel::CameraPanel(QWidget *stage, Camera::Delivery delivered)
     layout->addWidget(m_finder, 1);
     layout->addLayout(buttons);
 
-    m_session->setCamera(m_camera);
-    m_session->setImageCapture(m_capture);
-    m_session->setVideoSink(m_sink);
-    m_capture->setFileFormat(QImageCapture::JPEG);
-    m_capture->setQuality(QImageCapture::HighQuality);
-
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-        const QImage image = frame.toImage();
-        if (!image.isNull())
-            m_finder->setPixmap(QPixmap::fromImage(image.scaled(m_finder->size(), Qt::KeepAspectRatio)));
-    });
     connect(shutter, &QPushButton::clicked, this, &CameraPanel::shoot);
     connect(cancel, &QPushButton::clicked, this, [this] { finish(std::nullopt); });
-    connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error error) {
-        if (error != QCamera::NoError)
-            finish(std::nullopt);
-    });
-    connect(m_capture, &QImageCapture::errorOccurred, this, [this] { finish(std::nullopt); });
-    // The camera's own encoding is kept, Exif included, so the photo is read as the camera wrote it.
-    connect(m_capture, &QImageCapture::imageSaved, this,
-            [this](int, const QString &fileName) { finish(FilePhotoLibrary::readFile(fileName)); });
 }
 
 CameraPanel::~CameraPanel() = default;
@@ -86,14 +68,14 @@ void CameraPanel::start()
     }
     show();
     raise();
-    m_camera->start();
+    m_media.start(m_camera);
 }
 
 void CameraPanel::shoot()
 {
-    if (!m_capture->isReadyForCapture())
+    if (!m_media.readyForStill(m_camera))
         return;
-    m_capture->captureToFile(m_dir.filePath(QStringLiteral("photo.jpg")));
+    m_media.captureStill(m_camera, m_dir.filePath(QStringLiteral("photo.jpg")));
 }
 
 void CameraPanel::finish(std::optional<QByteArray> photo)
@@ -101,7 +83,7 @@ void CameraPanel::finish(std::optional<QByteArray> photo)
     if (m_done)
         return;
     m_done = true;
-    m_camera->stop();
+    m_media.stop(m_camera);
     hide();
     deleteLater();
     if (m_delivered)

@@ -7,18 +7,18 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-class QCamera;
-class QImageCapture;
 class QLabel;
-class QMediaCaptureSession;
-class QVideoSink;
 
 namespace platform {
+
+namespace media {
+struct Api;
+}
 
 class CameraPanel : public QWidget {
     Q_OBJECT
 public:
-    CameraPanel(QWidget *stage, Camera::Delivery delivered);
+    CameraPanel(QWidget *stage, const media::Api &media, Camera::Delivery delivered);
     ~CameraPanel() override;
 
     void start();
@@ -30,11 +30,9 @@ private:
 
     Camera::Delivery m_delivered;
     QTemporaryDir m_dir;
-    QMediaCaptureSession *m_session;
-    QCamera *m_camera;
-    QImageCapture *m_capture;
-    QVideoSink *m_sink;
+    const media::Api &m_media;
     QLabel *m_finder;
+    QObject *m_camera;
     bool m_done = false;
 };
 

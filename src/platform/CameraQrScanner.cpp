@@ -1,10 +1,9 @@
 #include "CameraQrScanner.h"
 
+#include "MediaModule.h"
 #include "QrScannerPanel.h"
 #include "Stage.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QTimer>
 
 namespace platform {
@@ -19,7 +18,8 @@ CameraQrScanner::~CameraQrScanner()
 
 bool CameraQrScanner::hasCamera()
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    const media::Api *media = media::api();
+    return media && media->hasCamera();
 }
 
 void CameraQrScanner::requestPermission()

@@ -1,16 +1,30 @@
 #include "EngineWebView.h"
 
+#include "EngineModule.h"
+#include "Module.h"
 #include "ServicePage.h"
-
-#include <QWebEngineView>
 
 namespace platform {
 
-EngineWebView::EngineWebView(QWidget *stageViewport) : m_view(new QWebEngineView(stageViewport))
+namespace engine {
+
+const Api *api()
 {
-    m_view->setPage(new ServicePage(m_view));
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    m_view->show();
+    static const Api *const loaded = []() -> const Api * {
+        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_webengine", ENTRY_NAME));
+        const Api *found = entry ? entry(VERSION) : nullptr;
+        if (entry && !found)
+            qWarning("The web engine's module is of another version; no web view");
+        return found;
+    }();
+    return loaded;
+}
+
+} // namespace engine
+
+EngineWebView::EngineWebView(QWidget *stageViewport, const engine::Api &api)
+    : m_api(api), m_view(api.makeView(stageViewport, &ServicePage::acceptMainFrame))
+{
 }
 
 EngineWebView::~EngineWebView()
@@ -31,13 +45,13 @@ void EngineWebView::setRect(const QRect &rect)
 void EngineWebView::load(const QUrl &url)
 {
     if (m_view)
-        m_view->load(url);
+        m_api.load(m_view, url);
 }
 
 void EngineWebView::reload()
 {
     if (m_view)
-        m_view->reload();
+        m_api.reload(m_view);
 }
 
 void EngineWebView::setShown(bool shown)

@@ -1,18 +1,22 @@
 #pragma once
-// The platform's browser engine as the app's web view: a QWebEngineView child of the stage's
-// viewport, so it lies above the drawn scene, showing a ServicePage.
+// The platform's browser engine as the app's web view: the engine's view, a child of the
+// stage's viewport so it lies above the drawn scene, made by the web engine's module.
 
 #include "WebView.h"
 
 #include <QPointer>
-#include <QWebEngineView>
+#include <QWidget>
 
 namespace platform {
+
+namespace engine {
+struct Api;
+}
 
 class EngineWebView : public WebView {
     Q_OBJECT
 public:
-    explicit EngineWebView(QWidget *stageViewport);
+    EngineWebView(QWidget *stageViewport, const engine::Api &api);
     ~EngineWebView() override;
 
     void setRect(const QRect &rect) override;
@@ -21,10 +25,11 @@ public:
     void setShown(bool shown) override;
 
     // The engine's widget, for tests that wait on its page.
-    [[nodiscard]] QWebEngineView *widget() const { return m_view; }
+    [[nodiscard]] QWidget *widget() const { return m_view; }
 
 private:
-    QPointer<QWebEngineView> m_view;
+    const engine::Api &m_api;
+    QPointer<QWidget> m_view;
 };
 
 } // namespace platform

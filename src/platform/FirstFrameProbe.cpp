@@ -34,19 +34,23 @@ FirstFrameProbe::FirstFrameProbe(Stage &stage, const QString &nodeName)
 
 bool FirstFrameProbe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_reported && event->type() == QEvent::Paint && m_stage.findVisible(m_nodeName)) {
-        m_reported = true;
-        // The frame is drawn and handed to the window once this paint event returns.
-        QMetaObject::invokeMethod(this, &FirstFrameProbe::report, Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
+    if (m_painting || m_reported || event->type() != QEvent::Paint || !m_stage.findVisible(m_nodeName))
+        return QObject::eventFilter(watched, event);
+    m_reported = true;
+    // The frame is timed as its paint ends, not when the event loop next comes round to this
+    // probe: what is queued by then (answers, pictures to decode) belongs to later frames.
+    m_painting = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_painting = false;
+    m_drawn = SteadyClock::now();
+    QMetaObject::invokeMethod(this, &FirstFrameProbe::report, Qt::QueuedConnection);
+    return true;
 }
 
 void FirstFrameProbe::report()
 {
-    const auto now = SteadyClock::now();
-    const double sinceLoad = std::chrono::duration<double, std::milli>(now - s_loaded).count();
-    const long long clockNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+    const double sinceLoad = std::chrono::duration<double, std::milli>(m_drawn - s_loaded).count();
+    const long long clockNs = std::chrono::duration_cast<std::chrono::nanoseconds>(m_drawn.time_since_epoch()).count();
     std::printf("first-frame %s %.3f ms since load, steady clock %lld ns\n", qPrintable(m_nodeName), sinceLoad, clockNs);
     std::fflush(stdout);
     QCoreApplication::quit();

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 
 namespace platform {
 
@@ -26,6 +27,8 @@ private:
     Stage &m_stage;
     QString m_nodeName;
     bool m_reported = false;
+    bool m_painting = false;
+    std::chrono::steady_clock::time_point m_drawn;
 };
 
 } // namespace platform

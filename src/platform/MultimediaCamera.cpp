@@ -1,12 +1,27 @@
 #include "MultimediaCamera.h"
 
 #include "CameraPanel.h"
+#include "MediaModule.h"
+#include "Module.h"
 #include "Stage.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
-
 namespace platform {
+
+namespace media {
+
+const Api *api()
+{
+    static const Api *const loaded = []() -> const Api * {
+        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_media", ENTRY_NAME));
+        const Api *found = entry ? entry(VERSION) : nullptr;
+        if (entry && !found)
+            qWarning("The camera's module is of another version; no camera");
+        return found;
+    }();
+    return loaded;
+}
+
+} // namespace media
 
 MultimediaCamera::MultimediaCamera() = default;
 
@@ -18,7 +33,8 @@ MultimediaCamera::~MultimediaCamera()
 
 bool MultimediaCamera::hasCamera() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    const media::Api *media = media::api();
+    return media && media->hasCamera();
 }
 
 void MultimediaCamera::requestPermission(std::function<void(Permission)> answer)
@@ -35,13 +51,14 @@ bool MultimediaCamera::hasStillCapture() const
 void MultimediaCamera::captureStill(Delivery delivered)
 {
     Stage *stage = Stage::instance();
+    const media::Api *media = stage ? media::api() : nullptr;
     // One panel at a time: a second capture while one is open answers as cancelled.
-    if (!stage || m_panel) {
+    if (!stage || !media || m_panel) {
         if (delivered)
             delivered(std::nullopt);
         return;
     }
-    m_panel = new CameraPanel(stage, std::move(delivered));
+    m_panel = new CameraPanel(stage, *media, std::move(delivered));
     m_panel->start();
 }
 

@@ -405,12 +405,16 @@ void Node::ownGeometryChanged()
 void Node::updateBounds()
 {
     prepareGeometryChange();
-    m_bounds = m_mask != MaskShape::None ? m_maskRect : ownRect();
+    m_boundsDirty = true;
     update();
 }
 
 QRectF Node::boundingRect() const
 {
+    if (m_boundsDirty) {
+        m_boundsDirty = false;
+        m_bounds = m_mask != MaskShape::None ? m_maskRect : ownRect();
+    }
     return m_bounds;
 }
 
@@ -425,7 +429,7 @@ QPainterPath Node::shape() const
         p.addRect(m_maskRect);
         break;
     case MaskShape::None:
-        p.addRect(m_bounds);
+        p.addRect(boundingRect());
         break;
     }
     return p;

@@ -146,7 +146,10 @@ private:
     QString m_name;
     std::vector<Shape> m_shapes;
     QRectF m_shapesRect;
-    QRectF m_bounds;
+    // Worked out when first asked for after a change: a label given its font, size, width and
+    // text one by one is laid out once, and one on a hidden screen not before it is shown.
+    mutable QRectF m_bounds;
+    mutable bool m_boundsDirty = false;
     std::vector<ListenerEntry> m_listeners;
     int m_nextListenerId = 1;
     bool m_taps = false;

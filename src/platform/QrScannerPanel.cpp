@@ -2,20 +2,15 @@
 
 #include "FilePhotoLibrary.h"
 #include "Fonts.h"
+#include "MediaModule.h"
 #include "QrDecoder.h"
 
-#include <QCamera>
-#include <QCameraDevice>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace platform {
 
@@ -27,17 +22,6 @@ constexpr qint64 readEveryMs = 150;
 QString colorName(QRgb rgb)
 {
     return QColor::fromRgb(rgb).name();
-}
-
-QCameraDevice chosenCamera(bool rear)
-{
-    if (rear) {
-        for (const QCameraDevice &device : QMediaDevices::videoInputs()) {
-            if (device.position() == QCameraDevice::BackFace)
-                return device;
-        }
-    }
-    return QMediaDevices::defaultVideoInput();
 }
 
 } // namespace
@@ -75,27 +59,23 @@ QrScannerPanel::QrScannerPanel(QWidget *stage, const QrScanner::Options &options
     layout->setSpacing(0);
     layout->addWidget(bar);
 
-    if (withCamera) {
+    if (withCamera)
+        m_media = media::api();
+    if (m_media) {
         setStyleSheet(QStringLiteral("#qrScannerPanel { background: black; }"));
         m_finder = new QLabel(this);
         m_finder->setAlignment(Qt::AlignCenter);
         m_finder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(m_finder, 1);
 
-        m_session = new QMediaCaptureSession(this);
-        m_camera = new QCamera(chosenCamera(options.rearCamera), this);
-        m_sink = new QVideoSink(this);
-        m_session->setCamera(m_camera);
-        m_session->setVideoSink(m_sink);
-        if (options.autoTorch && m_camera->isTorchModeSupported(QCamera::TorchAuto))
-            m_camera->setTorchMode(QCamera::TorchAuto);
-        connect(m_sink, &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame &frame) { offerFrame(frame.toImage()); });
-        // A camera that fails leaves only the way out.
-        connect(m_camera, &QCamera::errorOccurred, this, [this](QCamera::Error error) {
-            if (error != QCamera::NoError && m_finder)
-                m_finder->setText(QStringLiteral("Kamera açılamadı."));
-        });
+        m_camera = m_media->makeCamera(this, options.rearCamera, options.autoTorch, false,
+                                       {[this](const QImage &frame) { offerFrame(frame); },
+                                        // A camera that fails leaves only the way out.
+                                        [this] {
+                                            if (m_finder)
+                                                m_finder->setText(QStringLiteral("Kamera açılamadı."));
+                                        },
+                                        {}});
     } else {
         setStyleSheet(QStringLiteral("#qrScannerPanel { background: white; }"));
         auto *body = new QWidget(this);
@@ -141,7 +121,7 @@ void QrScannerPanel::start()
     show();
     raise();
     if (m_camera)
-        m_camera->start();
+        m_media->start(m_camera);
 }
 
 void QrScannerPanel::finish()
@@ -150,7 +130,7 @@ void QrScannerPanel::finish()
         return;
     m_done = true;
     if (m_camera)
-        m_camera->stop();
+        m_media->stop(m_camera);
     if (m_chooser)
         m_chooser->reject();
     hide();

@@ -11,13 +11,14 @@
 #include <QPointer>
 #include <QWidget>
 
-class QCamera;
 class QLabel;
-class QMediaCaptureSession;
 class QPushButton;
-class QVideoSink;
 
 namespace platform {
+
+namespace media {
+struct Api;
+}
 
 class QrScannerPanel : public QWidget {
     Q_OBJECT
@@ -50,9 +51,9 @@ signals:
 private:
     void finish();
 
-    QMediaCaptureSession *m_session = nullptr;
-    QCamera *m_camera = nullptr;
-    QVideoSink *m_sink = nullptr;
+    // The camera module's camera, with the module's calls on it.
+    QObject *m_camera = nullptr;
+    const media::Api *m_media = nullptr;
     QLabel *m_finder = nullptr;
     QLabel *m_notice = nullptr;
     QPointer<QFileDialog> m_chooser;

@@ -4,18 +4,8 @@
 #include "settings/App.h"
 
 #include <QHostAddress>
-#include <QWebEngineSettings>
 
 namespace platform {
-
-ServicePage::ServicePage(QObject *parent) : QWebEnginePage(parent)
-{
-    QWebEngineSettings *s = settings();
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-}
 
 bool ServicePage::opensInApp(const QUrl &url, const QUrl &serviceRoot)
 {
@@ -34,22 +24,14 @@ bool ServicePage::opensInApp(const QUrl &url, const QUrl &serviceRoot)
     return false;
 }
 
-bool ServicePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+bool ServicePage::acceptMainFrame(const QUrl &url)
 {
-    Q_UNUSED(type);
-    // Frames inside a service page are that page's own business.
-    if (!isMainFrame || opensInApp(url, QUrl(App::main_domain)))
+    if (opensInApp(url, QUrl(App::main_domain)))
         return true;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
         AppLifecycle::openUrl(url);
     return false;
-}
-
-QWebEnginePage *ServicePage::createWindow(WebWindowType type)
-{
-    Q_UNUSED(type);
-    return nullptr;
 }
 
 } // namespace platform

@@ -1,24 +1,21 @@
 #pragma once
-// The page of the app's web views: it shows only pages of the chamber's service (https, or
-// plain http on the loopback stand-in) and hands every other address to the system browser.
-// No pop-up windows, no access to local files.
+// Which pages the app's web views show: only pages of the chamber's service (https, or plain
+// http on the loopback stand-in); every other address goes to the system browser. The engine's
+// page (in the web engine's module) asks here, and also opens no pop-up windows and no local files.
 
-#include <QWebEnginePage>
+#include <QUrl>
 
 namespace platform {
 
-class ServicePage : public QWebEnginePage {
-    Q_OBJECT
+class ServicePage {
 public:
-    explicit ServicePage(QObject *parent = nullptr);
-
     // True when the address is a page of the service at serviceRoot (same scheme, host and
     // port), over https, or over http when the service is on a loopback host.
     [[nodiscard]] static bool opensInApp(const QUrl &url, const QUrl &serviceRoot);
 
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
-    QWebEnginePage *createWindow(WebWindowType type) override;
+    // Whether a page's main frame goes to url; a web address off the service is handed to the
+    // system browser instead.
+    [[nodiscard]] static bool acceptMainFrame(const QUrl &url);
 };
 
 } // namespace platform

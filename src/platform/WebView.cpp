@@ -1,5 +1,6 @@
 #include "WebView.h"
 
+#include "EngineModule.h"
 #include "EngineWebView.h"
 #include "Stage.h"
 
@@ -20,7 +21,10 @@ std::unique_ptr<WebView> WebView::make()
     Stage *stage = Stage::instance();
     if (!stage)
         return nullptr;
-    return std::make_unique<EngineWebView>(stage->viewport());
+    const engine::Api *api = engine::api();
+    if (!api)
+        return nullptr;
+    return std::make_unique<EngineWebView>(stage->viewport(), *api);
 }
 
 void WebView::setFactory(Factory f)

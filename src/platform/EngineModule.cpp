@@ -1,0 +1,90 @@
+// The web engine's module: the engine's view and its page, behind the plain functions of
+// EngineModule.h. Built apart from the app's code and loaded by it on first use.
+
+#include "EngineModule.h"
+
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace QtWebEngineCore {
+// The engine's own start-up step, which it runs as the app is made when it is linked in: it
+// makes the GL context that the engine's views share, where the app made none.
+void initialize();
+} // namespace QtWebEngineCore
+
+namespace {
+
+// What the engine does for itself when it is loaded before the app exists; here the app
+// exists already.
+void startEngine()
+{
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGLRhi)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+    if (!QOpenGLContext::globalShareContext())
+        QtWebEngineCore::initialize();
+}
+
+class EnginePage : public QWebEnginePage {
+public:
+    EnginePage(bool (*acceptMainFrame)(const QUrl &), QObject *parent)
+        : QWebEnginePage(parent), m_acceptMainFrame(acceptMainFrame)
+    {
+        QWebEngineSettings *s = settings();
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        Q_UNUSED(type);
+        // Frames inside a service page are that page's own business.
+        return !isMainFrame || (m_acceptMainFrame && m_acceptMainFrame(url));
+    }
+
+    QWebEnginePage *createWindow(WebWindowType type) override
+    {
+        Q_UNUSED(type);
+        return nullptr;
+    }
+
+private:
+    bool (*m_acceptMainFrame)(const QUrl &);
+};
+
+QWidget *makeView(QWidget *parent, bool (*acceptMainFrame)(const QUrl &))
+{
+    auto *view = new QWebEngineView(parent);
+    view->setPage(new EnginePage(acceptMainFrame, view));
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->show();
+    return view;
+}
+
+void load(QWidget *view, const QUrl &url)
+{
+    static_cast<QWebEngineView *>(view)->load(url);
+}
+
+void reload(QWidget *view)
+{
+    static_cast<QWebEngineView *>(view)->reload();
+}
+
+constexpr platform::engine::Api API{makeView, load, reload};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT const platform::engine::Api *staffapp_engine_api(int version)
+{
+    if (version != platform::engine::VERSION)
+        return nullptr;
+    static const bool started = (startEngine(), true);
+    Q_UNUSED(started);
+    return &API;
+}
