@@ -1,10 +1,6 @@
 #include "TaskDueDate.h"
 
-#include "net/service/Service.h"
-#include "settings/App.h"
-#include "setup/Scn.h"
-
-#include <QPointer>
+#include "modules/task_manager/data/TaskChange.h"
 
 namespace TaskDueDate {
 
@@ -19,30 +15,11 @@ QString text(const QDate &date)
 void send(QObject *guard, const QString &taskId, const QString &dueDate, std::function<void()> done,
           std::function<void()> failed)
 {
-    if (!Scn::SERVICE) {
-        if (failed)
-            failed();
-        return;
-    }
-    QPointer<QObject> self(guard);
-    Scn::SERVICE->sendData({{QStringLiteral("do"), QStringLiteral("update-task-duedate")},
-                            {QStringLiteral("id"), taskId},
-                            {QStringLiteral("due-date"), dueDate}},
-                           Domain::app, true,
-                           [self, done, failed](const QString &answer) {
-                               if (!self)
-                                   return;
-                               if (answer == QLatin1String("r=s")) {
-                                   if (done)
-                                       done();
-                               } else if (failed) {
-                                   failed();
-                               }
-                           },
-                           [self, failed] {
-                               if (self && failed)
-                                   failed();
-                           });
+    TaskChange::send(guard,
+                     {{QStringLiteral("do"), QStringLiteral("update-task-duedate")},
+                      {QStringLiteral("id"), taskId},
+                      {QStringLiteral("due-date"), dueDate}},
+                     std::move(done), std::move(failed));
 }
 
 } // namespace TaskDueDate

@@ -3,12 +3,13 @@
 #include "component/Create.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/TaskChange.h"
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/TaskSheet.h"
 #include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
-#include "modules/task_manager/screen/TaskSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
@@ -106,42 +107,32 @@ void TaskCommentList::edit()
 {
     QPointer<TaskCommentList> self(this);
     send(QStringLiteral("FieldsAside"));
-    Dialog_db::inputShow(
-        QStringLiteral("Yorumu Düzenle"), QString(), shownText(), QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
-        [self](bool confirmed, const QString &text) {
-            if (self)
-                self->send(QStringLiteral("FieldsBack"));
-            if (!self || !confirmed || !Scn::SERVICE)
-                return;
-            self->comment_txt = Task_db::cleanName(text);
-            const QString id = self->comment_id;
-            const QString sent = self->comment_txt;
-            const auto failed = [self] {
-                if (self)
-                    self->alert(EDIT_FAILED);
-            };
-            Scn::SERVICE->sendData(
-                {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
-                 {QStringLiteral("comment-id"), id},
-                 {QStringLiteral("comment"), sent}},
-                Domain::app, true,
-                [self, id, sent, failed](const QString &answer) {
-                    if (!self)
-                        return;
-                    if (answer != QLatin1String("r=s")) {
-                        failed();
-                        return;
-                    }
-                    self->m_fields[2] = sent;
-                    if (self->m_text)
-                        self->m_text->setText(sent);
-                    self->send(QStringLiteral("CommentListRefresh~") + id + QLatin1Char('~') + sent);
-                },
-                [self, failed] {
-                    if (self)
-                        failed();
-                });
-        });
+    Dialog_db::inputShow(QStringLiteral("Yorumu Düzenle"), QString(), shownText(), QStringLiteral("Kaydet"),
+                         QStringLiteral("Vazgeç"), [self](bool confirmed, const QString &text) {
+                             if (self)
+                                 self->send(QStringLiteral("FieldsBack"));
+                             if (!self || !confirmed || !Scn::SERVICE)
+                                 return;
+                             self->comment_txt = Task_db::cleanName(text);
+                             const QString id = self->comment_id;
+                             const QString sent = self->comment_txt;
+                             const auto failed = [self] {
+                                 if (self)
+                                     self->alert(EDIT_FAILED);
+                             };
+                             TaskChange::send(
+                                 self,
+                                 {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
+                                  {QStringLiteral("comment-id"), id},
+                                  {QStringLiteral("comment"), sent}},
+                                 [self, id, sent] {
+                                     self->m_fields[2] = sent;
+                                     if (self->m_text)
+                                         self->m_text->setText(sent);
+                                     self->send(QStringLiteral("CommentListRefresh~") + id + QLatin1Char('~') + sent);
+                                 },
+                                 failed);
+                         });
 }
 
 void TaskCommentList::remove()
@@ -154,16 +145,9 @@ void TaskCommentList::remove()
         if (self)
             self->alert(DELETE_FAILED);
     };
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}}, Domain::app,
-        true,
-        [self, id, failed](const QString &answer) {
-            if (!self)
-                return;
-            if (answer != QLatin1String("r=s")) {
-                failed();
-                return;
-            }
+    TaskChange::send(
+        self, {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}},
+        [self, id] {
             if (const TaskDetailRecord *top = Task_db::detailsObject()) {
                 TaskDetailRecord r = *top;
                 TaskDetail::setField(r, TaskDetail::comment,
@@ -172,8 +156,5 @@ void TaskCommentList::remove()
             }
             self->send(QStringLiteral("CommentListUpdate"));
         },
-        [self, failed] {
-            if (self)
-                failed();
-        });
+        failed);
 }

@@ -4,15 +4,16 @@
 #include "component/DrawRoundRect.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/TaskChange.h"
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/TaskDueDate.h"
+#include "modules/task_manager/screen/TaskSheet.h"
 #include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
-#include "modules/task_manager/screen/TaskSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
@@ -436,18 +437,12 @@ void TaskDetailsList::editComment()
                                  if (self)
                                      self->alert(EDIT_FAILED);
                              };
-                             Scn::SERVICE->sendData(
+                             TaskChange::send(
+                                 self,
                                  {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
                                   {QStringLiteral("comment-id"), id},
                                   {QStringLiteral("comment"), text}},
-                                 Domain::app, true,
-                                 [self, id, text, failed](const QString &answer) {
-                                     if (!self)
-                                         return;
-                                     if (answer != QLatin1String("r=s")) {
-                                         failed();
-                                         return;
-                                     }
+                                 [self, id, text] {
                                      if (const QPointer<platform::Label> label = self->m_commentLabels.value(id))
                                          label->setText(text);
                                      const TaskDetailRecord *top = Task_db::detailsObject();
@@ -460,10 +455,7 @@ void TaskDetailsList::editComment()
                                          self->m_record = r;
                                      }
                                  },
-                                 [self, failed] {
-                                     if (self)
-                                         failed();
-                                 });
+                                 failed);
                          });
 }
 
@@ -477,16 +469,9 @@ void TaskDetailsList::deleteComment()
         if (self)
             self->alert(DELETE_FAILED);
     };
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}}, Domain::app,
-        true,
-        [self, id, failed](const QString &answer) {
-            if (!self)
-                return;
-            if (answer != QLatin1String("r=s")) {
-                failed();
-                return;
-            }
+    TaskChange::send(
+        self, {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}},
+        [self, id] {
             const TaskDetailRecord *top = Task_db::detailsObject();
             if (top && top->taskId == self->m_record.taskId) {
                 TaskDetailRecord r = *top;
@@ -496,10 +481,7 @@ void TaskDetailsList::deleteComment()
             }
             self->send(QStringLiteral("TaskDetailsListRefresh"));
         },
-        [self, failed] {
-            if (self)
-                failed();
-        });
+        failed);
 }
 
 void TaskDetailsList::alert(const QString &message)
