@@ -42,32 +42,3 @@ void InnerPlaceholder::backControl()
     if (!m_closeMessage.isEmpty())
         send(m_closeMessage);
 }
-
-PickerPlaceholder::PickerPlaceholder(const QString &name, const QString &title)
-    : InnerPlaceholder(name, title, QStringLiteral("close")), m_defaultTitle(title)
-{
-}
-
-void PickerPlaceholder::initialize(PickFn pick, const QString &title, CancelFn cancel)
-{
-    m_pick = std::move(pick);
-    m_cancel = std::move(cancel);
-    m_shownTitle = title.isEmpty() ? m_defaultTitle : title;
-    PlaceholderScreen::initialize();
-}
-
-void PickerPlaceholder::pick(const QString &id, const QString &name)
-{
-    const PickFn pick = m_pick;
-    disposeTemporarily();
-    if (pick)
-        pick(id, name);
-}
-
-void PickerPlaceholder::cancel()
-{
-    const CancelFn cancel = m_cancel;
-    disposeTemporarily();
-    if (cancel)
-        cancel();
-}

@@ -25,29 +25,3 @@ protected:
 private:
     QString m_closeMessage;
 };
-
-// A picker of the task module: opened with a pick callback and a title, it answers with the
-// {id, name} picked (pick(), as a tap on a row will) or its close icon's cancel.
-class PickerPlaceholder : public InnerPlaceholder {
-    Q_OBJECT
-public:
-    using PickFn = std::function<void(const QString &id, const QString &name)>;
-    using CancelFn = std::function<void()>;
-
-    PickerPlaceholder(const QString &name, const QString &title);
-
-    void initialize(PickFn pick, const QString &title = QString(), CancelFn cancel = {});
-    void pick(const QString &id, const QString &name);
-    void cancel();
-    [[nodiscard]] QString shownTitle() const { return m_shownTitle; }
-
-protected:
-    void backControl() override { cancel(); }
-
-private:
-    using PlaceholderScreen::initialize;
-    QString m_defaultTitle;
-    QString m_shownTitle;
-    PickFn m_pick;
-    CancelFn m_cancel;
-};
