@@ -219,7 +219,7 @@ QHash<QString, SymbolDef> builtIn()
              {"icon_edit_32", "edit"},            {"icon_avatar_32", "account_circle"},
              {"icon_working_area_50", "work"}, {"icon_working_area_32", "work"},
              {"icon_menu_32", "menu"},            {"icon_send_32", "send"},
-             {"icon_next_32", "arrow_forward_ios"}})
+             {"icon_next_32", "arrow_forward_ios"}, {"icon_logout_filled_32", "logout"}})
         t.insert(QString::fromLatin1(name), sized(QString::fromLatin1(g)));
 
     // The dashboard's rings: frame n is the ring filled to n per cent clockwise from the top
