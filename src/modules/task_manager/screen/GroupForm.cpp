@@ -53,7 +53,8 @@ void GroupForm::onAddedToStage()
     // The button band: a line along its top, the icon and the text centred.
     const double y = App::height - bottom;
     Create::movie_clip(this, QStringLiteral("button_bg"), 0xFFFFFF, QRectF(0, y, App::width, bottom), 1);
-    Create::movie_clip(this, QStringLiteral("button_line"), m_look.colour, QRectF(0, y, App::width, 1), 1);
+    // Two device pixels, so the line stays a line at any scale.
+    Create::movie_clip(this, QStringLiteral("button_line"), m_look.colour, QRectF(0, y, App::width, 2), 1);
     platform::Label *label =
         Create::text_field(this, QStringLiteral("button_txt"), m_look.button, Theme::fontSize(2),
                            platform::Label::Align::Left, Theme::regularFontName, m_look.colour,

@@ -50,7 +50,8 @@ void GroupUser::onAddedToStage()
     m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
         onRow(static_cast<platform::DataEvent &>(e).data);
     });
-    m_bar = new NavigationBar(App::top_height, QString(), QStringLiteral("icon_back_32"),
+    // Made with the title its owners give, so that the title sits at its height on the bar.
+    m_bar = new NavigationBar(App::top_height, QStringLiteral("Gruptaki Kişileri Düzenle"), QStringLiteral("icon_back_32"),
                               QStringLiteral("projectUserBack_btn"));
     addChild(m_bar);
 }
