@@ -9,10 +9,10 @@
 #include "component/Screen.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/screen/TaskNew.h"
+#include "theme/navigationBar/NavigationBar.h"
 
 #include <QPointer>
 
-class NavigationBar;
 
 namespace platform {
 class Label;
