@@ -668,6 +668,23 @@ private slots:
         QCOMPARE(Task_db::project_ar.first().id, "3");
     }
 
+    // Sign-out forgets the groups and the open group; the next session starts at the list.
+    void signOut()
+    {
+        openGroups();
+        openGroup(0);
+        app->raise("GorevClose");
+        app->raise("OturumuKapat");
+        QVERIFY(!screen()->groupOpen());
+        QVERIFY(screen()->groups().isEmpty());
+        QVERIFY(screen()->rows().isEmpty());
+        QCOMPARE(screen()->title(), "Gruplar");
+        QVERIFY(Task_db::project_ar.isEmpty());
+        QCOMPARE(Task_db::project_id, "");
+        QCOMPARE(Task_db::project_user_data, "");
+        QVERIFY(shown<GroupList>().isEmpty());
+    }
+
     // The service answers only members of the group, and only for sound values.
     void serviceRefuses_data()
     {

@@ -343,11 +343,12 @@ void Group::onForm(const QString &message)
     if (m_form)
         m_form->disposeTemporarily();
     const QString group = Task_db::project_id;
+    const int session = m_session;
     QPointer<Group> self(this);
     TaskCreate::send(
         this, QStringLiteral("0"), QString(),
-        [self, group] {
-            if (!self)
+        [self, group, session] {
+            if (!self || self->m_session != session)
                 return;
             Alert::show(QStringLiteral("Bilgi"), CREATED, QStringLiteral("Kapat"));
             // Still on the same group: its tasks again, all of them.
@@ -356,9 +357,9 @@ void Group::onForm(const QString &message)
                 self->loadTasks();
             }
         },
-        [self] {
+        [self, session] {
             // The form comes back with what was typed.
-            if (!self || !self->m_form || !self->isVisible())
+            if (!self || self->m_session != session || !self->m_form || !self->isVisible())
                 return;
             self->send(QStringLiteral("HideBottomMenu"));
             self->m_form->reopen();
@@ -377,6 +378,7 @@ void Group::showNotice(const QString &text)
 void Group::forget()
 {
     ++m_load;
+    ++m_session;
     m_open = false;
     filter_status = QStringLiteral("4");
     task_full_data.clear();

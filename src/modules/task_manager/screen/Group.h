@@ -87,4 +87,6 @@ private:
     QPointer<TaskNew> m_form;
     // Bumped at every load and at sign-out: an older answer is dropped.
     int m_load = 0;
+    // Bumped at sign-out: a task created before it shows nothing after it.
+    int m_session = 0;
 };
