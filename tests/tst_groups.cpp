@@ -252,6 +252,14 @@ private slots:
         QVERIFY(Task_db::project_ar.isEmpty());
         QCOMPARE(screen()->noticeShown(), Group::NO_GROUP);
         QVERIFY(!alertDialog()->isOpen());
+
+        // With nothing known a failure claims nothing either.
+        fx->setFault("get-group", "http500");
+        screen()->initialize();
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::title, kNoConnection);
+        QCOMPARE(screen()->noticeShown(), "");
+        QVERIFY(shown<GroupList>().isEmpty());
     }
 
     // Each filter keeps its rows in order, or shows its own notice; the answer is not asked again.

@@ -202,17 +202,14 @@ void Group::loadGroups()
         [self, load] {
             if (!self || self->m_load != load)
                 return;
-            // The groups of the last load stay; nothing claims there are none.
-            Alert::connectionFailed();
-            self->showGroups();
+            self->groupsFailed();
         });
 }
 
 void Group::groupsLoaded(const QString &answer)
 {
     if (answer == QLatin1String("r=x")) {
-        Alert::connectionFailed();
-        showGroups();
+        groupsFailed();
         return;
     }
     Task_db::storeGroups(TaskAnswer::groups(answer, &Task_db::personObjName));
@@ -220,10 +217,24 @@ void Group::groupsLoaded(const QString &answer)
     showGroups();
 }
 
-void Group::showGroups()
+// The groups of the last load stay; nothing claims there are none.
+void Group::groupsFailed()
 {
+    Alert::connectionFailed();
     if (m_groups.isEmpty())
         m_groups = Task_db::project_ar;
+    if (m_groups.isEmpty()) {
+        if (m_groupList)
+            m_groupList->disposeTemporarily();
+        if (m_notice)
+            m_notice->setVisible(false);
+        return;
+    }
+    showGroups();
+}
+
+void Group::showGroups()
+{
     if (m_groups.isEmpty()) {
         if (m_groupList)
             m_groupList->disposeTemporarily();

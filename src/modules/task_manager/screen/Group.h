@@ -64,6 +64,7 @@ private:
     void showGroupLevel();
     void loadGroups();
     void groupsLoaded(const QString &answer);
+    void groupsFailed();
     void showGroups();
     void openGroup(int index);
     void loadTasks();
