@@ -109,13 +109,15 @@ QString updateGroupMember(const ActionRequest &r)
     const QStringList members = memberIds(r.value(QStringLiteral("members")));
     if (!group || members.isEmpty())
         return kFail;
-    for (const QString &id : members) {
-        if (!isStaff(r.db, id))
-            return kFail;
-    }
+    QStringList newcomers;
     for (const QString &id : members) {
         if (r.db->row(QStringLiteral("SELECT 1 FROM task_group_members WHERE group_id = ? AND sicil_no = ?"), {group, id}))
             continue;
+        if (!isStaff(r.db, id))
+            return kFail;
+        newcomers.append(id);
+    }
+    for (const QString &id : newcomers) {
         r.db->exec(QStringLiteral("INSERT INTO task_group_members (group_id, sicil_no, pos) SELECT ?, ?,"
                                   " COALESCE(MAX(pos), -1) + 1 FROM task_group_members WHERE group_id = ?"),
                    {group, id, group});
