@@ -14,6 +14,7 @@
 #include "component/Screen.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/Group.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskNew.h"
@@ -158,6 +159,17 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task calendar"));
+    app.stage().tapNamed(QStringLiteral("home_btn"));
+    StageFrames::settle(200);
+
+    // The groups screen from the dashboard's tile, once its groups have landed.
+    if (!app.stage().tapNamed(QStringLiteral("dashboard_group_btn")) ||
+        !AppHarness::waitFor([&] { return module->group() && !module->group()->groups().isEmpty(); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the groups screen did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("groups screen"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 

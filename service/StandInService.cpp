@@ -5,6 +5,7 @@
 #include "DemoPictures.h"
 #include "ElectionActions.h"
 #include "ExpenseActions.h"
+#include "GroupActions.h"
 #include "ElectionListActions.h"
 #include "LeaveActions.h"
 #include "MemberContactActions.h"
@@ -140,6 +141,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
         {"task details", TaskDetailActions::install},
+        {"task groups", GroupActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

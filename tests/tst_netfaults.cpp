@@ -14,9 +14,15 @@
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/list/GroupList.h"
+#include "modules/task_manager/list/NewUserList.h"
 #include "modules/task_manager/list/TaskDetailsList.h"
 #include "modules/task_manager/screen/AddUser.h"
 #include "modules/task_manager/screen/Dashboard.h"
+#include "modules/task_manager/screen/Group.h"
+#include "modules/task_manager/screen/GroupNew.h"
+#include "modules/task_manager/screen/GroupNewEdit.h"
+#include "modules/task_manager/screen/GroupUser.h"
 #include "modules/task_manager/screen/MessageInputClip.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskCalendar.h"
@@ -1471,6 +1477,212 @@ private slots:
         QVERIFY(settled());
         QVERIFY(details->isVisible());
         QVERIFY(details->card() && details->card()->isVisible());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The groups screen and its forms. A failed load of the groups keeps them and shows the
+    // connection alert; a failed task load says so and goes back to the groups; every change
+    // stands only on "r=s", else its alert shows and the form keeps what it had.
+    void groups_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"get-group", "group-task-list", "new-group", "update-group-name",
+                                   "update-group-member", "delete-group-member"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void groups()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        QVERIFY(app->stage().tapNamed("dashboard_group_btn"));
+        QVERIFY(fx->waitForRequests("get-group", 2));
+        QVERIFY(settled());
+        Group *screen = module->group();
+        QCOMPARE(screen->groups().size(), 2);
+        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        const auto sent = [&](int count) {
+            QVERIFY(fx->waitForRequests(action, count));
+            QVERIFY2(settled(), qPrintable(busyLeft()));
+        };
+
+        if (action == "get-group") {
+            fx->setFault(action, fault);
+            screen->initialize();
+            sent(3);
+            QCOMPARE(alertDialog()->isOpen(), failed);
+            if (failed) {
+                QCOMPARE(Alert::title, kNoConnection);
+                QCOMPARE(screen->groups().size(), 2);
+                QCOMPARE(Task_db::project_ar.size(), 2);
+                QCOMPARE(screen->noticeShown(), "");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                QVERIFY(screen->groups().size() <= 2);
+                QCOMPARE(screen->groups().isEmpty(), !screen->noticeShown().isEmpty());
+            }
+            fx->clearFaults();
+            screen->initialize();
+            sent(4);
+            QCOMPARE(screen->groups().size(), 2);
+        } else if (action == "group-task-list") {
+            fx->setFault(action, fault);
+            Task_db::project_id = "3";
+            Task_db::project_name = "Üye İlişkileri Ekibi";
+            Task_db::project_user_data = Task_db::project_ar.first().members;
+            screen->groupList()->initialize(); // rebuilt rows, then the first tapped
+            const QList<QGraphicsItem *> items = app->stage().scene()->items();
+            bool tapped = false;
+            for (QGraphicsItem *item : items) {
+                auto *row = dynamic_cast<GroupList *>(item);
+                if (!row || !row->isVisible() || row->index() != 0 || tapped)
+                    continue;
+                app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(GroupList::HEIGHT) / 2)).y()));
+                tapped = true;
+            }
+            QVERIFY(tapped);
+            sent(1);
+            QCOMPARE(alertDialog()->isOpen(), failed);
+            if (failed) {
+                QCOMPARE(Alert::msg, Group::TASKS_FAILED);
+                QVERIFY(!screen->groupOpen());
+                QCOMPARE(screen->groups().size(), 2);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                QVERIFY(screen->groupOpen());
+                QVERIFY(screen->rows().size() <= 1);
+                QCOMPARE(screen->rows().isEmpty(), !screen->noticeShown().isEmpty());
+                QVERIFY(app->stage().tapNamed("groupTaskBack_btn"));
+            }
+            fx->clearFaults();
+            Task_db::project_id = "3";
+            screen->groupList()->initialize();
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<GroupList *>(item);
+                if (row && row->isVisible() && row->index() == 0) {
+                    app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(GroupList::HEIGHT) / 2)).y()));
+                    break;
+                }
+            }
+            sent(2);
+            QCOMPARE(screen->rows().size(), 1);
+        } else if (action == "new-group") {
+            QVERIFY(app->stage().tapNamed("groupAddButton_btn"));
+            GroupNew *form = module->groupNew();
+            Task_db::project_new_name = "Yayın Kurulu";
+            Task_db::project_user_data = "10101~Ayşe Yılmaz|10106~Burak Aydın";
+            fx->setFault(action, fault);
+            QVERIFY(app->stage().tapNamed("btnNew_btn"));
+            sent(1);
+            QVERIFY(alertDialog()->isOpen());
+            const bool created = Alert::title == "Tebrikler";
+            if (failed || fault == "empty" || fault == "truncate")
+                QVERIFY(!created);
+            QCOMPARE(form->isVisible(), !created);
+            if (!created) {
+                QCOMPARE(Alert::msg, "Yeni grup oluşturulurken hata oluştu. Daha sonra tekrar dene");
+                QCOMPARE(Task_db::project_new_name, "Yayın Kurulu");
+                QCOMPARE(Task_db::project_user_data, "10101~Ayşe Yılmaz|10106~Burak Aydın");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+                fx->clearFaults();
+                QVERIFY(app->stage().tapNamed("btnNew_btn"));
+                sent(2);
+                QCOMPARE(Alert::title, "Tebrikler");
+            }
+            // A lost answer may have come after the group was made: the new one is last all the same.
+            QVERIFY(AppHarness::waitFor([&] { return screen->groups().size() >= 3; }));
+            QCOMPARE(screen->groups().last().name, "Yayın Kurulu");
+            QVERIFY(!form->isVisible());
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        } else {
+            // The editor over group 3, whose members are the demo, 10106 and 10107.
+            QVERIFY(!Task_db::project_ar.isEmpty());
+            const TaskGroupRecord g = Task_db::project_ar.first();
+            Task_db::project_edit_id = g.id;
+            Task_db::project_new_name = g.name;
+            Task_db::project_user_data = g.members;
+            module->groupNewEdit()->initialize();
+            GroupNewEdit *editor = module->groupNewEdit();
+            GroupUser *users = editor->members();
+            const QString members = g.members;
+            QString failText;
+            std::function<void()> attempt;
+            std::function<bool()> done;
+            if (action == "update-group-name") {
+                failText = "Grup adı değiştirilemedi. Daha sonra tekrar dene";
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("editName_btn"));
+                    qobject_cast<DialogInputText *>(app->screen("DialogInputText"))->field()->setText("Üye Ekibi");
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [] { return Task_db::project_new_name == "Üye Ekibi"; };
+            } else if (action == "update-group-member") {
+                failText = "Kişi eklerken hata oluştu. Daha sonra tekrar dene.";
+                QVERIFY(app->stage().tapNamed("editAssigned_btn"));
+                attempt = [&] {
+                    QVERIFY(users->isVisible());
+                    // The add row opens the picker; the pick is the service's business then.
+                    for (QGraphicsItem *item : app->stage().scene()->items()) {
+                        auto *row = dynamic_cast<NewUserList *>(item);
+                        if (row && row->isVisible() && row->isAddRow()) {
+                            app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(45))).y()));
+                            break;
+                        }
+                    }
+                    QVERIFY(Scn::ADD_USER->isVisible());
+                    Scn::ADD_USER->pick("10108", "Emre Arslan");
+                };
+                done = [] { return Task_db::project_user_data.endsWith("|10108~Emre Arslan"); };
+            } else {
+                // Leaving the group.
+                failText = "Gruptan ayrılırken hata oluştu. Daha sonra tekrar dene";
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("btnNew_btn"));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [&] { return !editor->isVisible(); };
+            }
+            fx->setFault(action, fault);
+            attempt();
+            sent(1);
+            const bool changed = done();
+            if (failed || fault == "empty" || fault == "truncate")
+                QVERIFY(!changed);
+            QCOMPARE(alertDialog()->isOpen() && Alert::msg == failText, !changed);
+            if (!changed) {
+                QVERIFY(editor->isVisible());
+                QCOMPARE(Task_db::project_user_data, members);
+                QCOMPARE(Task_db::project_new_name, g.name);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+                fx->clearFaults();
+                // A lost answer may have come after the member had gone: the demo is back in.
+                fx->service().database().exec("DELETE FROM task_group_members WHERE group_id = 3 AND sicil_no = ?",
+                                              {QStringLiteral("10101")});
+                fx->service().database().exec("INSERT INTO task_group_members (group_id, sicil_no, pos) VALUES (3, ?, 0)",
+                                              {QStringLiteral("10101")});
+                attempt();
+                sent(2);
+                QVERIFY(done());
+            }
+            if (alertDialog()->isOpen())
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        QVERIFY(settled());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }
 

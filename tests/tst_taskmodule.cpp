@@ -165,6 +165,9 @@ private slots:
 
         // A second opening sends nothing and shows the module as it was left.
         QVERIFY(app->stage().tapNamed("dashboard_group_btn"));
+        // The groups screen loads its groups once, on its own.
+        QVERIFY(fx->waitForRequests("get-group", 2));
+        QVERIFY(idle());
         app->raise("GorevClose");
         fx->clearRequests();
         app->raise("MenuGorevStart");

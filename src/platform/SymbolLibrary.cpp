@@ -232,7 +232,7 @@ QHash<QString, SymbolDef> builtIn()
              {"icon_edit_32", "edit"},            {"icon_avatar_32", "account_circle"},
              {"icon_working_area_50", "work"}, {"icon_working_area_32", "work"},
              {"icon_menu_32", "menu"},            {"icon_send_32", "send"},
-             {"icon_next_32", "arrow_forward_ios"},
+             {"icon_next_32", "arrow_forward_ios"}, {"icon_logout_filled_32", "logout"},
              {"icon_plus_circle_stroke_50", "add_circle_outline"}, {"icon_desc_sort_50", "arrow_downward"},
              {"icon_asc_sort_50", "arrow_upward"}, {"icon_change_user_50", "switch_account"},
              {"icon_calendar_50", "calendar_today"}, {"icon_subtask_32", "subdirectory_arrow_right"},

@@ -13,10 +13,10 @@
 namespace TaskCreate {
 
 void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
-          std::function<void()> reshow)
+          std::function<void()> reshow, const QString &failText)
 {
-    const auto fail = [reshow] {
-        Alert::show(QStringLiteral("Uyarı"), FAILED, QStringLiteral("Kapat"));
+    const auto fail = [reshow, failText] {
+        Alert::show(QStringLiteral("Uyarı"), failText, QStringLiteral("Kapat"));
         if (reshow)
             reshow();
     };

@@ -230,6 +230,7 @@ void Task_db::reset()
     group_id.clear();
     project_id.clear();
     project_name.clear();
+    project_admin.clear();
     project_edit_id.clear();
     project_new_name.clear();
     project_user_data.clear();

@@ -116,6 +116,7 @@ public:
     static inline QStringList group_id = {};
     static inline QString project_id;
     static inline QString project_name;
+    static inline QString project_admin; // the open group's first member
     static inline QString project_edit_id;
     static inline QString project_new_name;
     static inline QString project_user_data; // a name list

@@ -1,11 +1,25 @@
 #pragma once
-// The task module's group editing screen: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The group editor over the group of project_edit_id: renames it at once, opens its member
+// list (whose changes go out at once too) and lets the staff member leave it. Closing it, or a
+// leave that went through, tells the shell "LeaveGroupSuccess", so the groups load again.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "modules/task_manager/screen/GroupForm.h"
 
-class GroupNewEdit : public InnerPlaceholder {
+class GroupNewEdit : public GroupForm {
     Q_OBJECT
 public:
-    GroupNewEdit() : InnerPlaceholder(QStringLiteral("GroupNewEdit"), QStringLiteral("Grubu Düzenle"), QStringLiteral("LeaveGroupSuccess")) {}
+    GroupNewEdit();
+
+    // Drawn from the store's group fields; then shown.
+    void initialize() override;
+    // The close icon: "LeaveGroupSuccess", then hidden.
+    void backClick() override;
+
+protected:
+    void editName() override;
+    void buttonTapped() override;
+
+private:
+    void rename(const QString &name);
+    void leave();
 };
