@@ -15,6 +15,7 @@
 #include "ServicePages.h"
 #include "TaskActions.h"
 #include "TaskDetailActions.h"
+#include "TaskEditActions.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
@@ -140,6 +141,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"attendance and inventory", AttendanceInventoryActions::install},
         {"task", TaskActions::install},
         {"task details", TaskDetailActions::install},
+        {"task edit", TaskEditActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

@@ -149,6 +149,7 @@ AssignedUser *TaskDetails::assignedEditor() const { return m_assigned; }
 InfoUser *TaskDetails::infoEditor() const { return m_info; }
 ProjectTaskEdit *TaskDetails::projectEditor() const { return m_project; }
 GroupEdit *TaskDetails::groupEditor() const { return m_group; }
+SubTaskEdit *TaskDetails::subTaskEditor() const { return m_subTaskEdit; }
 
 TaskDetailsList *TaskDetails::card() const
 {
@@ -273,6 +274,7 @@ void TaskDetails::onChild(const QString &message)
         refresh_list = true;
     } else if (message == QLatin1String("TaskDeleteSuccess")) {
         refresh_list = true;
+        hideScreen(m_edit);
         backClick();
     } else if (message == QLatin1String("AssignedUserListShow")) {
         openEditor(m_assigned);
@@ -650,7 +652,7 @@ void TaskDetails::editorClosed(Screen *editor)
 {
     hideScreen(editor);
     if (m_edit && m_edit->isVisible()) {
-        m_edit->call(QStringLiteral("redraw"));
+        m_edit->initialize();
         return;
     }
     taskShowDetails();
