@@ -64,7 +64,7 @@ void SubTaskEdit::onAddedToStage()
     m_bar = new NavigationBar(App::top_height, QStringLiteral("Alt Görevler"), QStringLiteral("icon_back_32"), kBack);
     addChild(m_bar);
     if (platform::Symbol *plus = Create::icon(this, QStringLiteral("icon_plus_64"), QStringLiteral("plus_icon"), 1,
-                                              QRectF(), false, true, true, 0x3CB371, IconSize::SMALL))
+                                              QRectF(), false, true, true, 0x3CB371, IconSize::MEDIUM))
         plus->setXY(App::width - px(94), App::height - px(94));
     const double side = px(124);
     Create::movie_clip(this, kAdd, 0x000000, QRectF(App::width - side, App::height - side, side, side), 0, true);

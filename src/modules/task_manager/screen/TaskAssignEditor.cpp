@@ -54,7 +54,7 @@ void TaskAssignEditor::onAddedToStage()
     addChild(m_bar);
 
     platform::Symbol *plus = Create::icon(this, QStringLiteral("icon_plus_64"), QStringLiteral("plus_icon"), 1, QRectF(),
-                                          false, true, true, 0x3CB371, IconSize::SMALL);
+                                          false, true, true, 0x3CB371, IconSize::MEDIUM);
     const double inset = px(94);
     if (plus)
         plus->setXY(App::width - inset, App::height - inset);

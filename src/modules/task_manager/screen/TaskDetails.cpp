@@ -315,8 +315,7 @@ void TaskDetails::onChild(const QString &message)
         hideScreen(m_taskNew);
         subTaskCreate();
     } else if (message == QLatin1String("subTaskEditListShow")) {
-        if (m_subTaskEdit)
-            m_subTaskEdit->initialize();
+        openEditor(m_subTaskEdit);
     }
 }
 
