@@ -144,9 +144,10 @@ QString deleteAssignTaskTo(const ActionRequest &r)
     const auto row = r.db->row(QStringLiteral("SELECT assigner FROM task_assignments WHERE task_id = ? AND assign_type = ?"
                                               " AND assignee = ?"),
                                {id, type, who});
-    if (!row)
-        return kFail;
     const bool editor = createdChain(r, id);
+    // Already gone: the editor's retry after a lost answer is done.
+    if (!row)
+        return editor ? kDone : kFail;
     const bool own = row->at(0).toString() == r.udid && (type != QLatin1String("0") || !copiedOn(r, id));
     if (!editor && !own)
         return kFail;
@@ -177,8 +178,11 @@ QString deleteTaskProjectTo(const ActionRequest &r)
     if (!id || project <= 0 || !sameZone(r, id) || !onTask(r, id))
         return kFail;
     const auto row = r.db->row(QStringLiteral("SELECT project_id FROM task_tasks WHERE id = ?"), {id});
-    if (!row || row->at(0).toInt() != project)
+    if (!row)
         return kFail;
+    // Not linked (any more): nothing to undo.
+    if (row->at(0).toInt() != project)
+        return kDone;
     return r.db->exec(QStringLiteral("UPDATE task_tasks SET project_id = 0 WHERE id = ?"), {id}) ? kDone : kFail;
 }
 
