@@ -644,6 +644,10 @@ void TaskDetails::openEditor(Screen *editor)
     if (!shown() || !editor)
         return;
     hideCard();
+    // The form stays under the editor, its body out of the frames the editor covers; it is
+    // built anew when the editor closes.
+    if (m_edit && m_edit->isVisible() && m_edit->body())
+        m_edit->body()->disposeTemporarily();
     editor->initialize();
 }
 
