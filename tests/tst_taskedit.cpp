@@ -26,6 +26,7 @@
 #include "modules/task_manager/screen/TaskEdit.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
+#include "net/service/Service.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
@@ -814,6 +815,65 @@ private slots:
         QVERIFY(fx->waitForRequests("details-task", 2));
         QVERIFY(idle());
         QVERIFY(topField(TaskDetail::subTask).startsWith(id + "~Tahmini bütçe~0000-00-00~0"));
+    }
+
+    // The stand-in changes only what the caller may change, whatever the app sends.
+    void serviceRights_data()
+    {
+        QTest::addColumn<QString>("who"); // "burak" (on task 1 in person) or "emre" (only copied)
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rename by an assignee") << "burak" << QStringList{"update-task-name", "id", "1", "task-name", "X"} << "r=x";
+        QTest::newRow("description by an assignee") << "burak" << QStringList{"update-task-dsc", "id", "1", "dsc", "X"} << "r=x";
+        QTest::newRow("delete by an assignee") << "burak" << QStringList{"delete-task", "task-id", "3"} << "r=x";
+        QTest::newRow("link by an assignee") << "burak" << QStringList{"add-task-project-to", "task-id", "3", "project-id", "4"}
+                                             << "r=x";
+        QTest::newRow("assignee adds a copied person")
+            << "burak"
+            << QStringList{"assign-task-to", "task-id", "1", "assigner", "10106", "assignee", "10107", "assigneeName", "S",
+                           "type", "2", "zone", "34"}
+            << "r=s";
+        QTest::newRow("assigner not the caller")
+            << "burak"
+            << QStringList{"assign-task-to", "task-id", "1", "assigner", "10101", "assignee", "10107", "assigneeName", "S",
+                           "type", "2", "zone", "34"}
+            << "r=x";
+        QTest::newRow("copied-only adds a person")
+            << "emre"
+            << QStringList{"assign-task-to", "task-id", "1", "assigner", "10108", "assignee", "10107", "assigneeName", "S",
+                           "type", "0", "zone", "34"}
+            << "r=x";
+        QTest::newRow("removal of another's assignment")
+            << "burak" << QStringList{"delete-assign-task-to", "task-id", "1", "assignee", "10108", "type", "2", "zone", "34"}
+            << "r=x";
+        QTest::newRow("sub-task by a copied-only colleague")
+            << "emre"
+            << QStringList{"new-task", "task-name", "A", "created-id", "10108", "parent-task-id", "1", "zone", "34"} << "r=x";
+        QTest::newRow("sub-task by an assignee")
+            << "burak"
+            << QStringList{"new-task", "task-name", "A", "created-id", "10106", "parent-task-id", "1", "zone", "34"} << "number";
+    }
+    void serviceRights()
+    {
+        QFETCH(QString, who);
+        QFETCH(QStringList, pairs);
+        QFETCH(QString, expected);
+        const bool burak = who == "burak";
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn({who, burak ? "Burak123" : "Emre1234", burak ? "106" : "108",
+                                 burak ? "Burak Aydın" : "Emre Arslan", burak ? "10106" : "10108", "7", "34"});
+        app->boot();
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QList<std::pair<QString, QString>> values{{"do", pairs.first()}};
+        for (int i = 1; i + 1 < pairs.size(); i += 2)
+            values.append({pairs[i], pairs[i + 1]});
+        QString got = "<none>";
+        Scn::SERVICE->sendData(values, Domain::app, true, [&](const QString &a) { got = a; }, [&] { got = "<failed>"; });
+        QVERIFY(AppHarness::waitFor([&] { return got != "<none>"; }));
+        if (expected == "number")
+            QVERIFY2(got.toInt() > 0, qPrintable(got));
+        else
+            QCOMPARE(got, expected);
     }
 
     void copiedBar()
