@@ -1,5 +1,6 @@
 // Full frames of the home, account, leave, expense, attendance and inventory screens, the task
-// dashboard, the own task list with its new-task form, a task's details and the task calendar,
+// dashboard, the own task list with its new-task form, a task's details with its edit form and
+// people editor, and the task calendar,
 // the visit calendar in both modes, the reports and a period's list, the agenda with its day
 // pane, and the ballot-box lookup at 1080 x 1920 offscreen, with the whole app booted against
 // the stand-in service (in-process, on loopback) and a stored sign-in. A screen whose module is not built yet is reported as pending.
@@ -17,6 +18,7 @@
 #include "modules/task_manager/screen/Group.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskDetails.h"
+#include "modules/task_manager/screen/TaskEdit.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "platform/BusyDialog.h"
@@ -149,6 +151,18 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task details"));
+    // The edit form over it, and its people editor.
+    if (!app.stage().tapNamed(QStringLiteral("taskEdit_btn")) || !module->taskDetails()->editForm()->isVisible()) {
+        std::fprintf(stderr, "bench_frames: the edit-task form did not come\n");
+        return 1;
+    }
+    StageFrames::settle(200);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("edit-task form"));
+    app.stage().tapNamed(QStringLiteral("editAssigned_btn"));
+    StageFrames::settle(200);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task people editor"));
+    app.stage().tapNamed(QStringLiteral("taskAssignedBack_btn"));
+    app.stage().tapNamed(QStringLiteral("taskEditBack_btn"));
     app.stage().tapNamed(QStringLiteral("taskDetailsClose_btn"));
 
     // The task calendar's month, once its tasks have landed.

@@ -16,6 +16,7 @@
 #include "ServicePages.h"
 #include "TaskActions.h"
 #include "TaskDetailActions.h"
+#include "TaskEditActions.h"
 #include "VisitActions.h"
 #include "crypto/SecretKeys.h"
 
@@ -142,6 +143,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"task", TaskActions::install},
         {"task details", TaskDetailActions::install},
         {"task groups", GroupActions::install},
+        {"task edit", TaskEditActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

@@ -23,11 +23,16 @@
 #include "modules/task_manager/screen/GroupNew.h"
 #include "modules/task_manager/screen/GroupNewEdit.h"
 #include "modules/task_manager/screen/GroupUser.h"
+#include "modules/task_manager/screen/InfoUser.h"
 #include "modules/task_manager/screen/MessageInputClip.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/ProjectAdd.h"
+#include "modules/task_manager/screen/ProjectTaskEdit.h"
+#include "modules/task_manager/screen/SubTaskEdit.h"
 #include "modules/task_manager/screen/TaskCalendar.h"
 #include "modules/task_manager/screen/TaskComment.h"
 #include "modules/task_manager/screen/TaskDetails.h"
+#include "modules/task_manager/screen/TaskEdit.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "net/service/Preloader.h"
@@ -1682,6 +1687,162 @@ private slots:
             if (alertDialog()->isOpen())
                 QVERIFY(app->stage().tapNamed("yes_btn"));
         }
+        QVERIFY(settled());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The changes of an open task: the edit form, the list editors and the quick sub-task
+    // editor. A failure shows the change's own alert, keeps what was typed and the record as it
+    // was; the next try goes through.
+    void taskEdit_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"update-task-name", "update-task-dsc", "delete-task", "assign-task-to",
+                                   "delete-assign-task-to", "add-task-project-to", "delete-task-project-to",
+                                   "new-task"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void taskEdit()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        TaskDetails *details = module->taskDetails();
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        // Task 1 has people, copied people and a project; 3 has no project, 4 no sub-task.
+        const QString task = action == "delete-task" || action == "new-task" ? "4"
+                             : action == "add-task-project-to"                ? "3"
+                                                                              : "1";
+        Task_db::task_id = task;
+        module->myTask()->send("showDetails");
+        QVERIFY(settled());
+        QVERIFY(details->card());
+        const auto toCard = [&](const QString &message) {
+            platform::DataEvent event(ListRow::DATA, message);
+            details->cardList()->dispatchEvent(event);
+        };
+        // The screen the change is made on, opened.
+        Screen *on = nullptr;
+        if (action == "update-task-name" || action == "update-task-dsc" || action == "delete-task") {
+            QVERIFY(app->stage().tapNamed("taskEdit_btn"));
+            on = details->editForm();
+        } else if (action == "assign-task-to" || action == "delete-assign-task-to") {
+            toCard("InfoUserListShow");
+            on = details->infoEditor();
+        } else if (action == "new-task") {
+            toCard("subTaskEditListShow");
+            on = details->subTaskEditor();
+        } else {
+            toCard("projectEditShow");
+            on = details->projectEditor();
+        }
+        QVERIFY(on->isVisible());
+        const auto tapRowMark = [&] {
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<ListRow *>(item);
+                if (row && row->isVisible() && row->index() == 0 && on->isAncestorOf(row)) {
+                    const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
+                    app->stage().tap(QPointF(App::width - px(30), r.top() + px(40)));
+                    return;
+                }
+            }
+            QFAIL("no row");
+        };
+        const QString typed = "Yeni metin";
+        const auto trigger = [&](bool retry) {
+            if (action == "update-task-name" || action == "update-task-dsc") {
+                if (!retry)
+                    QVERIFY(app->stage().tapNamed(action == "update-task-name" ? "editName_btn" : "editDsc_btn"));
+                QVERIFY(input->isVisible());
+                if (!retry)
+                    input->field()->setText(typed);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else if (action == "delete-task" || action == "delete-assign-task-to" ||
+                       action == "delete-task-project-to") {
+                if (action == "delete-task")
+                    QVERIFY(app->stage().tapNamed("taskEditDelete_btn"));
+                else
+                    tapRowMark();
+                QVERIFY(alertDialog()->isOpen());
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else if (action == "assign-task-to") {
+                QVERIFY(app->stage().tapNamed("taskInfoAdd_btn"));
+                Scn::ADD_USER->pick("10107", "Selin Koç");
+            } else if (action == "add-task-project-to") {
+                if (!Scn::ADD_PROJECT->isVisible())
+                    QVERIFY(app->stage().tapNamed("taskProjectAdd_btn"));
+                Scn::ADD_PROJECT->pick("4", "Arşiv düzenleme");
+            } else {
+                QVERIFY(input->isVisible());
+                if (!retry)
+                    input->field()->setText(typed);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            }
+        };
+        const QHash<QString, QString> failText{
+            {"update-task-name", TaskEdit::NAME_FAILED},
+            {"update-task-dsc", TaskEdit::DSC_FAILED},
+            {"delete-task", TaskEdit::DELETE_FAILED},
+            {"assign-task-to", "Kişi eklenirken bir hata oluştu. Lütfen tekrar deneyin."},
+            {"delete-assign-task-to", "Kişi silinirken bir hata oluştu. Lütfen tekrar deneyin."},
+            {"add-task-project-to", "Proje göreve bağlanırken hata oluştu. Daha sonra tekrar deneyin"},
+            {"delete-task-project-to", "Proje kaldırılırken bir hata oluştu. Daha sonra tekrar deneyin"},
+            {"new-task", SubTaskEdit::CREATE_FAILED},
+        };
+        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" || fault == "empty";
+        const bool mayFail = mustFail || fault == "truncate" || fault == "plain";
+        const TaskDetailRecord before = *Task_db::detailsObject();
+        const auto sameRecord = [&] {
+            const TaskDetailRecord *now = Task_db::detailsObject();
+            return now && now->taskAssigned == before.taskAssigned && now->taskInfo == before.taskInfo &&
+                   now->fields == before.fields;
+        };
+
+        fx->setFault(action, fault);
+        trigger(false);
+        QVERIFY(fx->waitForRequests(action, 1));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
+        if (mustFail)
+            QVERIFY2(failedShown, qPrintable(Alert::msg));
+        if (!mayFail)
+            QVERIFY(!failedShown);
+        if (failedShown) {
+            QVERIFY(sameRecord());
+            QVERIFY(on->isVisible());
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(!alertDialog()->isOpen());
+            // What was typed is in the dialog again.
+            if (action == "update-task-name" || action == "update-task-dsc" || action == "new-task")
+                QCOMPARE(input->field()->text(), typed);
+            fx->clearFaults();
+            trigger(true);
+            QVERIFY(fx->waitForRequests(action, 2));
+            QVERIFY(settled());
+            // A task the service removed before its answer was lost is gone on the retry.
+            if (action == "delete-task")
+                QVERIFY2(Alert::msg == "Görev başarıyla silindi." || Alert::msg == TaskEdit::DELETE_REFUSED,
+                         qPrintable(Alert::msg));
+            else
+                QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::msg));
+        }
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(settled());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }

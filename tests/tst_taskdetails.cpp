@@ -871,7 +871,7 @@ private slots:
         tapCard("taskAssigned_btn");
         QVERIFY(details()->assignedEditor()->isVisible());
         QVERIFY(!card());
-        QVERIFY(app->stage().tapNamed("inner_close_btn"));
+        QVERIFY(app->stage().tapNamed("taskAssignedBack_btn"));
         QVERIFY(card() && card()->isVisible());
         QVERIFY(details()->commentBar()->isVisible());
     }

@@ -27,10 +27,10 @@ public:
 
 protected:
     void onAddedToStage() override;
-
-private:
     // Chips of a name list and the add chip, flowing from the left column; returns the bottom.
     double chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText);
+    void clearChips() { m_chips.clear(); }
 
+private:
     QHash<QString, QList<Chip>> m_chips;
 };

@@ -1,11 +1,10 @@
 #pragma once
-// The task module's editor of the open task's people: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The people of the open task ("Görevdeki Kişiler", assignment type "0").
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "modules/task_manager/screen/TaskAssignEditor.h"
 
-class AssignedUser : public InnerPlaceholder {
+class AssignedUser : public TaskAssignEditor {
     Q_OBJECT
 public:
-    AssignedUser() : InnerPlaceholder(QStringLiteral("AssignedUser"), QStringLiteral("Atanan Kişiler"), QStringLiteral("AssignedUserListHide")) {}
+    AssignedUser();
 };

@@ -1,11 +1,11 @@
 #pragma once
-// The task module's editor of the open task's groups: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The groups of the open task ("Göreve Bağlı Gruplar", assignment type "1"), picked from the
+// staff member's groups. The card opens it only when there is a group at all.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "modules/task_manager/screen/TaskAssignEditor.h"
 
-class GroupEdit : public InnerPlaceholder {
+class GroupEdit : public TaskAssignEditor {
     Q_OBJECT
 public:
-    GroupEdit() : InnerPlaceholder(QStringLiteral("GroupEdit"), QStringLiteral("Gruplar"), QStringLiteral("groupEditHide")) {}
+    GroupEdit();
 };

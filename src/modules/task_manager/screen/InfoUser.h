@@ -1,11 +1,11 @@
 #pragma once
-// The task module's editor of the open task's copied people: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The copied people of the open task ("Bilgi (CC)", assignment type "2"): a copied-only
+// colleague adds nobody but may remove whom he copied.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "modules/task_manager/screen/TaskAssignEditor.h"
 
-class InfoUser : public InnerPlaceholder {
+class InfoUser : public TaskAssignEditor {
     Q_OBJECT
 public:
-    InfoUser() : InnerPlaceholder(QStringLiteral("InfoUser"), QStringLiteral("Bilgi (CC)"), QStringLiteral("InfoUserListHide")) {}
+    InfoUser();
 };

@@ -1,11 +1,11 @@
 #pragma once
-// The task module's editor of the open task's projects: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The projects the open task is linked to: only a task editor links one; anyone may unlink.
+// The card opens it only when the module knows a project at all.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "modules/task_manager/screen/TaskAssignEditor.h"
 
-class ProjectTaskEdit : public InnerPlaceholder {
+class ProjectTaskEdit : public TaskAssignEditor {
     Q_OBJECT
 public:
-    ProjectTaskEdit() : InnerPlaceholder(QStringLiteral("ProjectTaskEdit"), QStringLiteral("Projeler"), QStringLiteral("projectEditHide")) {}
+    ProjectTaskEdit();
 };

@@ -149,6 +149,7 @@ AssignedUser *TaskDetails::assignedEditor() const { return m_assigned; }
 InfoUser *TaskDetails::infoEditor() const { return m_info; }
 ProjectTaskEdit *TaskDetails::projectEditor() const { return m_project; }
 GroupEdit *TaskDetails::groupEditor() const { return m_group; }
+SubTaskEdit *TaskDetails::subTaskEditor() const { return m_subTaskEdit; }
 
 TaskDetailsList *TaskDetails::card() const
 {
@@ -273,6 +274,7 @@ void TaskDetails::onChild(const QString &message)
         refresh_list = true;
     } else if (message == QLatin1String("TaskDeleteSuccess")) {
         refresh_list = true;
+        hideScreen(m_edit);
         backClick();
     } else if (message == QLatin1String("AssignedUserListShow")) {
         openEditor(m_assigned);
@@ -313,8 +315,7 @@ void TaskDetails::onChild(const QString &message)
         hideScreen(m_taskNew);
         subTaskCreate();
     } else if (message == QLatin1String("subTaskEditListShow")) {
-        if (m_subTaskEdit)
-            m_subTaskEdit->initialize();
+        openEditor(m_subTaskEdit);
     }
 }
 
@@ -643,6 +644,10 @@ void TaskDetails::openEditor(Screen *editor)
     if (!shown() || !editor)
         return;
     hideCard();
+    // The form stays under the editor, its body out of the frames the editor covers; it is
+    // built anew when the editor closes.
+    if (m_edit && m_edit->isVisible() && m_edit->body())
+        m_edit->body()->disposeTemporarily();
     editor->initialize();
 }
 
@@ -650,7 +655,7 @@ void TaskDetails::editorClosed(Screen *editor)
 {
     hideScreen(editor);
     if (m_edit && m_edit->isVisible()) {
-        m_edit->call(QStringLiteral("redraw"));
+        m_edit->initialize();
         return;
     }
     taskShowDetails();

@@ -65,6 +65,7 @@ public:
     [[nodiscard]] InfoUser *infoEditor() const;
     [[nodiscard]] ProjectTaskEdit *projectEditor() const;
     [[nodiscard]] GroupEdit *groupEditor() const;
+    [[nodiscard]] SubTaskEdit *subTaskEditor() const;
     [[nodiscard]] bool changed() const { return refresh_list; }
     [[nodiscard]] bool redirectShown() const;
     // The status picture shown (1 open, 2 done, 3 in progress), 0 for none.

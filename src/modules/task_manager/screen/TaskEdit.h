@@ -1,11 +1,68 @@
 #pragma once
-// The task module's edit form of the open task: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The edit form of the open task (the top of the details stack), over the details card: name,
+// description and due date change here, each with one request, and the record takes the new
+// value only on "r=s"; the four lists open their editors through the owner. The task is deleted
+// from the top bar; the service refuses a task that still has sub-tasks. It talks to its
+// owner, the details card, with data messages.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "component/ListLoader.h"
+#include "component/Screen.h"
 
-class TaskEdit : public InnerPlaceholder {
+#include <QMetaObject>
+#include <QPointer>
+
+class ListLoader;
+class NavigationBar;
+namespace platform {
+class DateTimePicker;
+class TouchEvent;
+}
+
+class TaskEdit : public Screen {
     Q_OBJECT
 public:
-    TaskEdit() : InnerPlaceholder(QStringLiteral("TaskEdit"), QStringLiteral("Görevi Düzenle"), QStringLiteral("taskEditHide")) {}
+    static inline const QString NAME_FAILED = QStringLiteral("Görev adı değiştirilemedi. Daha sonra tekrar deneyin.");
+    static inline const QString DSC_FAILED = QStringLiteral("Görev açıklaması değiştirilemedi. Daha sonra tekrar deneyin.");
+    static inline const QString DATE_FAILED = QStringLiteral("Görev tarihi değiştirilemedi. Daha sonra tekrar deneyin.");
+    static inline const QString NAME_EMPTY = QStringLiteral("Görev adı boş olamaz.");
+    static inline const QString DELETE_REFUSED = QStringLiteral("Tüm alt görevleri sildikten sonra görevi silebilirsin.");
+    static inline const QString DELETE_FAILED =
+        QStringLiteral("Görev silinirken bir hata oluştu. Daha sonra tekrar deneyin.");
+
+    TaskEdit();
+    ~TaskEdit() override;
+
+    // Rebuilds the body from the top record and shows the form; again after an editor closes.
+    void initialize() override;
+    void disposeTemporarily() override;
+    // Tells the owner "taskEditHide".
+    void backClick() override;
+    void send(const QString &message);
+
+    [[nodiscard]] ListLoader *body() const { return m_list; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void onTouch(platform::TouchEvent &e);
+    void rebuild();
+    // The text dialog of the name or the description, preset to text.
+    void editText(bool name, const QString &text);
+    void sendText(bool name, const QString &text);
+    void openDate();
+    void releaseDate();
+    void sendDate(const QString &date);
+    void askDelete();
+    void sendDelete();
+    void failed(const QString &message, std::function<void()> after = {});
+    [[nodiscard]] QString taskId() const;
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+    QPointer<platform::DateTimePicker> m_picker;
+    QMetaObject::Connection m_chosen;
+    QMetaObject::Connection m_closed;
+    // Bumped at sign-out: a later answer is dropped.
+    int m_session = 0;
 };
