@@ -553,7 +553,9 @@ private slots:
         // Without coordinates: no directions yet, whatever the lookup finds meanwhile.
         QVERIFY(app->stage().tapNamed("harita_btn"));
         QCOMPARE(detay()->rightButton(), "");
-        QVERIFY(AppHarness::waitFor([] { return Profile_db::LAT != 0; }));
+        // The lookup waits behind the month's own lookups of members' addresses: slow under the
+        // sanitizers.
+        QVERIFY(AppHarness::waitFor([] { return Profile_db::LAT != 0; }, 30000));
         QCOMPARE(detay()->rightButton(), "");
         QVERIFY(app->stage().tapNamed("adres_btn"));
         QVERIFY(app->stage().tapNamed("harita_btn"));
