@@ -52,6 +52,26 @@ ProjectNew::~ProjectNew()
     releaseDate();
 }
 
+ListLoader *ProjectNew::body() const
+{
+    return m_list;
+}
+
+ProjectNewAssignedUser *ProjectNew::assignedList() const
+{
+    return m_assigned;
+}
+
+ProjectNewGroupEdit *ProjectNew::groupList() const
+{
+    return m_group;
+}
+
+ProjectNewTargetEdit *ProjectNew::targetList() const
+{
+    return m_target;
+}
+
 QList<Screen *> ProjectNew::lists() const
 {
     QList<Screen *> out;

@@ -32,10 +32,10 @@ public:
     // Tells the owner "NewProjectBackClose".
     void backClick() override;
 
-    [[nodiscard]] ListLoader *body() const { return m_list; }
-    [[nodiscard]] ProjectNewAssignedUser *assignedList() const { return m_assigned; }
-    [[nodiscard]] ProjectNewGroupEdit *groupList() const { return m_group; }
-    [[nodiscard]] ProjectNewTargetEdit *targetList() const { return m_target; }
+    [[nodiscard]] ListLoader *body() const;
+    [[nodiscard]] ProjectNewAssignedUser *assignedList() const;
+    [[nodiscard]] ProjectNewGroupEdit *groupList() const;
+    [[nodiscard]] ProjectNewTargetEdit *targetList() const;
 
 protected:
     void onAddedToStage() override;
