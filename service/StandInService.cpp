@@ -10,6 +10,7 @@
 #include "LeaveActions.h"
 #include "MemberContactActions.h"
 #include "AppointmentActions.h"
+#include "ProjectActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
 #include "RequestParsing.h"
@@ -144,6 +145,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"task details", TaskDetailActions::install},
         {"task groups", GroupActions::install},
         {"task edit", TaskEditActions::install},
+        {"projects", ProjectActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

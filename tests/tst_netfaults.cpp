@@ -26,7 +26,12 @@
 #include "modules/task_manager/screen/InfoUser.h"
 #include "modules/task_manager/screen/MessageInputClip.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/data/ProjectCreate.h"
 #include "modules/task_manager/screen/ProjectAdd.h"
+#include "modules/task_manager/screen/ProjectEdit.h"
+#include "modules/task_manager/screen/ProjectNew.h"
+#include "modules/task_manager/screen/ProjectTarget.h"
+#include "modules/task_manager/screen/ProjectUser.h"
 #include "modules/task_manager/screen/ProjectTaskEdit.h"
 #include "modules/task_manager/screen/SubTaskEdit.h"
 #include "modules/task_manager/screen/TaskCalendar.h"
@@ -34,6 +39,7 @@
 #include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskEdit.h"
 #include "modules/task_manager/screen/TaskManager.h"
+#include "modules/task_manager/screen/TargetAdd.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
@@ -1838,6 +1844,148 @@ private slots:
             if (action == "delete-task")
                 QVERIFY2(Alert::msg == "Görev başarıyla silindi." || Alert::msg == TaskEdit::DELETE_REFUSED,
                          qPrintable(Alert::msg));
+            else
+                QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::msg));
+        }
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(settled());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The project forms' changes: a failure shows the form's or editor's own text and keeps the
+    // record, what was typed and the screen; the next attempt goes through.
+    void projectForms_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"assign-project-to", "delete-assign-project-to", "assign-project-to-target",
+                                   "delete-project-to-target", "create-project-new"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void projectForms()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        // Held where the projects screen will hold them.
+        const auto hold = [&](Screen *screen) {
+            module->addChildAt(screen, int(module->children().indexOf(module->projectEdit())) + 1);
+            screen->disposeTemporarily();
+        };
+        // Project 1 is the demo account's, with target 1.
+        NewProjectRecord record;
+        record.projectId = "1";
+        record.projectUser = "10101~Ayşe Yılmaz|10106~Burak Aydın";
+        record.projectTarget = action == "delete-project-to-target" ? "1~Üye memnuniyeti yüzde 90" : "";
+        Screen *on = nullptr;
+        ProjectNew *form = nullptr;
+        if (action == "create-project-new") {
+            form = new ProjectNew;
+            hold(form);
+            QPointer<ProjectNew> guard(form);
+            form->addEventListener(ListRow::DATA, [guard](platform::Event &e) {
+                if (static_cast<platform::DataEvent &>(e).data == QLatin1String("NewProjectDataSuccess"))
+                    ProjectCreate::send(guard, [guard] { guard->disposeTemporarily(); });
+            });
+            form->initialize();
+            on = form;
+        } else if (action.contains("target")) {
+            auto *editor = new ProjectTarget;
+            hold(editor);
+            editor->initialize(record);
+            on = editor;
+        } else {
+            auto *editor = new ProjectUser;
+            hold(editor);
+            editor->initialize(record);
+            on = editor;
+        }
+        QVERIFY(on->isVisible());
+        const auto tapRow = [&](int index, double x) {
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<ListRow *>(item);
+                if (row && row->isVisible() && row->index() == index && on->isAncestorOf(row)) {
+                    const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
+                    app->stage().tap(QPointF(x, r.center().y()));
+                    return;
+                }
+            }
+            QFAIL("no row");
+        };
+        const QString typed = "Saha Denetimi";
+        const auto trigger = [&](bool retry) {
+            if (action == "create-project-new") {
+                if (!retry) {
+                    QVERIFY(app->stage().tapNamed("editName_btn"));
+                    input->field()->setText(typed);
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                }
+                QVERIFY(app->stage().tapNamed("projectNew_btn"));
+            } else if (action == "assign-project-to") {
+                QVERIFY(app->stage().tapNamed("projectUserAdd_btn"));
+                Scn::ADD_USER->pick("10107", "Selin Koç");
+            } else if (action == "assign-project-to-target") {
+                if (!Scn::ADD_TARGET->isVisible())
+                    tapRow(0, px(200));
+                Scn::ADD_TARGET->pick("3", "Eğitim takvimi");
+            } else {
+                tapRow(action == "delete-assign-project-to" ? 1 : 0, App::width - px(40));
+                QVERIFY(alertDialog()->isOpen());
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            }
+        };
+        const QHash<QString, QString> failText{
+            {"assign-project-to", "Kişi eklenirken bir hata oluştu. Lütfen tekrar deneyin."},
+            {"delete-assign-project-to", "Kişi silinirken bir hata oluştu. Lütfen tekrar deneyin."},
+            {"assign-project-to-target", "Hedef eklenirken hata oluştu. Daha sonra tekrar deneyin"},
+            {"delete-project-to-target", "Hedef silinirken hata oluştu. Daha sonra tekrar deneyin"},
+            {"create-project-new", ProjectCreate::FAILED},
+        };
+        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" || fault == "empty";
+        const bool mayFail = mustFail || fault == "truncate" || fault == "plain";
+        const NewProjectRecord before = record;
+
+        fx->setFault(action, fault);
+        trigger(false);
+        QVERIFY(fx->waitForRequests(action, 1));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
+        if (mustFail)
+            QVERIFY2(failedShown, qPrintable(Alert::msg));
+        if (!mayFail)
+            QVERIFY(!failedShown);
+        if (failedShown) {
+            QVERIFY(on->isVisible());
+            if (form) {
+                QCOMPARE(Task_db::new_project.projectName, typed);
+            } else {
+                QCOMPARE(record.projectUser, before.projectUser);
+                QCOMPARE(record.projectTarget, before.projectTarget);
+            }
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(!alertDialog()->isOpen());
+            fx->clearFaults();
+            trigger(true);
+            QVERIFY(fx->waitForRequests(action, 2));
+            QVERIFY(settled());
+            if (form)
+                QVERIFY2(Alert::msg == "Yeni proje başarıyla oluşturuldu." && !form->isVisible(), qPrintable(Alert::msg));
             else
                 QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::msg));
         }

@@ -69,8 +69,12 @@ struct NewTaskRecord {
     QString createdBy, taskName, taskDsc, taskDate, taskGroup, taskAssigned, taskCC, taskProjectId;
 };
 
+// A project being created, and the record the project settings form edits: name lists
+// ("id~name|id~name") of its people, groups and its one target.
 struct NewProjectRecord {
-    QString projectName, dsc, date, projectUser, projectGroup, projectTarget;
+    QString type = QStringLiteral("project");
+    QString projectId = QStringLiteral("0");
+    QString projectName, createdBy, createdByName, dsc, date, projectUser, projectGroup, projectTarget;
 };
 
 struct NewTargetRecord {

@@ -14,7 +14,6 @@
 namespace {
 constexpr quint32 kGrey = 0xB7BFC6;
 constexpr quint32 kText = 0x222B37;
-constexpr quint32 kIcon = 0x646F79;
 constexpr quint32 kDelete = 0xFD1200;
 constexpr double kColumn = 100;
 } // namespace
@@ -49,8 +48,8 @@ void TaskNewAssignedUserList::thisClick()
     if (m_tapX <= App::width - px(DELETE_ZONE))
         return;
     QPointer<TaskNewAssignedUserList> self(this);
-    Alert::showYesNo(m_look.confirmTitle, m_name + m_look.confirmText, QStringLiteral("Evet, Sil"),
-                     QStringLiteral("Vazgeç"), [self] {
+    Alert::showYesNo(m_look.confirmTitle, m_name + m_look.confirmText, m_look.yesLabel, QStringLiteral("Vazgeç"),
+                     [self] {
                          if (!self)
                              return;
                          self->storeRemoval();
@@ -78,11 +77,12 @@ void TaskNewAssignedUserList::onAddedToStage()
         Create::text_field(this, QStringLiteral("name_txt"), m_name, Theme::fontSize(0), platform::Label::Align::Left,
                            Theme::regularFontName, kGrey, QRectF(px(kColumn), 0, App::width - px(130), h));
     } else {
-        iconAt(m_look.icon, px(kColumn) / 2, kIcon);
-        Create::text_field(this, QStringLiteral("name_txt"), m_name, Theme::fontSize(m_look.nameSize),
+        iconAt(m_look.icon, px(kColumn) / 2, m_look.iconTint);
+        Create::text_field(this, QStringLiteral("name_txt"), label(), Theme::fontSize(m_look.nameSize),
                            platform::Label::Align::Left, Theme::regularFontName, kText,
                            QRectF(px(120), 0, App::width - px(180), h));
         iconAt(QStringLiteral("icon_delete_32"), App::width - px(DELETE_ZONE) / 2, kDelete);
     }
-    Create::movie_clip(this, QStringLiteral("row_line"), 0xE4E8EB, QRectF(0, h - 1, App::width, 1), 1);
+    Create::movie_clip(this, QStringLiteral("row_line"), m_look.lineColour,
+                       QRectF(0, h - m_look.lineHeight, App::width, m_look.lineHeight), 1);
 }

@@ -31,12 +31,18 @@ protected:
         QString confirmText; // after the name
         QString addMessage;
         QString deleteMessage;
+        QString yesLabel = QStringLiteral("Evet, Sil");
+        quint32 iconTint = 0x646F79;
+        quint32 lineColour = 0xE4E8EB;
+        double lineHeight = 1;
     };
     TaskNewAssignedUserList(int index, const QVariant &data, Look look);
 
     void onAddedToStage() override;
     // Hands the confirmed removal over to the list's editor.
     virtual void storeRemoval();
+    // The row's text; the name unless a row says more.
+    [[nodiscard]] virtual QString label() const { return m_name; }
 
 private:
     Look m_look;

@@ -55,8 +55,9 @@ double TaskNewList::chipFlow(const QString &band, const QString &list, double y,
                                                    0xFFFFFF);
         place(chip, text);
     }
-    place(Create::text_field_background(this, band + QStringLiteral("_add_chip"), addText, 0, 0xFFFFFF, kGrey, kGrey),
-          addText);
+    if (!addText.isEmpty())
+        place(Create::text_field_background(this, band + QStringLiteral("_add_chip"), addText, 0, 0xFFFFFF, kGrey, kGrey),
+              addText);
     return y + px(kChipH);
 }
 

@@ -27,7 +27,8 @@ public:
 
 protected:
     void onAddedToStage() override;
-    // Chips of a name list and the add chip, flowing from the left column; returns the bottom.
+    // Chips of a name list and the add chip (none for an empty addText), flowing from the left
+    // column; returns the bottom.
     double chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText);
     void clearChips() { m_chips.clear(); }
 

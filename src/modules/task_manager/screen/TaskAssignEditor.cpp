@@ -3,6 +3,7 @@
 #include "AddUser.h"
 #include "GroupAdd.h"
 #include "ProjectAdd.h"
+#include "TargetAdd.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
@@ -53,6 +54,8 @@ void TaskAssignEditor::onAddedToStage()
     m_bar = new NavigationBar(App::top_height, m_kind.title, QStringLiteral("icon_back_32"), m_kind.backName);
     addChild(m_bar);
 
+    if (!m_kind.plus)
+        return;
     platform::Symbol *plus = Create::icon(this, QStringLiteral("icon_plus_64"), QStringLiteral("plus_icon"), 1, QRectF(),
                                           false, true, true, 0x3CB371, IconSize::MEDIUM);
     const double inset = px(94);
@@ -93,9 +96,9 @@ void TaskAssignEditor::storeList(const QString &list)
 void TaskAssignEditor::initialize()
 {
     const bool add = mayAdd();
-    if (m_plus)
+    if (m_plus && m_kind.plus)
         m_plus->setVisible(add);
-    if (m_addArea)
+    if (m_addArea && m_kind.plus)
         m_addArea->setVisible(add);
     showRows();
     Screen::initialize();
@@ -119,7 +122,7 @@ void TaskAssignEditor::onTouch(platform::TouchEvent &e)
     const QString name = e.targetName();
     if (name == m_kind.backName)
         backClick();
-    else if (name == m_kind.addName && mayAdd())
+    else if (name == m_kind.addName && m_kind.plus && mayAdd())
         openPicker(QString(), {});
 }
 
@@ -151,6 +154,9 @@ void TaskAssignEditor::openPicker(const QString &title, std::function<void()> ca
         break;
     case What::Projects:
         picker = Scn::ADD_PROJECT;
+        break;
+    case What::Targets:
+        picker = Scn::ADD_TARGET;
         break;
     }
     if (picker)
@@ -242,6 +248,7 @@ void TaskAssignEditor::remove(const NameEntry &entry)
         values.append({QStringLiteral("assignee"), entry.id});
         break;
     case What::Projects:
+    case What::Targets:
         values[0].second = QStringLiteral("delete-task-project-to");
         values.append({QStringLiteral("project-id"), entry.id});
         break;

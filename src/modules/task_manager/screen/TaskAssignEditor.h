@@ -2,7 +2,8 @@
 // What the editors of an open task's lists share (people, copied people, groups, projects): a
 // white page over the details card with a back control, the rows of one list of the top record
 // and a floating add control. Every addition and removal is sent at once; the record, and with
-// it the card, changes only on "r=s". The editor closes with its message to the card.
+// it the card, changes only on "r=s". The editor closes with its message to the card. The
+// editors of a project's lists are the same page on the project's record.
 
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
@@ -34,7 +35,7 @@ public:
     [[nodiscard]] QString addName() const { return m_kind.addName; }
 
 protected:
-    enum class What { People, Copied, Groups, Projects };
+    enum class What { People, Copied, Groups, Projects, Targets };
     struct Kind {
         What what;
         QString name;
@@ -49,24 +50,30 @@ protected:
         QString addFailed;
         QString removeFailed;
         RowFactory rowClass;
+        bool plus = true; // the floating add control
     };
     explicit TaskAssignEditor(Kind kind);
 
     void onAddedToStage() override;
 
-private:
-    void onTouch(platform::TouchEvent &e);
-    void onRow(const QString &message);
-    [[nodiscard]] bool mayAdd() const;
+    [[nodiscard]] const Kind &kind() const { return m_kind; }
+    // Counts sign-outs: an answer to an older one is dropped.
+    [[nodiscard]] int session() const { return m_session; }
+    // Row messages other than the removals.
+    virtual void onRow(const QString &message);
+    [[nodiscard]] virtual bool mayAdd() const;
     // Opens the picker; an empty title keeps the picker's own.
     void openPicker(const QString &title, std::function<void()> cancel);
-    void picked(const QString &id, const QString &name);
-    void remove(const NameEntry &entry);
-    void request(const QList<std::pair<QString, QString>> &values, std::function<void()> done, const QString &failText);
+    virtual void picked(const QString &id, const QString &name);
+    virtual void remove(const NameEntry &entry);
     void showRows();
-    [[nodiscard]] QString listText() const;
-    void storeList(const QString &list);
-    void forget();
+    [[nodiscard]] virtual QString listText() const;
+    virtual void storeList(const QString &list);
+    virtual void forget();
+
+private:
+    void onTouch(platform::TouchEvent &e);
+    void request(const QList<std::pair<QString, QString>> &values, std::function<void()> done, const QString &failText);
 
     Kind m_kind;
     QList<NameEntry> m_rows;

@@ -2,6 +2,7 @@
 
 #include "AddUser.h"
 #include "GroupAdd.h"
+#include "TargetAdd.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
@@ -21,7 +22,9 @@ TaskNewAssignedUser::TaskNewAssignedUser()
                            QStringLiteral("Kişi Görevlendir"),
                            QStringLiteral("Göreve kimseyi eklemedin.\nKişi eklemek için sağ alttaki + butonuna basınız."),
                            QStringLiteral("Göreve ekli hiç kişi bulunamadı.\nKişi eklemek için sağ alttaki + butonuna basınız."),
-                           QStringLiteral("AssignedUserListHide"), &NewTaskRecord::taskAssigned, false})
+                           QStringLiteral("AssignedUserListHide"),
+                           []() -> QString & { return Task_db::new_task.taskAssigned; }, Pick::People,
+                           rowClass<TaskNewAssignedUserList>()})
 {
 }
 
@@ -56,8 +59,7 @@ void TaskNewAssignedUser::onAddedToStage()
     // Opaque and tappable, so nothing of the form beneath takes a tap.
     Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
 
-    m_list = new ListLoader(App::top_height, 0,
-                            m_kind.groups ? rowClass<TaskNewGroupEditList>() : rowClass<TaskNewAssignedUserList>(), 1);
+    m_list = new ListLoader(App::top_height, 0, m_kind.rowClass, 1);
     m_list->setName(QStringLiteral("name_list"));
     addChild(m_list);
     m_list->disposeTemporarily();
@@ -68,6 +70,8 @@ void TaskNewAssignedUser::onAddedToStage()
     m_bar = new NavigationBar(App::top_height, m_kind.title, QStringLiteral("icon_back_32"), m_kind.backName);
     addChild(m_bar);
 
+    if (!m_kind.plus)
+        return;
     platform::Symbol *plus = Create::icon(this, QStringLiteral("icon_plus_64"), QStringLiteral("plus_icon"), 1, QRectF(),
                                           false, true, true, 0x3CB371, IconSize::SMALL);
     const double inset = IconSize::W_MEDIUM() + px(30);
@@ -104,7 +108,7 @@ void TaskNewAssignedUser::onTouch(platform::TouchEvent &e)
     const QString name = e.targetName();
     if (name == m_kind.backName)
         backClick();
-    else if (name == m_kind.addName)
+    else if (name == m_kind.addName && m_kind.plus)
         openPicker(QString(), {});
 }
 
@@ -114,8 +118,16 @@ void TaskNewAssignedUser::onRow(const QString &message)
         openPicker(QString(), {});
     else if (message == QLatin1String("infoDeleteUser"))
         remove(Task_db::delete_data.id);
-    else if (message == QLatin1String("DeleteGroup"))
+    else if (message == QLatin1String("DeleteGroup") || message == QLatin1String("DeleteTarget"))
         remove(Task_db::project_delete_data.id);
+    else if (message == QLatin1String("NewTarget")) {
+        // The only add control of the target list, shown once its target is gone.
+        QPointer<TaskNewAssignedUser> self(this);
+        openPicker(QStringLiteral("Hedef Ekle"), [self] {
+            if (self)
+                self->backClick();
+        });
+    }
 }
 
 void TaskNewAssignedUser::openPicker(const QString &title, std::function<void()> cancel)
@@ -125,17 +137,16 @@ void TaskNewAssignedUser::openPicker(const QString &title, std::function<void()>
         if (self)
             self->add(id, name);
     };
-    if (m_kind.groups) {
-        if (Scn::ADD_GROUP)
-            Scn::ADD_GROUP->initialize(pick, title, std::move(cancel));
-    } else if (Scn::ADD_USER) {
-        Scn::ADD_USER->initialize(pick, title, std::move(cancel));
-    }
+    EntityPicker *picker = m_kind.pick == Pick::Groups    ? static_cast<EntityPicker *>(Scn::ADD_GROUP)
+                           : m_kind.pick == Pick::Targets ? static_cast<EntityPicker *>(Scn::ADD_TARGET)
+                                                          : static_cast<EntityPicker *>(Scn::ADD_USER);
+    if (picker)
+        picker->initialize(pick, title, std::move(cancel));
 }
 
 void TaskNewAssignedUser::add(const QString &id, const QString &name)
 {
-    if (m_kind.groups) {
+    if (m_kind.pick != Pick::People) {
         if (Task_db::nameListHas(text(), id))
             return;
     } else if (id == User_db::SICIL_NO) {

@@ -3,12 +3,15 @@
 // new_task.taskAssigned, removed after a confirmation, added through the person picker (never
 // the staff member themself, never twice). An empty list opens the picker at once; leaving that
 // picker leaves the list too. The copied-people and group lists are the same screen on other
-// texts. They change only new_task; the form sends nothing either.
+// texts, and so are the people, group and target lists of a new project. They change only their
+// record; the form sends nothing either.
 
+#include "component/ListRow.h"
 #include "component/Screen.h"
 #include "modules/task_manager/data/Task_db.h"
 
 #include <QPointer>
+#include <functional>
 
 class ListLoader;
 class NavigationBar;
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] ListLoader *list() const;
 
 protected:
+    // Which picker adds: people never add the staff member themself.
+    enum class Pick { People, Groups, Targets };
     struct Kind {
         QString name;
         QString title;
@@ -41,8 +46,10 @@ protected:
         QString emptyAfterPick;
         QString emptyAfterRemoval;
         QString closeMessage;
-        QString NewTaskRecord::*field;
-        bool groups;
+        std::function<QString &()> field;
+        Pick pick;
+        RowFactory rowClass;
+        bool plus = true; // the floating add control
     };
     explicit TaskNewAssignedUser(Kind kind);
 
@@ -58,7 +65,7 @@ private:
     void remove(const QString &id);
     // Rows from the stored text; the add row with emptyText when it holds none.
     void showRows(const QString &emptyText);
-    [[nodiscard]] QString &text() const { return Task_db::new_task.*m_kind.field; }
+    [[nodiscard]] QString &text() const { return m_kind.field(); }
 
     Kind m_kind;
     QList<NameEntry> m_rows;

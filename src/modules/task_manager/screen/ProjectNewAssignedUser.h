@@ -1,0 +1,10 @@
+#pragma once
+// The people of a new project: the new-task list on new_project, changed only on the device.
+
+#include "modules/task_manager/screen/TaskNewAssignedUser.h"
+
+class ProjectNewAssignedUser : public TaskNewAssignedUser {
+    Q_OBJECT
+public:
+    ProjectNewAssignedUser();
+};
