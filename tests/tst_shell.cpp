@@ -113,6 +113,56 @@ private slots:
         QCOMPARE(names.mid(30), (QStringList{"DialogInputText", "KareKod", "PickerList", "AlertDialog", "Loader"}));
     }
 
+    // A launch makes the rest of the screens after its first frame; whatever comes first (a
+    // navigation, the back key, the check's answer) finds every screen in its place.
+    void restOfScreensAfterFirstFrame_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("atOnce"); // id raised before the event loop runs, "back" for the key
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("login, nothing raised") << false << "" << QStringList{"Login"};
+        QTest::newRow("login, forgotten password at once") << false << "ForgotStart" << QStringList{"Forgot"};
+        QTest::newRow("login, sign-up at once") << false << "RegisterStart" << QStringList{"Register"};
+        QTest::newRow("login, back key at once") << false << "back" << QStringList{"Login"};
+        QTest::newRow("home after the check") << true << "" << QStringList{"AnaSayfa"};
+    }
+    void restOfScreensAfterFirstFrame()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QString, atOnce);
+        QFETCH(QStringList, shown);
+        QStringList order;
+        {
+            AppHarness full;
+            full.boot();
+            for (Screen *s : full.shell()->screens())
+                order << s->name();
+        }
+        AppHarness app;
+        if (signedIn)
+            AppHarness::storeSignIn(ServiceFixture::demo());
+        app.bootFirstFrame();
+        QVERIFY(!app.shell()->screensReady());
+        if (atOnce == "back")
+            app.back();
+        else if (!atOnce.isEmpty())
+            app.raise(atOnce);
+        QVERIFY2(AppHarness::waitFor([&] { return app.shownScreens() == shown; }), qPrintable(app.shownScreens().join(',')));
+        QVERIFY(AppHarness::waitFor([&] { return app.shell()->screensReady(); }));
+        QStringList made;
+        for (Screen *s : app.shell()->screens())
+            made << s->name();
+        QCOMPARE(made, order);
+        // Stacked as listed: each screen over those before it.
+        QStringList stacked;
+        for (platform::Node *child : app.shell()->children()) {
+            if (auto *s = qobject_cast<Screen *>(child))
+                stacked << s->name();
+        }
+        QCOMPARE(stacked, order);
+        QCOMPARE(app.shownScreens(), shown);
+    }
+
     void restore_data()
     {
         QTest::addColumn<QString>("account");  // "" = no stored sign-in
