@@ -300,13 +300,15 @@ void StartProject::SETUP_SCREEN()
     plan(&StartProject::pickerList, false);
     plan(&StartProject::alertDialog, false);
     plan(&StartProject::loader, false);
-    // Before the restore: what the first frame shows, whichever screen the restore opens, and
-    // the alert and the busy indicators, which can be asked for at once. The account screen
-    // too: its list is built from the record as it stands when it is made, the empty one.
+    // Before the restore: what the first frame shows, the screen the restore opens, and the
+    // alert and the busy indicators, which can be asked for at once. The account screen too:
+    // its list is built from the record as it stands when it is made, the empty one.
     need(&StartProject::maps);
     need(&StartProject::background);
-    need(&StartProject::login);
-    need(&StartProject::anaSayfa);
+    if (AppSharedObject::load(AppSharedObject::user_id).toString().isEmpty())
+        need(&StartProject::login);
+    else
+        need(&StartProject::anaSayfa);
     need(&StartProject::hesabim);
     need(&StartProject::alertDialog);
     need(&StartProject::loader);
@@ -438,6 +440,7 @@ void StartProject::checkFailed()
     // Without a network the stored sign-in stays for the next launch; nothing is granted now.
     hide(loader);
     hide(anaSayfa);
+    need(&StartProject::login);
     // Not initialize: a sign-in's texts stay, and the native fields must not lie over the alert.
     login->showConnectionFailed();
 }
@@ -446,13 +449,13 @@ void StartProject::loginStart()
 {
     hide(loader);
     hide(anaSayfa);
-    show(login);
+    show(need(&StartProject::login));
 }
 
 void StartProject::welcomeStart()
 {
     hide(loader);
-    show(anaSayfa);
+    show(need(&StartProject::anaSayfa));
     Takvim_db::kisiListService();
     Takvim_db::eventsLoader();
 }

@@ -117,18 +117,22 @@ private slots:
     // navigation, the back key, the check's answer) finds every screen in its place.
     void restOfScreensAfterFirstFrame_data()
     {
-        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("account"); // "" = no stored sign-in
+        QTest::addColumn<QString>("fault");   // of get-ip
         QTest::addColumn<QString>("atOnce"); // id raised before the event loop runs, "back" for the key
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("login, nothing raised") << false << "" << QStringList{"Login"};
-        QTest::newRow("login, forgotten password at once") << false << "ForgotStart" << QStringList{"Forgot"};
-        QTest::newRow("login, sign-up at once") << false << "RegisterStart" << QStringList{"Register"};
-        QTest::newRow("login, back key at once") << false << "back" << QStringList{"Login"};
-        QTest::newRow("home after the check") << true << "" << QStringList{"AnaSayfa"};
+        QTest::newRow("login, nothing raised") << "" << "" << "" << QStringList{"Login"};
+        QTest::newRow("login, forgotten password at once") << "" << "" << "ForgotStart" << QStringList{"Forgot"};
+        QTest::newRow("login, sign-up at once") << "" << "" << "RegisterStart" << QStringList{"Register"};
+        QTest::newRow("login, back key at once") << "" << "" << "back" << QStringList{"Login"};
+        QTest::newRow("home after the check") << "demo" << "" << "" << QStringList{"AnaSayfa"};
+        QTest::newRow("check failed") << "demo" << "close" << "" << QStringList{"Login", "AlertDialog"};
+        QTest::newRow("ballot-box only") << "sandik" << "" << "" << QStringList{"Sandik"};
     }
     void restOfScreensAfterFirstFrame()
     {
-        QFETCH(bool, signedIn);
+        QFETCH(QString, account);
+        QFETCH(QString, fault);
         QFETCH(QString, atOnce);
         QFETCH(QStringList, shown);
         QStringList order;
@@ -138,9 +142,13 @@ private slots:
             for (Screen *s : full.shell()->screens())
                 order << s->name();
         }
+        if (!fault.isEmpty())
+            fx->setFault("get-ip", fault);
         AppHarness app;
-        if (signedIn)
+        if (account == "demo")
             AppHarness::storeSignIn(ServiceFixture::demo());
+        else if (account == "sandik")
+            AppHarness::storeSignIn(ServiceFixture::ballotOnly());
         app.bootFirstFrame();
         QVERIFY(!app.shell()->screensReady());
         if (atOnce == "back")
