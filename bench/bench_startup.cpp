@@ -1,6 +1,6 @@
 // Cold start of the app as a process of its own at 1080 x 1920 offscreen: from just before the
-// process is started to the first frame drawn with the login screen shown (every screen of
-// the shell is made before it), and with a stored sign-in to the first frame of the home screen
+// process is started to the first frame drawn with the login screen shown (the shell makes the
+// rest of its screens after that frame), and with a stored sign-in to the first frame of the home screen
 // after the start-up check against the stand-in service on loopback. The app reports the frame
 // through STAFFAPP_FIRST_FRAME and ends. The peer is a bare Qt Widgets window (one label) started
 // the same way in the same run, its launches taken in turn with the app's.

@@ -57,6 +57,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEvent>
 
 namespace {
 
@@ -170,55 +171,148 @@ void StartProject::pushRegistration()
     push->registerDevice();
 }
 
-template <typename T> T *StartProject::add(T *screen, bool shown)
+template <typename T> void StartProject::plan(T *StartProject::*member, bool shown)
 {
+    m_plan.push_back({&(this->*member), [this, member]() -> Screen * { return this->*member = new T; }, shown});
+}
+
+template <typename T> T *StartProject::need(T *StartProject::*member)
+{
+    for (std::size_t i = 0; i < m_plan.size(); ++i) {
+        if (m_plan[i].member == &(this->*member)) {
+            make(i);
+            break;
+        }
+    }
+    return this->*member;
+}
+
+void StartProject::make(std::size_t index)
+{
+    Planned &p = m_plan[index];
+    if (p.made)
+        return;
+    Screen *screen = p.create();
     addChild(screen);
-    m_screens.append(screen);
-    if (shown)
+    // Beneath the nearest screen above it that is made already.
+    for (std::size_t i = index + 1; i < m_plan.size(); ++i) {
+        if (m_plan[i].made) {
+            screen->stackBefore(m_plan[i].made);
+            break;
+        }
+    }
+    p.made = screen;
+    ++m_made;
+    m_screens.clear();
+    for (const Planned &q : m_plan) {
+        if (q.made)
+            m_screens.append(q.made);
+    }
+    if (p.shown)
         screen->initialize();
     else
         screen->disposeTemporarily();
-    return screen;
+    if (screen == loader)
+        loader->logoInit();
+    if (screensReady())
+        m_makeTimer.stop();
+}
+
+void StartProject::finishScreens()
+{
+    for (std::size_t i = 0; i < m_plan.size(); ++i)
+        make(i);
+}
+
+void StartProject::makeNext()
+{
+    // One screen a turn, so an answer or a tap that comes meanwhile is not kept waiting.
+    for (std::size_t i = 0; i < m_plan.size(); ++i) {
+        if (!m_plan[i].made) {
+            make(i);
+            return;
+        }
+    }
+}
+
+void StartProject::makeRestAfterFirstFrame()
+{
+    m_makeTimer.setInterval(0);
+    connect(&m_makeTimer, &QTimer::timeout, this, &StartProject::makeNext);
+    platform::Stage *stage = platform::Stage::instance();
+    if (!stage) {
+        m_makeTimer.start();
+        return;
+    }
+    stage->viewport()->installEventFilter(this);
+    // A stage that is never painted (hidden) still gets every screen.
+    QTimer::singleShot(250, this, [this] {
+        if (!m_firstFrameSeen && !screensReady())
+            m_makeTimer.start();
+    });
+}
+
+bool StartProject::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_firstFrameSeen) {
+        m_firstFrameSeen = true;
+        watched->removeEventFilter(this);
+        if (!screensReady())
+            m_makeTimer.start();
+    }
+    return platform::Node::eventFilter(watched, event);
 }
 
 void StartProject::SETUP_SCREEN()
 {
-    maps = add(new MapsScreen, true);
-    background = add(new Background, true);
-    forgot = add(new Forgot, false);
-    kayit = add(new Register, false);
-    login = add(new Login, false);
-    anaSayfa = add(new AnaSayfa, false);
-    takvim = add(new Takvim, false);
-    yerler = add(new Yerler, false);
-    rapor = add(new Rapor, false);
-    etkilesim = add(new Etkilesim, false);
-    girisCikis = add(new GirisCikis, false);
-    vacation = add(new Vacation, false);
-    envanter = add(new Envanter, false);
-    harcamalar = add(new Harcamalar, false);
-    uyari = add(new Uyari, false);
-    bildirim = add(new Bildirim, false);
-    bugun = add(new Bugun, false);
-    secim = add(new Secim, false);
-    anahtarUye = add(new AnahtarUye, false);
-    zimmet = add(new Zimmet, false);
-    sandik = add(new Sandik, false);
-    profile = add(new Profile, false);
-    hesabim = add(new Hesabim, false);
-    taskManager = add(new TaskManager, false);
-    referanslar = add(new Referanslar, false);
-    randevu = add(new Randevu, false);
-    randevuDetay = add(new RandevuDetay, false);
-    ajanda = add(new Ajanda, false);
-    passwordChange = add(new PasswordChange, false);
-    ipChange = add(new IpChange, false);
-    dialogInput = add(new DialogInputText, false);
-    kareKod = add(new KareKod, false);
-    pickerList = add(new PickerList, false);
-    alertDialog = add(new AlertDialog, false);
-    loader = add(new Loader, false);
-    loader->logoInit();
+    plan(&StartProject::maps, true);
+    plan(&StartProject::background, true);
+    plan(&StartProject::forgot, false);
+    plan(&StartProject::kayit, false);
+    plan(&StartProject::login, false);
+    plan(&StartProject::anaSayfa, false);
+    plan(&StartProject::takvim, false);
+    plan(&StartProject::yerler, false);
+    plan(&StartProject::rapor, false);
+    plan(&StartProject::etkilesim, false);
+    plan(&StartProject::girisCikis, false);
+    plan(&StartProject::vacation, false);
+    plan(&StartProject::envanter, false);
+    plan(&StartProject::harcamalar, false);
+    plan(&StartProject::uyari, false);
+    plan(&StartProject::bildirim, false);
+    plan(&StartProject::bugun, false);
+    plan(&StartProject::secim, false);
+    plan(&StartProject::anahtarUye, false);
+    plan(&StartProject::zimmet, false);
+    plan(&StartProject::sandik, false);
+    plan(&StartProject::profile, false);
+    plan(&StartProject::hesabim, false);
+    plan(&StartProject::taskManager, false);
+    plan(&StartProject::referanslar, false);
+    plan(&StartProject::randevu, false);
+    plan(&StartProject::randevuDetay, false);
+    plan(&StartProject::ajanda, false);
+    plan(&StartProject::passwordChange, false);
+    plan(&StartProject::ipChange, false);
+    plan(&StartProject::dialogInput, false);
+    plan(&StartProject::kareKod, false);
+    plan(&StartProject::pickerList, false);
+    plan(&StartProject::alertDialog, false);
+    plan(&StartProject::loader, false);
+    // Before the restore: what the first frame shows, the screen the restore opens, and the
+    // alert and the busy indicators, which can be asked for at once. The account screen too:
+    // its list is built from the record as it stands when it is made, the empty one.
+    need(&StartProject::maps);
+    need(&StartProject::background);
+    if (AppSharedObject::load(AppSharedObject::user_id).toString().isEmpty())
+        need(&StartProject::login);
+    else
+        need(&StartProject::anaSayfa);
+    need(&StartProject::hesabim);
+    need(&StartProject::alertDialog);
+    need(&StartProject::loader);
+    makeRestAfterFirstFrame();
 }
 
 Screen *StartProject::screen(const QString &name) const
@@ -237,7 +331,9 @@ void StartProject::show(Screen *s)
 
 void StartProject::hide(Screen *s)
 {
-    s->disposeTemporarily();
+    // A screen not made yet is hidden already.
+    if (s)
+        s->disposeTemporarily();
 }
 
 void StartProject::home()
@@ -344,6 +440,7 @@ void StartProject::checkFailed()
     // Without a network the stored sign-in stays for the next launch; nothing is granted now.
     hide(loader);
     hide(anaSayfa);
+    need(&StartProject::login);
     // Not initialize: a sign-in's texts stay, and the native fields must not lie over the alert.
     login->showConnectionFailed();
 }
@@ -352,13 +449,13 @@ void StartProject::loginStart()
 {
     hide(loader);
     hide(anaSayfa);
-    show(login);
+    show(need(&StartProject::login));
 }
 
 void StartProject::welcomeStart()
 {
     hide(loader);
-    show(anaSayfa);
+    show(need(&StartProject::anaSayfa));
     Takvim_db::kisiListService();
     Takvim_db::eventsLoader();
 }
@@ -366,7 +463,7 @@ void StartProject::welcomeStart()
 void StartProject::sandikStart()
 {
     hide(loader);
-    show(sandik);
+    show(need(&StartProject::sandik));
 }
 
 void StartProject::registerSuccessHandler(const QString &token)
@@ -382,6 +479,8 @@ void StartProject::registerSuccessHandler(const QString &token)
 
 void StartProject::onChangeScreen(NavigationEvent &event)
 {
+    // A route may reach any screen.
+    finishScreens();
     const auto route = m_routes.constFind(event.id());
     if (route != m_routes.constEnd())
         (*route)(event);
@@ -550,6 +649,7 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
 {
     if (event.key != Qt::Key_Back && event.key != Qt::Key_Escape)
         return;
+    finishScreens();
     // The platform's own action (closing the app) never runs.
     event.defaultPrevented = true;
     event.stopPropagation();
@@ -600,6 +700,7 @@ void StartProject::uygulamadanCikisYap()
 
 void StartProject::oturumuKapat()
 {
+    finishScreens();
     // A sign-out the device did not take would show the login over a stored sign-in that the
     // next launch restores: the app stays where it was and says so.
     if (!AppSharedObject::save(AppSharedObject::user_id, QString())) {

@@ -1,13 +1,16 @@
 #pragma once
 // The shell: creates every screen once, restores the stored sign-in and runs the start-up
 // check, and is the router of navigation ids, the owner of the back key, sign-out and the
-// busy indicators.
+// busy indicators. Only the screens the first frame shows are made before it; the rest follow
+// one by one once it is painted, or all at once when a navigation or a test needs them.
 
 #include "platform/Node.h"
 
 #include <QHash>
+#include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class NavigationEvent;
 namespace platform { class KeyEvent; }
@@ -89,9 +92,13 @@ public:
     // or no flag string unless it is the "0" that ends the sign-in).
     [[nodiscard]] static std::optional<CheckAnswer> parseCheck(const QString &answer);
 
-    // Every screen, in stacking order (tests and tools read them).
+    // The screens made so far, in stacking order (tests and tools read them): every screen
+    // once screensReady().
     [[nodiscard]] QList<Screen *> screens() const { return m_screens; }
     [[nodiscard]] Screen *screen(const QString &name) const;
+    // Makes every screen not made yet, each in its place in the stack.
+    void finishScreens();
+    [[nodiscard]] bool screensReady() const { return m_made == m_plan.size(); }
 
     MapsScreen *maps = nullptr;
     Background *background = nullptr;
@@ -138,11 +145,27 @@ private:
     void pushRegistration();
     void applyCheck(const QString &answer);
     void checkFailed();
-    template <typename T> T *add(T *screen, bool shown);
+    template <typename T> void plan(T *StartProject::*member, bool shown);
+    template <typename T> T *need(T *StartProject::*member);
+    void make(std::size_t index);
+    void makeNext();
+    void makeRestAfterFirstFrame();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     static void show(Screen *s);
     static void hide(Screen *s);
     void home();
 
+    // Every screen in stacking order: where its pointer lives, how it is made, whether it starts shown.
+    struct Planned {
+        void *member;
+        std::function<Screen *()> create;
+        bool shown;
+        Screen *made = nullptr;
+    };
+    std::vector<Planned> m_plan;
+    std::size_t m_made = 0;
+    QTimer m_makeTimer;
+    bool m_firstFrameSeen = false;
     QList<Screen *> m_screens;
     QHash<QString, std::function<void(NavigationEvent &)>> m_routes;
     qint64 m_deactivatedAt = 0;

@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
+#include "platform/SymbolLibrary.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "settings/icon/IconSize.h"
@@ -26,6 +27,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +62,18 @@ QRgb opaque(quint32 rgb)
 
 } // namespace
 
+// The glyph list as the pattern it follows reads it: what the hand scanner must give.
+QHash<QString, char32_t> codepointsByPattern(const QString &css)
+{
+    static const QRegularExpression re(QStringLiteral(R"re(\.material-icons\.([a-z0-9_]+):before\s*\{\s*content:\s*"\\([0-9a-fA-F]+)")re"));
+    QHash<QString, char32_t> map;
+    for (auto it = re.globalMatch(css); it.hasNext();) {
+        const auto m = it.next();
+        map.insert(m.captured(1), char32_t(m.captured(2).toUInt(nullptr, 16)));
+    }
+    return map;
+}
+
 class TestPrimitives : public QObject {
     Q_OBJECT
 
@@ -75,6 +89,39 @@ private slots:
     {
         App::reset();
         ButtonFont::reset();
+    }
+
+    void glyphList_data()
+    {
+        QTest::addColumn<QByteArray>("css");
+        QFile sheet(QStringLiteral(":/fonts/material-design-icons.css"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QTest::newRow("the embedded sheet") << sheet.readAll();
+        QTest::newRow("spacing and case") << QByteArray(".material-icons.a_1:before{content:\"\\E88A\"}\n"
+                                                          "  .material-icons.b:before \t{\n  content:  \"\\e0\"; }");
+        QTest::newRow("not glyphs") << QByteArray(".material-icons.Upper:before { content: \"\\e1\"; }"
+                                                    ".material-icons.:before { content: \"\\e2\"; }"
+                                                    ".material-icons.x:after { content: \"\\e3\"; }"
+                                                    ".material-icons.y:before { content: \"e4\"; }"
+                                                    ".material-icons.z:before { content: \"\\\"; }"
+                                                    ".material-icons.w:before { content: \"\\e5g\"; }");
+        QTest::newRow("a name twice, the last wins") << QByteArray(".material-icons.a:before { content: \"\\e1\"; }"
+                                                                     ".material-icons.a:before { content: \"\\e2\"; }");
+        QTest::newRow("one inside another's failed start")
+            << QByteArray(".material-icons..material-icons.v:before { content: \"\\e6\"; }");
+        QTest::newRow("too long a number") << QByteArray(".material-icons.n:before { content: \"\\1000000000\"; }"
+                                                           ".material-icons.m:before { content: \"\\0000000e7\"; }");
+        QTest::newRow("cut short") << QByteArray(".material-icons.c:before { content: \"\\e8");
+    }
+    void glyphList()
+    {
+        QFETCH(QByteArray, css);
+        const QHash<QString, char32_t> expected = codepointsByPattern(QString::fromUtf8(css));
+        QCOMPARE(platform::SymbolLibrary::parseCodepoints(css), expected);
+        if (QByteArray(QTest::currentDataTag()) == "the embedded sheet") {
+            QVERIFY(expected.size() > 2000);
+            QCOMPARE(platform::SymbolLibrary::codepoint(QStringLiteral("person")), char32_t(0xe7fd));
+        }
     }
 
     void brightenColor_data()

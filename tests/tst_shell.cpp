@@ -113,6 +113,64 @@ private slots:
         QCOMPARE(names.mid(30), (QStringList{"DialogInputText", "KareKod", "PickerList", "AlertDialog", "Loader"}));
     }
 
+    // A launch makes the rest of the screens after its first frame; whatever comes first (a
+    // navigation, the back key, the check's answer) finds every screen in its place.
+    void restOfScreensAfterFirstFrame_data()
+    {
+        QTest::addColumn<QString>("account"); // "" = no stored sign-in
+        QTest::addColumn<QString>("fault");   // of get-ip
+        QTest::addColumn<QString>("atOnce"); // id raised before the event loop runs, "back" for the key
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("login, nothing raised") << "" << "" << "" << QStringList{"Login"};
+        QTest::newRow("login, forgotten password at once") << "" << "" << "ForgotStart" << QStringList{"Forgot"};
+        QTest::newRow("login, sign-up at once") << "" << "" << "RegisterStart" << QStringList{"Register"};
+        QTest::newRow("login, back key at once") << "" << "" << "back" << QStringList{"Login"};
+        QTest::newRow("home after the check") << "demo" << "" << "" << QStringList{"AnaSayfa"};
+        QTest::newRow("check failed") << "demo" << "close" << "" << QStringList{"Login", "AlertDialog"};
+        QTest::newRow("ballot-box only") << "sandik" << "" << "" << QStringList{"Sandik"};
+    }
+    void restOfScreensAfterFirstFrame()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, fault);
+        QFETCH(QString, atOnce);
+        QFETCH(QStringList, shown);
+        QStringList order;
+        {
+            AppHarness full;
+            full.boot();
+            for (Screen *s : full.shell()->screens())
+                order << s->name();
+        }
+        if (!fault.isEmpty())
+            fx->setFault("get-ip", fault);
+        AppHarness app;
+        if (account == "demo")
+            AppHarness::storeSignIn(ServiceFixture::demo());
+        else if (account == "sandik")
+            AppHarness::storeSignIn(ServiceFixture::ballotOnly());
+        app.bootFirstFrame();
+        QVERIFY(!app.shell()->screensReady());
+        if (atOnce == "back")
+            app.back();
+        else if (!atOnce.isEmpty())
+            app.raise(atOnce);
+        QVERIFY2(AppHarness::waitFor([&] { return app.shownScreens() == shown; }), qPrintable(app.shownScreens().join(',')));
+        QVERIFY(AppHarness::waitFor([&] { return app.shell()->screensReady(); }));
+        QStringList made;
+        for (Screen *s : app.shell()->screens())
+            made << s->name();
+        QCOMPARE(made, order);
+        // Stacked as listed: each screen over those before it.
+        QStringList stacked;
+        for (platform::Node *child : app.shell()->children()) {
+            if (auto *s = qobject_cast<Screen *>(child))
+                stacked << s->name();
+        }
+        QCOMPARE(stacked, order);
+        QCOMPARE(app.shownScreens(), shown);
+    }
+
     void restore_data()
     {
         QTest::addColumn<QString>("account");  // "" = no stored sign-in

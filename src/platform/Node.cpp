@@ -440,9 +440,20 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
     if (m_shapes.empty() || m_covered)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
-    if (m_keepShapes && m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))
+    if (m_keepShapes && !fastHere(*painter) &&
+        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))
         return;
     paintShapes(*painter);
+}
+
+bool Node::fastHere(QPainter &painter) const
+{
+    // Translucent rectangles on whole pixels blend as fast as their kept picture would: a
+    // picture would only cost its making and its memory.
+    return std::all_of(m_shapes.begin(), m_shapes.end(), [&painter](const Shape &s) {
+        return (!slowToFill(s.fill) || fillsWholePixels(painter, s)) &&
+               (s.stroke.style() == Qt::NoPen || !slowToFill(s.stroke.brush()));
+    });
 }
 
 bool Node::coversOpaquely(const QRectF &sceneRect) const
@@ -465,9 +476,10 @@ bool Node::coversOpaquely(const QRectF &sceneRect) const
 
 bool Node::fillsWholePixels(QPainter &painter, const Shape &s)
 {
-    // An opaque upright rectangle on whole device pixels covers them all or not at all, with
-    // or without antialiasing: a plain fill paints the very same pixels, far faster.
-    if (s.rect.isNull() || s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255 ||
+    // An upright rectangle on whole device pixels covers them all or not at all, with or
+    // without antialiasing: a plain fill blends the very same pixels, far faster, translucent
+    // or not.
+    if (s.rect.isNull() || s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() == 0 ||
         painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     if (!painter.device() || painter.device()->devicePixelRatio() != 1)

@@ -142,6 +142,7 @@ private:
     void shapesChanged();
     void paintShapes(QPainter &painter) const;
     [[nodiscard]] static bool fillsWholePixels(QPainter &painter, const Shape &s);
+    [[nodiscard]] bool fastHere(QPainter &painter) const;
 
     QString m_name;
     std::vector<Shape> m_shapes;

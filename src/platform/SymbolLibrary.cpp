@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace platform {
@@ -297,20 +296,26 @@ QHash<QString, SymbolDef> builtIn()
 
 QHash<QString, char32_t> loadCodepoints()
 {
-    // The font's stylesheet lists every glyph as ".material-icons.NAME:before { content: "\eXXX"; }".
-    QHash<QString, char32_t> map;
     QFile css(QStringLiteral(":/fonts/material-design-icons.css"));
     if (!css.open(QIODevice::ReadOnly)) {
         qWarning() << "icon font glyph list not embedded";
-        return map;
+        return {};
     }
-    const QString text = QString::fromUtf8(css.readAll());
-    static const QRegularExpression re(QStringLiteral(R"re(\.material-icons\.([a-z0-9_]+):before\s*\{\s*content:\s*"\\([0-9a-fA-F]+)")re"));
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        map.insert(m.captured(1), char32_t(m.captured(2).toUInt(nullptr, 16)));
-    }
-    return map;
+    return SymbolLibrary::parseCodepoints(css.readAll());
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+        return (c | 0x20) - 'a' + 10;
+    return -1;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 } // namespace
@@ -356,6 +361,56 @@ void SymbolLibrary::define(const QString &name, SymbolDef def)
     QHash<QString, const SymbolDef *> &t = table();
     definitions().push_back(std::move(def));
     t.insert(name, &definitions().back());
+}
+
+QHash<QString, char32_t> SymbolLibrary::parseCodepoints(QByteArrayView css)
+{
+    // The stylesheet lists every glyph as ".material-icons.NAME:before { content: "\eXXX"; }";
+    // scanned by hand, as a pattern over the whole sheet took milliseconds at the first icon.
+    static constexpr QByteArrayView kPrefix(".material-icons.");
+    QHash<QString, char32_t> map;
+    const char *const end = css.data() + css.size();
+    qsizetype from = 0;
+    for (qsizetype at; (at = css.indexOf(kPrefix, from)) >= 0;) {
+        from = at + 1;
+        const char *p = css.data() + at + kPrefix.size();
+        const char *name = p;
+        while (p < end && ((*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') || *p == '_'))
+            ++p;
+        const char *nameEnd = p;
+        auto take = [&](QByteArrayView word) {
+            if (QByteArrayView(p, end - p).startsWith(word)) {
+                p += word.size();
+                return true;
+            }
+            return false;
+        };
+        auto spaces = [&] {
+            while (p < end && isSpace(*p))
+                ++p;
+        };
+        if (nameEnd == name || !take(":before"))
+            continue;
+        spaces();
+        if (!take("{"))
+            continue;
+        spaces();
+        if (!take("content:"))
+            continue;
+        spaces();
+        if (!take("\"\\"))
+            continue;
+        quint64 code = 0;
+        const char *hex = p;
+        for (; p < end && hexDigit(*p) >= 0; ++p)
+            code = std::min<quint64>(code * 16 + quint64(hexDigit(*p)), quint64(1) << 32);
+        if (p == hex || !take("\""))
+            continue;
+        // A number past 32 bits reads as no glyph.
+        map.insert(QString::fromLatin1(name, nameEnd - name), code >> 32 ? 0 : char32_t(code));
+        from = p - css.data();
+    }
+    return map;
 }
 
 char32_t SymbolLibrary::codepoint(const QString &glyphName)

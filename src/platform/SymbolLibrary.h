@@ -36,6 +36,8 @@ public:
     static void define(const QString &name, SymbolDef def);
     // The code point of a glyph of the icon font, 0 when the font has none by that name.
     [[nodiscard]] static char32_t codepoint(const QString &glyphName);
+    // The glyph names and code points an icon font's stylesheet lists.
+    [[nodiscard]] static QHash<QString, char32_t> parseCodepoints(QByteArrayView css);
 
 private:
     static QHash<QString, const SymbolDef *> &table();

@@ -103,6 +103,13 @@ void AppHarness::storeSignIn(const ServiceFixture::Account &a)
 
 void AppHarness::boot()
 {
+    bootFirstFrame();
+    // Tests reach any screen at once; a launch makes the rest after its first frame.
+    m_main->shell()->finishScreens();
+}
+
+void AppHarness::bootFirstFrame()
+{
     platform::Fonts::load();
     m_stage = std::make_unique<platform::Stage>(m_size);
     m_stage->show();

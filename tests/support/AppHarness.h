@@ -29,8 +29,10 @@ public:
     // The five keys a login stores, as if the account had signed in on an earlier launch.
     static void storeSignIn(const ServiceFixture::Account &account);
 
-    // Runs the start-up: the restore and, with a stored sign-in, the check are under way after it.
+    // Runs the start-up: the restore and, with a stored sign-in, the check are under way after it,
+    // and every screen is made. bootFirstFrame() leaves the rest to the shell, as a launch does.
     void boot();
+    void bootFirstFrame();
 
     [[nodiscard]] StartProject *shell() const;
     [[nodiscard]] platform::Stage &stage() const { return *m_stage; }
