@@ -47,10 +47,6 @@ ProjectNew::ProjectNew() : Screen(QStringLiteral("ProjectNew"))
     });
 }
 
-ProjectNew::~ProjectNew()
-{
-    releaseDate();
-}
 
 ListLoader *ProjectNew::body() const
 {
@@ -150,9 +146,7 @@ void ProjectNew::initialize()
 void ProjectNew::disposeTemporarily()
 {
     // A date chosen after the form has gone would land in another opening's record.
-    if (m_picker && m_picker->isOpen())
-        m_picker->cancel();
-    releaseDate();
+    m_date.cancel();
     for (Screen *list : lists())
         list->disposeTemporarily();
     Screen::disposeTemporarily();
@@ -246,38 +240,16 @@ void ProjectNew::editText(bool name)
 
 void ProjectNew::openDate()
 {
-    if (m_picker && m_picker->isOpen())
-        return;
-    platform::DateTimePicker *picker = platform::DateTimePicker::instance();
-    // Another screen's picker gives way first, so its closing is not taken for ours.
-    if (picker->isOpen())
-        picker->cancel();
-    releaseDate();
-    m_picker = picker;
-    m_chosen = connect(picker, &platform::DateTimePicker::dateChosen, this, [this](const QDate &day) {
-        if (!day.isValid())
-            return;
-        Task_db::new_project.date = TaskNew::dateText(day);
-        rebuild();
-    });
-    m_closed = connect(picker, &platform::DateTimePicker::closed, this, &ProjectNew::releaseDate);
-
     platform::PickerRequest request;
     request.mode = platform::PickerRequest::Mode::Date;
     const std::optional<QDate> shown = Task_db::dueDay(Task_db::new_project.date);
     request.date = shown ? *shown : today();
     request.acceptLabel = QStringLiteral("Tamam");
     request.cancelLabel = QStringLiteral("Vazgeç");
-    picker->open(request);
-}
-
-void ProjectNew::releaseDate()
-{
-    QObject::disconnect(m_chosen);
-    QObject::disconnect(m_closed);
-    m_chosen = {};
-    m_closed = {};
-    m_picker = nullptr;
+    m_date.open(this, request, [this](const QDate &day) {
+        Task_db::new_project.date = TaskNew::dateText(day);
+        rebuild();
+    });
 }
 
 void ProjectNew::check()

@@ -4,9 +4,9 @@
 // It never hides itself and sends nothing: each screen that creates projects owns one and sends
 // the project through ProjectCreate. The people, group and target lists open over it.
 
+#include "component/DatePickerHold.h"
 #include "component/Screen.h"
 
-#include <QMetaObject>
 #include <QPointer>
 
 class ListLoader;
@@ -15,7 +15,6 @@ class ProjectNewAssignedUser;
 class ProjectNewGroupEdit;
 class ProjectNewTargetEdit;
 namespace platform {
-class DateTimePicker;
 class TouchEvent;
 }
 
@@ -23,7 +22,6 @@ class ProjectNew : public Screen {
     Q_OBJECT
 public:
     ProjectNew();
-    ~ProjectNew() override;
 
     // A fresh new_project (due today; the target of target_list_id when one is set); then shown.
     void initialize() override;
@@ -47,7 +45,6 @@ private:
     void rebuild();
     void editText(bool name);
     void openDate();
-    void releaseDate();
     void check();
     [[nodiscard]] QList<Screen *> lists() const;
 
@@ -57,7 +54,5 @@ private:
     QPointer<ProjectNewGroupEdit> m_group;
     QPointer<ProjectNewTargetEdit> m_target;
     // The date picker while this form listens to it.
-    QPointer<platform::DateTimePicker> m_picker;
-    QMetaObject::Connection m_chosen;
-    QMetaObject::Connection m_closed;
+    DatePickerHold m_date;
 };

@@ -46,10 +46,6 @@ TaskNew::TaskNew() : Screen(QStringLiteral("TaskNew"))
     });
 }
 
-TaskNew::~TaskNew()
-{
-    releaseDate();
-}
 
 ListLoader *TaskNew::body() const
 {
@@ -149,9 +145,7 @@ void TaskNew::reopen()
 void TaskNew::disposeTemporarily()
 {
     // A date chosen after the form has gone would land in another opening's record.
-    if (m_picker && m_picker->isOpen())
-        m_picker->cancel();
-    releaseDate();
+    m_date.cancel();
     Screen::disposeTemporarily();
 }
 
@@ -245,38 +239,16 @@ void TaskNew::editText(bool name)
 
 void TaskNew::openDate()
 {
-    if (m_picker && m_picker->isOpen())
-        return;
-    platform::DateTimePicker *picker = platform::DateTimePicker::instance();
-    // Another screen's picker gives way first, so its closing is not taken for ours.
-    if (picker->isOpen())
-        picker->cancel();
-    releaseDate();
-    m_picker = picker;
-    m_chosen = connect(picker, &platform::DateTimePicker::dateChosen, this, [this](const QDate &day) {
-        if (!day.isValid())
-            return;
-        Task_db::new_task.taskDate = dateText(day);
-        rebuild();
-    });
-    m_closed = connect(picker, &platform::DateTimePicker::closed, this, &TaskNew::releaseDate);
-
     platform::PickerRequest request;
     request.mode = platform::PickerRequest::Mode::Date;
     const std::optional<QDate> shown = Task_db::dueDay(Task_db::new_task.taskDate);
     request.date = shown ? *shown : today();
     request.acceptLabel = QStringLiteral("Tamam");
     request.cancelLabel = QStringLiteral("Vazgeç");
-    picker->open(request);
-}
-
-void TaskNew::releaseDate()
-{
-    QObject::disconnect(m_chosen);
-    QObject::disconnect(m_closed);
-    m_chosen = {};
-    m_closed = {};
-    m_picker = nullptr;
+    m_date.open(this, request, [this](const QDate &day) {
+        Task_db::new_task.taskDate = dateText(day);
+        rebuild();
+    });
 }
 
 void TaskNew::check()

@@ -4,9 +4,9 @@
 // closed. It never hides itself and sends nothing: each screen that creates tasks owns one
 // and sends the task. The people, copied-people and group lists open over it.
 
+#include "component/DatePickerHold.h"
 #include "component/Screen.h"
 
-#include <QMetaObject>
 #include <QPointer>
 
 class ListLoader;
@@ -15,7 +15,6 @@ class TaskNewAssignedUser;
 class TaskNewCCUser;
 class TaskNewGroupEdit;
 namespace platform {
-class DateTimePicker;
 class TouchEvent;
 }
 
@@ -23,7 +22,6 @@ class TaskNew : public Screen {
     Q_OBJECT
 public:
     TaskNew();
-    ~TaskNew() override;
 
     // A fresh new_task, with the preset group ("id~name") and due date (today when none); then shown.
     void initialize(const QString &group = QString(), const QString &date = QString());
@@ -53,7 +51,6 @@ private:
     void rebuild();
     void editText(bool name);
     void openDate();
-    void releaseDate();
     void check();
 
     QPointer<NavigationBar> m_bar;
@@ -62,7 +59,5 @@ private:
     QPointer<TaskNewCCUser> m_cc;
     QPointer<TaskNewGroupEdit> m_group;
     // The date picker while this form listens to it.
-    QPointer<platform::DateTimePicker> m_picker;
-    QMetaObject::Connection m_chosen;
-    QMetaObject::Connection m_closed;
+    DatePickerHold m_date;
 };
