@@ -11,6 +11,7 @@
 #include "MemberContactActions.h"
 #include "AppointmentActions.h"
 #include "ProjectActions.h"
+#include "WorkingAreaActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
 #include "RequestParsing.h"
@@ -146,6 +147,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"task groups", GroupActions::install},
         {"task edit", TaskEditActions::install},
         {"projects", ProjectActions::install},
+        {"working plans", WorkingAreaActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

@@ -1,6 +1,7 @@
 #include "TaskActions.h"
 
 #include "StandInService.h"
+#include "TaskEndpoint.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -9,8 +10,12 @@
 
 namespace {
 
+using TaskEndpoint::callerIs;
+using TaskEndpoint::callerZone;
+using TaskEndpoint::dateText;
+using TaskEndpoint::jsonAnswer;
+
 const QString kFail = QStringLiteral("r=x");
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QString s(const char *text)
 {
@@ -149,30 +154,6 @@ void seed(ServiceDatabase &db)
         db.exec(QStringLiteral("INSERT INTO task_assignments (task_id, assign_type, assignee, assigner) VALUES (?,?,?,?)"),
                 {t.id, s(t.assignType), s(t.assignee), s(t.createdBy)});
     }
-}
-
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
-QString callerZone(const ActionRequest &r)
-{
-    const auto row = r.db->row(QStringLiteral("SELECT zone FROM staff WHERE sicil_no = ?"), {r.udid});
-    return row ? row->at(0).toString() : QString();
-}
-
-QString dateText(const QVariant &offset)
-{
-    if (offset.isNull())
-        return QStringLiteral("0000-00-00");
-    return QDate::currentDate().addDays(offset.toInt()).toString(kDateFormat);
-}
-
-// The task endpoint's JSON answers, compact.
-QString jsonAnswer(const QJsonDocument &doc)
-{
-    return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
 }
 
 QStringList groupsOf(ServiceDatabase *db, const QString &sicilNo)

@@ -3,6 +3,7 @@
 
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskAnswer.h"
+#include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Clock.h"
 
@@ -211,6 +212,57 @@ private slots:
         QCOMPARE(Task_db::isOverdue(status, date, at(2026, 3, 15, 9, 30)), overdue);
     }
 
+    // Projects and a project's tasks: what each filter keeps, in which order, and the store.
+    void projectRows_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("projects");
+        QTest::addColumn<QStringList>("tasks");
+        QTest::newRow("all") << "4" << QStringList{"3", "1", "4", "2", "5"} << QStringList{"9", "12", "10", "11", "13"};
+        QTest::newRow("overdue") << "0" << QStringList{"3", "4"} << QStringList{"9", "10"};
+        QTest::newRow("open") << "1" << QStringList{"1"} << QStringList{"12"};
+        QTest::newRow("in progress") << "2" << QStringList{} << QStringList{};
+        QTest::newRow("done") << "3" << QStringList{"2"} << QStringList{"11"};
+    }
+    void projectRows()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, projects);
+        QFETCH(QStringList, tasks);
+        const qint64 now = at(2026, 3, 15, 9, 30);
+        // Open and undated, done, open and due today (overdue), in progress and past due, an unknown status.
+        const QString answer = R"([["1","10101","Açık","","0","0000-00-00","0"],["2","10102","Biten","","1","2026-01-01","7"],
+                                   ["3","10101","Bugün","","0","2026-03-15",""],["4","10101","Geç","","2","2026-03-01","0"],
+                                   ["5","10101","Başka","","9","2027-01-01","0"],["6","kısa"]])";
+        QCOMPARE(TaskRows::storeProjects(answer, filter, now), projects);
+        QCOMPARE(Task_db::project_full_list.size(), 5);
+        QCOMPARE(Task_db::project_list.size(), projects.size());
+        QCOMPARE(Task_db::projectDate("1"), "-");
+        QCOMPARE(Task_db::projectTargetId("2"), "7");
+
+        const QString taskAnswer = R"({"a":["9","10101","Geçmiş","0","2026-03-10"],"b":["10","10101","Sürüyor","2","2026-03-14"],
+                                       "c":["11","10102","Bitti","1","2026-03-20"],"d":["12","10101","Sonra","0","2026-04-01"],
+                                       "e":["13","10101","?","5","0000-00-00"],"f":["14"]})";
+        const QList<TaskRowRecord> rows = TaskRows::projectTasks(QStringLiteral("2"), taskAnswer, filter, now);
+        QStringList ids;
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            ids.append(rows[i].id);
+        QCOMPARE(rows.value(0).id, "2");
+        QCOMPARE(rows.value(0).name, "Biten");
+        QCOMPARE(ids, tasks);
+    }
+    void projectRowsFromBadAnswers()
+    {
+        TaskProjectRecord held;
+        held.id = QStringLiteral("8");
+        Task_db::project_full_list = {held};
+        for (const QString &answer : {QString(), QStringLiteral("r=x"), QStringLiteral("null"), QStringLiteral("[1,")}) {
+            QVERIFY(TaskRows::storeProjects(answer, QStringLiteral("4"), 0).isEmpty());
+            QVERIFY(Task_db::project_full_list.isEmpty());
+            QCOMPARE(TaskRows::projectTasks(QStringLiteral("8"), answer, QStringLiteral("4"), 0).size(), 1);
+        }
+    }
+
     void textRows_data()
     {
         QTest::addColumn<QString>("answer");
@@ -271,6 +323,21 @@ private slots:
         QCOMPARE(projects->at(0).id, "12");
         QCOMPARE(projects->at(0).date, "0000-00-00");
         QCOMPARE(projects->at(0).target, "0");
+
+        // A plan's targets: the issue date shown as "-", the due date as sent; "" and null are none.
+        const auto planTargets = TaskAnswer::workareaTargets(
+            R"([["7","10101","1","Hedef|7","d","0000-00-00","0000-00-00"],["8","10101"]])");
+        QVERIFY(planTargets);
+        QCOMPARE(planTargets->size(), 1);
+        QCOMPARE(planTargets->at(0).workId, "1");
+        QCOMPARE(planTargets->at(0).name, "Hedef 7");
+        QCOMPARE(planTargets->at(0).iss_date, "-");
+        QCOMPARE(planTargets->at(0).due_date, "0000-00-00");
+        for (const QString &none : {QString(), QStringLiteral("null")}) {
+            const auto empty = TaskAnswer::workareaTargets(none);
+            QVERIFY(empty && empty->isEmpty());
+        }
+        QVERIFY(!TaskAnswer::workareaTargets(QStringLiteral("r=x")));
     }
 
     void badJson_data()

@@ -172,4 +172,20 @@ std::optional<QList<TaskProjectRecord>> projects(const QString &answer)
     return out;
 }
 
+std::optional<QList<TaskWorkareaTargetRecord>> workareaTargets(const QString &answer)
+{
+    if (answer.isEmpty() || answer.trimmed() == QLatin1String("null"))
+        return QList<TaskWorkareaTargetRecord>{};
+    const auto rows = jsonRows(answer);
+    if (!rows)
+        return std::nullopt;
+    QList<TaskWorkareaTargetRecord> out;
+    for (const QStringList &f : *rows) {
+        if (f.size() < 7)
+            continue;
+        out.append({f[0], f[1], f[2], Task_db::cleanName(f[3]), f[4], noDate(f[5]), f[6]});
+    }
+    return out;
+}
+
 } // namespace TaskAnswer

@@ -29,5 +29,8 @@ namespace TaskAnswer {
 // get-target and get-project; none when the answer is no JSON. Rows with too few values are skipped.
 [[nodiscard]] std::optional<QList<TaskTargetRecord>> targets(const QString &answer);
 [[nodiscard]] std::optional<QList<TaskProjectRecord>> projects(const QString &answer);
+// details-workingarea: the plan's targets in answer order, the issue date "-" for none, the due
+// date as sent; "" is no targets, none when the answer is no JSON. Short rows are skipped.
+[[nodiscard]] std::optional<QList<TaskWorkareaTargetRecord>> workareaTargets(const QString &answer);
 
 } // namespace TaskAnswer

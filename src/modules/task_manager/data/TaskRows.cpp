@@ -35,30 +35,90 @@ bool keeps(const QString &filter, const QString &status, const QString &due, qin
     return false;
 }
 
+namespace {
+
+TaskRowRecord sorted(const QString &id, const QString &createdBy, const QString &name, const QString &status,
+                     const QString &due)
+{
+    TaskRowRecord r;
+    r.id = id;
+    r.createdBy = createdBy;
+    r.name = name;
+    r.date = due == NO_DUE ? QString() : due;
+    r.taskComplete = status;
+    r.sort_st = rank(status);
+    if (const std::optional<QDate> day = Task_db::dueDay(due))
+        r.sort_dt = day->startOfDay().toMSecsSinceEpoch();
+    return r;
+}
+
+} // namespace
+
 QList<TaskRowRecord> read(const QString &answer, const QString &filter, qint64 nowMs)
 {
     QList<TaskRowRecord> out;
     for (const QStringList &f : TaskAnswer::textRows(answer)) {
         if (f.size() < 5 || !keeps(filter, f[3], f[2], nowMs))
             continue;
-        TaskRowRecord r;
-        r.id = f[0];
-        r.name = f[1];
-        r.date = f[2] == NO_DUE ? QString() : f[2];
-        r.taskComplete = f[3];
-        r.createdBy = f[4];
-        r.sort_st = rank(f[3]);
-        if (const std::optional<QDate> day = Task_db::dueDay(f[2]))
-            r.sort_dt = day->startOfDay().toMSecsSinceEpoch();
-        out.append(r);
+        out.append(sorted(f[0], f[4], f[1], f[3], f[2]));
     }
-    std::stable_sort(out.begin(), out.end(), [](const TaskRowRecord &a, const TaskRowRecord &b) {
+    sort(out);
+    return out;
+}
+
+void sort(QList<TaskRowRecord> &rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const TaskRowRecord &a, const TaskRowRecord &b) {
         if (a.sort_st != b.sort_st)
             return a.sort_st < b.sort_st;
         if (a.sort_dt.has_value() != b.sort_dt.has_value())
             return a.sort_dt.has_value();
         return a.sort_dt.value_or(0) < b.sort_dt.value_or(0);
     });
+}
+
+QStringList storeProjects(const QString &answer, const QString &filter, qint64 nowMs)
+{
+    Task_db::project_full_list.clear();
+    Task_db::project_list.clear();
+    QList<TaskRowRecord> kept;
+    for (TaskProjectRecord p : TaskAnswer::projects(answer).value_or(QList<TaskProjectRecord>{})) {
+        const QString due = p.date;
+        if (p.date == NO_DUE)
+            p.date = QStringLiteral("-");
+        Task_db::project_dict.insert(p.id, p);
+        Task_db::project_full_list.append(p);
+        if (keeps(filter, p.status, due, nowMs))
+            kept.append(sorted(p.id, p.createdBy, p.name, p.status, due));
+    }
+    sort(kept);
+    QStringList ids;
+    for (const TaskRowRecord &r : kept) {
+        Task_db::project_list.append(Task_db::project_dict.value(r.id));
+        ids.append(r.id);
+    }
+    return ids;
+}
+
+QList<TaskRowRecord> projectTasks(const QString &projectId, const QString &answer, const QString &filter, qint64 nowMs)
+{
+    QList<TaskRowRecord> out;
+    const auto rows = TaskAnswer::jsonRows(answer);
+    for (const QStringList &f : rows.value_or(QList<QStringList>{})) {
+        if (f.size() < 5 || !keeps(filter, f[3], f[4], nowMs))
+            continue;
+        out.append(sorted(f[0], f[1], Task_db::cleanName(f[2]), f[3], f[4]));
+    }
+    sort(out);
+    TaskRowRecord project;
+    project.id = projectId;
+    project.createdBy = Task_db::projectCreatedBy(projectId);
+    project.name = Task_db::projectName(projectId);
+    project.date = Task_db::projectDate(projectId);
+    project.taskComplete = Task_db::projectStatus(projectId);
+    project.sort_st = 0;
+    project.sort_dt = nowMs;
+    out.prepend(project);
     return out;
 }
 

@@ -30,6 +30,17 @@ inline const QString NO_DUE = QStringLiteral("0000-00-00");
 // The rows of an answer that the filter keeps, by rank, then by due time, undated last within
 // their rank. Rows with fewer than five fields are skipped; "r=x" has none.
 [[nodiscard]] QList<TaskRowRecord> read(const QString &answer, const QString &filter, qint64 nowMs);
+// By rank, then by due time, undated last within their rank.
+void sort(QList<TaskRowRecord> &rows);
+// get-project and get-target-project into the store: each row's record (no due date "-")
+// replaces its entry in project_dict and joins project_full_list in answer order; the ones the
+// filter keeps join project_list, sorted. Both lists are emptied first; an answer that is no
+// JSON reads as no rows. The ids of project_list.
+QStringList storeProjects(const QString &answer, const QString &filter, qint64 nowMs);
+// A project's task list: the project itself first (rank 0, read from the store), then the rows
+// of a project-task-list answer the filter keeps, sorted. An answer that is no JSON has no rows.
+[[nodiscard]] QList<TaskRowRecord> projectTasks(const QString &projectId, const QString &answer, const QString &filter,
+                                                qint64 nowMs);
 // The rows of a calendar answer in answer order, unfiltered and unsorted; "0000-00-00" is
 // stored as "". Rows with fewer than five fields are skipped; "r=x" has none.
 [[nodiscard]] QList<TaskCalendarRecord> calendar(const QString &answer);

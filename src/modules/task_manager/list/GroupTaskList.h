@@ -1,15 +1,12 @@
 #pragma once
-// A task row of an open group: the status icon and the name, at the right the creator above
-// the due date on a white backing that fades the name out. A tap anywhere opens the task.
+// A task row of an open group. A tap anywhere opens the task.
 
-#include "component/ListRow.h"
 #include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/list/StatusRow.h"
 
-class GroupTaskList : public ListRow {
+class GroupTaskList : public StatusRow {
     Q_OBJECT
 public:
-    static constexpr double HEIGHT = 90; // design pixels
-
     GroupTaskList(int index, const QVariant &data);
 
     void thisClick() override;

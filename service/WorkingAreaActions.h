@@ -1,0 +1,11 @@
+#pragma once
+// The service's side of the working plans on the task endpoint: the plans of the caller's
+// zone and their targets. Each acts only on a plan of the caller's zone and answers "r=x" for
+// anything else.
+
+class StandInService;
+
+class WorkingAreaActions {
+public:
+    static bool install(StandInService &service);
+};

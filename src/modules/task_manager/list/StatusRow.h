@@ -1,0 +1,21 @@
+#pragma once
+// A row of a project, a project's task or a group's task: the status icon and the name, at the
+// right the creator above the due date on a white backing that fades the name out.
+
+#include "component/ListRow.h"
+
+class StatusRow : public ListRow {
+    Q_OBJECT
+public:
+    static constexpr double HEIGHT = 90; // design pixels
+
+    using ListRow::ListRow;
+
+protected:
+    struct Face {
+        QString status, name, createdBy;
+        QString date; // "", "-" or "0000-00-00" without a due date
+    };
+    // Draws the row; indent (design pixels) moves the icon, the name and the foot line right.
+    void drawRow(const QString &background, const Face &face, double indent = 0);
+};
