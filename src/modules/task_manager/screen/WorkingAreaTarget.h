@@ -12,4 +12,8 @@ public:
                            QStringLiteral("WorkingAreaTargetBack"))
     {
     }
+    // After the project settings closed with a change: the level shown drawn again from the store.
+    void refreshUpdate() { call(QStringLiteral("refreshUpdate")); }
+    // After the project settings deleted the project: back to the target's projects, loaded again.
+    void deleteUpdate() { call(QStringLiteral("deleteUpdate")); }
 };
