@@ -117,11 +117,6 @@ const QString kFail = QStringLiteral("r=x");
 
 // Records are addressed by the caller's own registration number (or user id): the service
 // never acts on another staff member's account.
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 bool callerOwnsUserId(const ActionRequest &r, const QString &userId)
 {
     return !userId.isEmpty() &&
@@ -155,7 +150,7 @@ QString login(const ActionRequest &r)
 QString getIp(const ActionRequest &r)
 {
     const QString id = r.value(QStringLiteral("id"));
-    const auto row = callerIs(r, id) ? r.db->row(QStringLiteral("SELECT ip_no, flags, ref_no, zimmet_no, zone, sandik"
+    const auto row = r.isCaller(id) ? r.db->row(QStringLiteral("SELECT ip_no, flags, ref_no, zimmet_no, zone, sandik"
                                                                " FROM staff WHERE sicil_no = ?"),
                                                 {id})
                                      : std::nullopt;
@@ -172,7 +167,7 @@ QString getIp(const ActionRequest &r)
 QString updateToken(const ActionRequest &r)
 {
     const QString id = r.value(QStringLiteral("id"));
-    if (!callerIs(r, id))
+    if (!r.isCaller(id))
         return kFail;
     r.db->exec(QStringLiteral("UPDATE staff SET push_token = ? WHERE sicil_no = ?"), {r.value(QStringLiteral("token")), id});
     return kOk;
@@ -192,7 +187,7 @@ QString pdksGetExcuse(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString st = r.value(QStringLiteral("st"));
-    if (!callerIs(r, regId))
+    if (!r.isCaller(regId))
         return QString();
     if (st == QLatin1String("2")) // warning id, second line, title
         return rowsAnswer(r.db->rows(QStringLiteral("SELECT id, detail, title FROM pdks_excuses"
@@ -231,7 +226,7 @@ QString changePassword(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString pwd = r.value(QStringLiteral("pwd"));
-    if (!callerIs(r, regId) || pwd.size() < 6)
+    if (!r.isCaller(regId) || pwd.size() < 6)
         return kFail;
     const auto hash = ServiceDatabase::hashPassword(pwd);
     r.db->exec(QStringLiteral("UPDATE staff SET pw_salt = ?, pw_hash = ? WHERE sicil_no = ?"), {hash.salt, hash.hash, regId});
@@ -243,7 +238,7 @@ QString setIp(const ActionRequest &r)
     static const QRegularExpression ipText(QStringLiteral("^[0-9.]{2,20}$"));
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString ip = r.value(QStringLiteral("ip"));
-    if (!callerIs(r, regId) || !ipText.match(ip).hasMatch())
+    if (!r.isCaller(regId) || !ipText.match(ip).hasMatch())
         return kFail;
     r.db->exec(QStringLiteral("INSERT INTO ip_registrations (sicil_no, ip) VALUES (?, ?)"), {regId, ip});
     r.db->exec(QStringLiteral("UPDATE staff SET ip_no = ? WHERE sicil_no = ?"), {ip, regId});
@@ -253,7 +248,7 @@ QString setIp(const ActionRequest &r)
 QString notification(const ActionRequest &r)
 {
     const QString id = r.value(QStringLiteral("id"));
-    if (!callerIs(r, id))
+    if (!r.isCaller(id))
         return QString();
     return rowsAnswer(r.db->rows(QStringLiteral("SELECT tarih, msg, id FROM notifications WHERE sicil_no = ?"
                                                 " ORDER BY tarih DESC, id DESC"),

@@ -55,11 +55,6 @@ void seed(ServiceDatabase &db)
                 {s(m.sicilNo), s(m.name), s(m.tel), s(m.adress), s(m.firma), s(m.ilce), s(m.lat), s(m.lon)});
 }
 
-bool signedIn(const ActionRequest &r)
-{
-    return !r.udid.isEmpty() && r.udid != QLatin1String("0");
-}
-
 // Lower case with the four i's as one letter, so a name typed with or without the dots is found.
 QString folded(const QString &text)
 {
@@ -94,7 +89,7 @@ bool ownOffice(const ActionRequest &r, const QString &agent)
 
 QString getPersons(const ActionRequest &r)
 {
-    if (!signedIn(r) || !ownOffice(r, r.value(QStringLiteral("agent"))))
+    if (!r.signedIn() || !ownOffice(r, r.value(QStringLiteral("agent"))))
         return kFail;
     const QString kw = folded(r.value(QStringLiteral("kw")).trimmed());
     const QDate today = QDate::currentDate();
@@ -145,7 +140,7 @@ std::pair<QDate, QString> readWhen(const QString &text)
 
 QString addAppointment(const ActionRequest &r)
 {
-    if (!signedIn(r))
+    if (!r.signedIn())
         return kFail;
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString visitor = r.value(QStringLiteral("visitor"));

@@ -68,11 +68,6 @@ void seed(ServiceDatabase &db)
 
 const QString kFail = QStringLiteral("r=x");
 
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 QString rowsAnswer(const QList<QStringList> &rows)
 {
     QString out;
@@ -92,7 +87,7 @@ QString dayOf(const QVariant &daysAgo, const QVariant &date)
 QString pdksLog(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
-    if (!callerIs(r, regId) || r.value(QStringLiteral("st")) != QLatin1String("0"))
+    if (!r.isCaller(regId) || r.value(QStringLiteral("st")) != QLatin1String("0"))
         return kFail;
     QList<QStringList> out;
     const auto rows = r.db->rows(QStringLiteral("SELECT id, days_ago, giris, cikis, giris_flag, cikis_flag FROM pdks_log"
@@ -122,7 +117,7 @@ QString pdksSetExcuse(const ActionRequest &r)
     const QString id = r.value(QStringLiteral("id"));
     const QString comment = r.value(QStringLiteral("comment")).trimmed();
     // A separator in a stored text would break the fields of later answers.
-    if (!callerIs(r, regId) || comment.contains(QLatin1Char('~')) || comment.contains(QLatin1Char('|')) ||
+    if (!r.isCaller(regId) || comment.contains(QLatin1Char('~')) || comment.contains(QLatin1Char('|')) ||
         comment.size() > 500)
         return kFail;
     const auto warning = r.db->row(QStringLiteral("SELECT tarih FROM pdks_excuses"
@@ -149,7 +144,7 @@ QString inventoryList(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString filter = r.value(QStringLiteral("filter"));
-    if (!callerIs(r, regId))
+    if (!r.isCaller(regId))
         return kFail;
     QList<QStringList> out;
     if (filter == QLatin1String("0")) {

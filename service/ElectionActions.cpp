@@ -111,11 +111,6 @@ void seed(ServiceDatabase &db)
 
 const QString kFail = QStringLiteral("r=x");
 
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 bool isSupervisor(const ActionRequest &r)
 {
     const auto row = r.db->row(QStringLiteral("SELECT ref_no FROM staff WHERE sicil_no = ?"), {r.udid});
@@ -131,7 +126,7 @@ bool isAssignmentSupervisor(const ActionRequest &r)
 // A caller's list is the caller's own, or a supervisor's to see.
 bool mayActFor(const ActionRequest &r, const QString &caller)
 {
-    return callerIs(r, caller) || (!caller.isEmpty() && isSupervisor(r) && r.udid != QLatin1String("0"));
+    return r.isCaller(caller) || (!caller.isEmpty() && isSupervisor(r) && r.udid != QLatin1String("0"));
 }
 
 // A contact's card and status are also an assignment supervisor's to see and record.
@@ -153,7 +148,7 @@ bool clean(const QString &value)
 
 QString eventList(const ActionRequest &r)
 {
-    if (!callerIs(r, r.value(QStringLiteral("id"))))
+    if (!r.isCaller(r.value(QStringLiteral("id"))))
         return QString();
     QString out;
     for (const QVariantList &e : r.db->rows(QStringLiteral("SELECT id, name, term, type, day_offset, at_time, note"
@@ -174,7 +169,7 @@ QVariantList eventKeys(const ActionRequest &r)
 
 QString refPersons(const ActionRequest &r)
 {
-    if (!callerIs(r, r.value(QStringLiteral("id"))) || !isSupervisor(r))
+    if (!r.isCaller(r.value(QStringLiteral("id"))) || !isSupervisor(r))
         return QString();
     QVariantList binds = eventKeys(r);
     QString out;
@@ -221,7 +216,7 @@ QString addReference(const ActionRequest &r)
 {
     const QString caller = r.value(QStringLiteral("reg-id"));
     const QString member = r.value(QStringLiteral("id"));
-    if (!callerIs(r, caller))
+    if (!r.isCaller(caller))
         return QString();
     const auto row = r.db->row(QStringLiteral("SELECT name FROM election_members WHERE sicil_no = ?"), {member});
     if (!row)
@@ -238,7 +233,7 @@ QString removeReference(const ActionRequest &r)
     const QString caller = r.value(QStringLiteral("userId"));
     const QString member = r.value(QStringLiteral("removeId"));
     // Removing twice is no error: an answer lost on the way may be asked for again.
-    if (!callerIs(r, caller) || member.isEmpty())
+    if (!r.isCaller(caller) || member.isEmpty())
         return kFail;
     r.db->exec(QStringLiteral("DELETE FROM election_refs WHERE caller = ? AND member = ?"), {caller, member});
     return QStringLiteral("ok");

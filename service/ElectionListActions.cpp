@@ -65,11 +65,6 @@ void seed(ServiceDatabase &db)
 
 const QString kFail = QStringLiteral("r=x");
 
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 bool isStaff(const ActionRequest &r)
 {
     return r.udid != QLatin1String("0") &&
@@ -103,7 +98,7 @@ QString joinRows(const QList<QStringList> &rows)
 // The callers with a list of this kind, with their counts for the event.
 QString persons(const ActionRequest &r, const QString &kind)
 {
-    if (!callerIs(r, r.value(QStringLiteral("id"))) || !isAssignmentSupervisor(r))
+    if (!r.isCaller(r.value(QStringLiteral("id"))) || !isAssignmentSupervisor(r))
         return QString();
     QVariantList binds = eventKeys(r);
     binds.append(kind);
@@ -126,7 +121,7 @@ QString persons(const ActionRequest &r, const QString &kind)
 QString contacts(const ActionRequest &r, const QString &kind)
 {
     const QString caller = r.value(QStringLiteral("id"));
-    if (caller.isEmpty() || !(callerIs(r, caller) || isAssignmentSupervisor(r)))
+    if (caller.isEmpty() || !(r.isCaller(caller) || isAssignmentSupervisor(r)))
         return QString();
     QVariantList binds = eventKeys(r);
     binds << kind << caller;
@@ -149,7 +144,7 @@ QString contacts(const ActionRequest &r, const QString &kind)
 QString referenceList(const ActionRequest &r)
 {
     const QString caller = r.value(QStringLiteral("reg-id"));
-    if (!callerIs(r, caller))
+    if (!r.isCaller(caller))
         return QString();
     QList<QStringList> out;
     for (const QVariantList &m : r.db->rows(QStringLiteral("SELECT f.rowid, m.sicil_no, m.name FROM election_refs f"
@@ -213,7 +208,7 @@ QString searchBox(const ActionRequest &r)
 // Where the member votes; members with a passive record have no box.
 QString showBox(const ActionRequest &r)
 {
-    if (!callerIs(r, r.value(QStringLiteral("id"))))
+    if (!r.isCaller(r.value(QStringLiteral("id"))))
         return kFail;
     const auto m = r.db->row(QStringLiteral("SELECT name, temsilcilik, status FROM election_members WHERE sicil_no = ?"),
                              {r.value(QStringLiteral("reg-id"))});

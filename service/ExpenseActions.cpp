@@ -76,11 +76,6 @@ void seed(ServiceDatabase &db)
 const QString kOk = QStringLiteral("ok");
 const QString kFail = QStringLiteral("r=x");
 
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 // A separator in a stored value would break the fields of later answers.
 bool fieldSafe(const QString &value)
 {
@@ -128,7 +123,7 @@ QString units(const ActionRequest &r)
 QString expenseList(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
-    if (!callerIs(r, regId))
+    if (!r.isCaller(regId))
         return QString();
     QString out;
     const auto rows = r.db->rows(QStringLiteral("SELECT id, date, days_ago, dsc, price, status, birim, kalem FROM expense_items"
@@ -150,7 +145,7 @@ QString removeItem(const ActionRequest &r)
     const auto row = r.db->row(QStringLiteral("SELECT id FROM expense_items WHERE CAST(id AS TEXT) = ? AND sicil_no = ?"
                                               " AND status = '0' AND form_id IS NULL"),
                                {id, r.udid});
-    if (!row || !callerIs(r, r.udid))
+    if (!row || !r.isCaller(r.udid))
         return kFail;
     r.db->exec(QStringLiteral("DELETE FROM expense_items WHERE CAST(id AS TEXT) = ?"), {id});
     return kOk;
@@ -159,7 +154,7 @@ QString removeItem(const ActionRequest &r)
 QString forms(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
-    if (!callerIs(r, regId))
+    if (!r.isCaller(regId))
         return QString();
     QString out;
     const auto rows = r.db->rows(QStringLiteral("SELECT id, date, days_ago, amount, status FROM expense_forms"
@@ -179,7 +174,7 @@ QString createForm(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString unit = r.value(QStringLiteral("expense-unit"));
-    if (!callerIs(r, regId) || unit.isEmpty())
+    if (!r.isCaller(regId) || unit.isEmpty())
         return kFail;
     const auto rows = r.db->rows(QStringLiteral("SELECT id, price FROM expense_items WHERE sicil_no = ? AND birim = ?"
                                                 " AND status = '0' AND form_id IS NULL"),
@@ -215,7 +210,7 @@ QString addItem(const ActionRequest &r)
     const QString kind = r.value(QStringLiteral("expense-type"));
     const QStringList texts{r.value(QStringLiteral("dsc")), unit, kind, r.value(QStringLiteral("company")),
                             r.value(QStringLiteral("document-no")), r.value(QStringLiteral("long-name"))};
-    if (!callerIs(r, regId) || kurus(amount) < 0 || kind.isEmpty() ||
+    if (!r.isCaller(regId) || kurus(amount) < 0 || kind.isEmpty() ||
         !std::all_of(texts.begin(), texts.end(), fieldSafe))
         return kFail;
     if (!r.db->row(QStringLiteral("SELECT id FROM expense_units WHERE id = ? AND name = ?"), {unitId, unit}))

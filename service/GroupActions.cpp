@@ -9,18 +9,13 @@ namespace {
 const QString kFail = QStringLiteral("r=x");
 const QString kDone = QStringLiteral("r=s");
 
-bool signedIn(const ActionRequest &r)
-{
-    return !r.udid.isEmpty() && r.udid != QLatin1String("0");
-}
-
 // The group's id when the caller is one of its members; 0 otherwise.
 int ownGroup(const ActionRequest &r)
 {
     bool ok = false;
     const QString key = r.values.contains(QStringLiteral("group-id")) ? QStringLiteral("group-id") : QStringLiteral("id");
     const int id = r.value(key).toInt(&ok);
-    if (!ok || id <= 0 || !signedIn(r))
+    if (!ok || id <= 0 || !r.signedIn())
         return 0;
     const auto member = r.db->row(QStringLiteral("SELECT 1 FROM task_group_members WHERE group_id = ? AND sicil_no = ?"),
                                   {id, r.udid});
@@ -74,7 +69,7 @@ QString newGroup(const ActionRequest &r)
 {
     const QString name = r.value(QStringLiteral("name"));
     const QStringList members = memberIds(r.value(QStringLiteral("members")));
-    if (!signedIn(r) || name.trimmed().isEmpty() || members.value(0) != r.udid)
+    if (!r.signedIn() || name.trimmed().isEmpty() || members.value(0) != r.udid)
         return kFail;
     const auto zone = r.db->row(QStringLiteral("SELECT zone FROM staff WHERE sicil_no = ?"), {r.udid});
     if (!zone || zone->at(0).toString() != r.value(QStringLiteral("zone")))

@@ -68,11 +68,6 @@ void seed(ServiceDatabase &db)
                 {s(r.sicilNo), r.start, r.end, s(r.leavetype), s(r.gun), s(r.status), s(r.aciklama)});
 }
 
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 // A stored value with a separator would break the fields of later answers.
 bool plainText(const QString &text)
 {
@@ -94,7 +89,7 @@ QString dayText(const QVariant &date, const QVariant &offset)
 QString getLeaves(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
-    if (!callerIs(r, regId))
+    if (!r.isCaller(regId))
         return kFail;
     QString out;
     const int year = QDate::currentDate().year();
@@ -133,7 +128,7 @@ QList<StoredRequest> requestsOf(ServiceDatabase *db, const QString &regId)
 QString getLeavesReqs(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
-    if (!callerIs(r, regId))
+    if (!r.isCaller(regId))
         return kFail;
     QString out;
     for (const StoredRequest &q : requestsOf(r.db, regId))
@@ -150,7 +145,7 @@ QString leavesRequest(const ActionRequest &r)
     const QString halfday = r.value(QStringLiteral("halfday"));
     const QString leavetype = r.value(QStringLiteral("leavetype"));
     const QString note = r.value(QStringLiteral("note"));
-    if (!callerIs(r, regId) || !start.isValid() || !end.isValid() || end < start || !plainText(note))
+    if (!r.isCaller(regId) || !start.isValid() || !end.isValid() || end < start || !plainText(note))
         return kFail;
     if ((halfday != QLatin1String("0") && halfday != QLatin1String("1")) ||
         (leavetype != QLatin1String("0") && leavetype != QLatin1String("1")))
@@ -173,7 +168,7 @@ QString revisionRequest(const ActionRequest &r)
     const QDate start = readDate(r.value(QStringLiteral("s-date")));
     const QDate end = readDate(r.value(QStringLiteral("e-date")));
     const QString comment = r.value(QStringLiteral("comment"));
-    if (!callerIs(r, regId) || !start.isValid() || !end.isValid() || end < start || !plainText(comment))
+    if (!r.isCaller(regId) || !start.isValid() || !end.isValid() || end < start || !plainText(comment))
         return kFail;
     // Only the caller's own request, and only while its return lies ahead.
     const QList<StoredRequest> own = requestsOf(r.db, regId);

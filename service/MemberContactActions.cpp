@@ -23,7 +23,7 @@ void seed(ServiceDatabase &db)
 QString getGsm(const ActionRequest &r)
 {
     const QString regId = r.value(QStringLiteral("reg-id"));
-    if (r.udid.isEmpty() || r.udid == QLatin1String("0"))
+    if (!r.signedIn())
         return QStringLiteral("r=x");
     // Only a member of one of the caller's own visits.
     if (!r.db->row(QStringLiteral("SELECT id FROM visits WHERE member_sicil_no = ? AND staff_sicil_no = ?"), {regId, r.udid}))

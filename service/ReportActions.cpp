@@ -13,7 +13,7 @@ const char *const kTerms[] = {"all", "history", "today", "tomorrow", "thisweek",
 QString getReport(const ActionRequest &r)
 {
     const QString id = r.value(QStringLiteral("id"));
-    if (r.udid.isEmpty() || r.udid == QLatin1String("0") || id != r.udid)
+    if (!r.signedIn() || id != r.udid)
         return QStringLiteral("r=x");
     auto visitsOf = [&r](const QString &term) {
         ActionRequest asked = r;

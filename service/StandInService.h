@@ -46,6 +46,9 @@ struct ActionRequest {
     QString udid; // the caller's registration number, "0" before sign-in
     ServiceDatabase *db = nullptr;
     [[nodiscard]] QString value(const QString &key) const { return values.value(key); }
+    [[nodiscard]] bool signedIn() const { return !udid.isEmpty() && udid != QLatin1String("0"); }
+    // Whether the caller is signed in as that registration number.
+    [[nodiscard]] bool isCaller(const QString &sicilNo) const { return signedIn() && sicilNo == udid; }
 };
 
 // The handler's answer, unscrambled; the service scrambles it.

@@ -91,11 +91,6 @@ void seed(ServiceDatabase &db)
                 {c.task, s(c.sender), s(c.text), c.day, s(c.clock)});
 }
 
-bool callerIs(const ActionRequest &r, const QString &sicilNo)
-{
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
-}
-
 QString zoneOf(const ActionRequest &r, const QString &sicilNo)
 {
     const auto row = r.db->row(QStringLiteral("SELECT zone FROM staff WHERE sicil_no = ?"), {sicilNo});
@@ -220,7 +215,7 @@ QString changeTaskStatus(const ActionRequest &r)
 {
     const int id = taskOf(r, QStringLiteral("id"));
     const QString st = r.value(QStringLiteral("st"));
-    if (!id || !callerIs(r, r.value(QStringLiteral("user-id"))) || !sameZone(r, id) ||
+    if (!id || !r.isCaller(r.value(QStringLiteral("user-id"))) || !sameZone(r, id) ||
         !QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(st))
         return kFail;
     return r.db->exec(QStringLiteral("UPDATE task_tasks SET status = ? WHERE id = ?"), {st, id}) ? kDone : kFail;
@@ -233,7 +228,7 @@ QString directTaskTo(const ActionRequest &r)
     const QString me = r.value(QStringLiteral("assigner"));
     const QString to = r.value(QStringLiteral("assignee"));
     const QString zone = r.value(QStringLiteral("zone"));
-    if (!id || !callerIs(r, me) || r.value(QStringLiteral("type")) != QLatin1String("0") || zone != zoneOf(r, me) ||
+    if (!id || !r.isCaller(me) || r.value(QStringLiteral("type")) != QLatin1String("0") || zone != zoneOf(r, me) ||
         zoneOf(r, to) != zone)
         return kFail;
     const auto mine = r.db->row(QStringLiteral("SELECT id FROM task_assignments WHERE task_id = ? AND assign_type = '0'"
@@ -281,7 +276,7 @@ QString addTaskComment(const ActionRequest &r)
 {
     const int id = taskOf(r, QStringLiteral("task-id"));
     const QString sender = r.value(QStringLiteral("sender-id"));
-    if (!id || !callerIs(r, sender) || !sameZone(r, id))
+    if (!id || !r.isCaller(sender) || !sameZone(r, id))
         return kFail;
     QString text = r.value(QStringLiteral("comment"));
     // The answers cannot carry the separators.
@@ -300,7 +295,7 @@ int ownComment(const ActionRequest &r)
 {
     bool ok = false;
     const int id = r.value(QStringLiteral("comment-id")).toInt(&ok);
-    if (!ok || id <= 0 || r.udid.isEmpty() || r.udid == QLatin1String("0"))
+    if (!ok || id <= 0 || !r.signedIn())
         return 0;
     const auto row = r.db->row(QStringLiteral("SELECT sender FROM task_comments WHERE id = ?"), {id});
     return row && row->at(0).toString() == r.udid ? id : 0;

@@ -33,7 +33,7 @@ bool sameZone(const ActionRequest &r, int task)
 // The caller created the task or one of the tasks above it.
 bool createdChain(const ActionRequest &r, int task)
 {
-    if (r.udid.isEmpty() || r.udid == QLatin1String("0"))
+    if (!r.signedIn())
         return false;
     for (int depth = 0; task > 0 && depth < 50; ++depth) {
         const auto row = r.db->row(QStringLiteral("SELECT created_by, parent_id FROM task_tasks WHERE id = ?"), {task});

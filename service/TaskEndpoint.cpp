@@ -6,12 +6,12 @@ namespace TaskEndpoint {
 
 bool callerIs(const ActionRequest &r, const QString &sicilNo)
 {
-    return !sicilNo.isEmpty() && sicilNo != QLatin1String("0") && sicilNo == r.udid;
+    return r.isCaller(sicilNo);
 }
 
 bool signedIn(const ActionRequest &r)
 {
-    return !r.udid.isEmpty() && r.udid != QLatin1String("0");
+    return r.signedIn();
 }
 
 QString callerZone(const ActionRequest &r)

@@ -104,11 +104,6 @@ void seed(ServiceDatabase &db)
     }
 }
 
-bool signedIn(const ActionRequest &r)
-{
-    return !r.udid.isEmpty() && r.udid != QLatin1String("0");
-}
-
 QString rowsAnswer(const QList<QStringList> &rows)
 {
     QString out;
@@ -141,7 +136,7 @@ std::pair<QDate, QDate> monthRange(int month, const QDate &today)
 QString getVisitList(const ActionRequest &r)
 {
     const QString id = r.value(QStringLiteral("id"));
-    if (!signedIn(r) || id != r.udid)
+    if (!r.signedIn() || id != r.udid)
         return kFail;
     const QDate today = QDate::currentDate();
     const QString term = r.value(QStringLiteral("term"));
@@ -201,7 +196,7 @@ QString setGeoLocation(const ActionRequest &r)
     const QString regId = r.value(QStringLiteral("reg-id"));
     const QString lat = r.value(QStringLiteral("lat"));
     const QString lon = r.value(QStringLiteral("lon"));
-    if (!signedIn(r) || !number.match(lat).hasMatch() || !number.match(lon).hasMatch() ||
+    if (!r.signedIn() || !number.match(lat).hasMatch() || !number.match(lon).hasMatch() ||
         std::abs(lat.toDouble()) > 90 || std::abs(lon.toDouble()) > 180)
         return kFail;
     // Only a member of one of the caller's own visits.
@@ -219,7 +214,7 @@ QString getRespList(const ActionRequest &r)
     const QString agent = r.value(QStringLiteral("agent"));
     // The staff of the caller's own office.
     const auto own = r.db->row(QStringLiteral("SELECT zone, temsilcilik FROM staff WHERE sicil_no = ?"), {r.udid});
-    if (!signedIn(r) || !own || own->at(0).toString() != zone || own->at(1).toString() != agent)
+    if (!r.signedIn() || !own || own->at(0).toString() != zone || own->at(1).toString() != agent)
         return kFail;
     QList<QStringList> out;
     for (const QVariantList &row : r.db->rows(QStringLiteral("SELECT id, name FROM staff WHERE zone = ? AND temsilcilik = ?"
@@ -231,7 +226,7 @@ QString getRespList(const ActionRequest &r)
 
 QString eventList(const ActionRequest &r)
 {
-    if (!signedIn(r))
+    if (!r.signedIn())
         return kFail;
     static const char *const months[] = {"Ocak",   "Şubat", "Mart",  "Nisan", "Mayıs",  "Haziran",
                                          "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
