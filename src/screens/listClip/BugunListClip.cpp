@@ -15,12 +15,7 @@
 BugunListClip::BugunListClip(int index) : ListRow(index)
 {
     setName(QStringLiteral("bugun_row"));
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &) { m_pressed = true; });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &) {
-        const bool pressed = m_pressed;
-        m_pressed = false;
-        if (!pressed)
-            return;
+    onTap([this](platform::TouchEvent &) {
         Bugun_db::list_selected = this->index();
         send(QString());
     });

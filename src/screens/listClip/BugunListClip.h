@@ -15,5 +15,4 @@ protected:
     void onAddedToStage() override;
 
 private:
-    bool m_pressed = false;
 };

@@ -13,12 +13,8 @@ NotificationListClip::NotificationListClip(int index, const QList<NotificationRe
     : ListRow(index), m_record(records.value(index)), m_iconTint(iconTint)
 {
     setName(QStringLiteral("notification_row"));
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &) { m_pressed = true; });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &) {
-        const bool pressed = m_pressed;
-        m_pressed = false;
-        if (pressed)
-            send(CLICK);
+    onTap([this](platform::TouchEvent &) {
+        send(CLICK);
     });
 }
 

@@ -28,5 +28,4 @@ protected:
 private:
     NotificationRecord m_record;
     quint32 m_iconTint;
-    bool m_pressed = false;
 };

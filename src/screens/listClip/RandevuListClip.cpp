@@ -13,12 +13,7 @@
 
 RandevuListClip::RandevuListClip(int index) : ListRow(index)
 {
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &) { m_pressed = true; });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &) {
-        const bool pressed = m_pressed;
-        m_pressed = false;
-        if (!pressed)
-            return;
+    onTap([this](platform::TouchEvent &) {
         Randevu_db::list_selected = this->index();
         send(QString());
     });

@@ -20,6 +20,5 @@ protected:
     void onAddedToStage() override;
 
 private:
-    bool m_pressed = false;
     platform::Label *m_name = nullptr;
 };

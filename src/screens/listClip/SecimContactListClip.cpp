@@ -17,12 +17,10 @@ SecimContactListClip::SecimContactListClip(int index, QList<User_db::SecimContac
     : ListRow(index), m_records(records), m_record(records ? records->value(index) : User_db::SecimContactRecord{}),
       m_nameLeft(nameLeft)
 {
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &) { m_pressed = m_drawn; });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &) {
-        const bool pressed = m_pressed;
-        m_pressed = false;
-        if (pressed)
-            send(CLICK);
+    onTap([this](platform::TouchEvent &) {
+        if (!m_drawn)
+            return;
+        send(CLICK);
     });
 }
 

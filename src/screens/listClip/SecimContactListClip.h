@@ -38,5 +38,4 @@ private:
     QPointer<platform::Label> m_name;
     QPointer<platform::Label> m_status;
     bool m_drawn = false;
-    bool m_pressed = false;
 };

@@ -26,11 +26,8 @@ QList<std::pair<qsizetype, qsizetype>> hits(const QString &name, const QString &
 
 SecimUserListClip::SecimUserListClip(int index) : ListRow(index), m_record(User_db::secim_user_ar.value(index))
 {
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &) { m_pressed = m_drawn; });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &) {
-        const bool pressed = m_pressed;
-        m_pressed = false;
-        if (!pressed)
+    onTap([this](platform::TouchEvent &) {
+        if (!m_drawn)
             return;
         // Stored even while the list moves; only the message is the list's to drop.
         User_db::secim_user_select = this->index();

@@ -25,5 +25,4 @@ private:
     User_db::SecimUserRecord m_record;
     QPointer<platform::Label> m_name;
     bool m_drawn = false;
-    bool m_pressed = false;
 };

@@ -12,12 +12,8 @@
 
 YerlerListClip::YerlerListClip(int index) : ListRow(index)
 {
-    addEventListener(platform::TouchEvent::BEGIN, [this](platform::Event &) { m_pressed = true; });
-    addEventListener(platform::TouchEvent::END, [this](platform::Event &) {
-        const bool pressed = m_pressed;
-        m_pressed = false;
-        if (pressed)
-            send(Yerler_db::list_ar.value(this->index()).sicil_no);
+    onTap([this](platform::TouchEvent &) {
+        send(Yerler_db::list_ar.value(this->index()).sicil_no);
     });
 }
 

@@ -14,5 +14,4 @@ protected:
     void onAddedToStage() override;
 
 private:
-    bool m_pressed = false;
 };
