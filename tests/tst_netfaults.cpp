@@ -16,6 +16,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/GroupList.h"
 #include "modules/task_manager/list/NewUserList.h"
+#include "modules/task_manager/list/OwnComment.h"
 #include "modules/task_manager/list/TaskDetailsList.h"
 #include "modules/task_manager/screen/AddUser.h"
 #include "modules/task_manager/screen/Dashboard.h"
@@ -1424,8 +1425,8 @@ private slots:
             {"update-task-duedate", TaskDetailsList::DATE_FAILED},
             {"all-show-task-comment", TaskComment::LIST_FAILED},
             {"add-task-comment", TaskDetails::COMMENT_FAILED},
-            {"update-task-comment", TaskDetailsList::EDIT_FAILED},
-            {"delete-task-comment", TaskDetailsList::DELETE_FAILED},
+            {"update-task-comment", OwnComment::EDIT_FAILED},
+            {"delete-task-comment", OwnComment::DELETE_FAILED},
         };
         // An empty comment list is a list; every other empty answer is a failure.
         const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" ||

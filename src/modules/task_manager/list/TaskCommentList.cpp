@@ -1,18 +1,13 @@
 #include "TaskCommentList.h"
 
 #include "component/Create.h"
-#include "data/Dialog_db.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/TaskChange.h"
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "modules/task_manager/screen/TaskSheet.h"
-#include "net/service/Service.h"
+#include "modules/task_manager/list/OwnComment.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 
 namespace {
@@ -28,9 +23,8 @@ TaskCommentList::TaskCommentList(int index, const QVariant &data) : ListRow(inde
     m_fields = data.toStringList().value(index).split(QLatin1Char('~'));
     while (m_fields.size() < TaskDetail::COMMENT_FIELDS)
         m_fields.append(QString());
-    if (own()) {
-        addEventListener(platform::TouchEvent::END, [this](platform::Event &) { send(CLICK); });
-    }
+    if (own())
+        onTap([this](platform::TouchEvent &) { send(CLICK); });
 }
 
 bool TaskCommentList::own() const
@@ -72,89 +66,31 @@ void TaskCommentList::thisClick()
 {
     if (!own())
         return;
-    comment_id = m_fields[0];
     QPointer<TaskCommentList> self(this);
-    send(QStringLiteral("FieldsAside"));
-    TaskSheet::show(
-        QString(),
-        {{QStringLiteral("Yorumu Düzenle")}, {QStringLiteral("Yorumu Sil")}, {QStringLiteral("Vazgeç"), ActionSheet::STYLE_CANCEL}},
-        [self](const QString &chosen) {
-            if (!self)
-                return;
-            if (chosen == QLatin1String("1"))
-                self->edit();
-            else if (chosen == QLatin1String("2"))
-                self->remove();
-        },
-        [self] {
-            if (self)
-                self->send(QStringLiteral("FieldsBack"));
-        });
-}
-
-void TaskCommentList::alert(const QString &message)
-{
-    // The screen's message line steps aside under the alert.
-    send(QStringLiteral("FieldsAside"));
-    QPointer<TaskCommentList> self(this);
-    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), [self] {
-        if (self)
-            self->send(QStringLiteral("FieldsBack"));
-    });
-}
-
-void TaskCommentList::edit()
-{
-    QPointer<TaskCommentList> self(this);
-    send(QStringLiteral("FieldsAside"));
-    Dialog_db::inputShow(QStringLiteral("Yorumu Düzenle"), QString(), shownText(), QStringLiteral("Kaydet"),
-                         QStringLiteral("Vazgeç"), [self](bool confirmed, const QString &text) {
-                             if (self)
-                                 self->send(QStringLiteral("FieldsBack"));
-                             if (!self || !confirmed || !Scn::SERVICE)
-                                 return;
-                             self->comment_txt = Task_db::cleanName(text);
-                             const QString id = self->comment_id;
-                             const QString sent = self->comment_txt;
-                             const auto failed = [self] {
-                                 if (self)
-                                     self->alert(EDIT_FAILED);
-                             };
-                             TaskChange::send(
-                                 self,
-                                 {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
-                                  {QStringLiteral("comment-id"), id},
-                                  {QStringLiteral("comment"), sent}},
-                                 [self, id, sent] {
-                                     self->m_fields[2] = sent;
-                                     if (self->m_text)
-                                         self->m_text->setText(sent);
-                                     self->send(QStringLiteral("CommentListRefresh~") + id + QLatin1Char('~') + sent);
-                                 },
-                                 failed);
-                         });
-}
-
-void TaskCommentList::remove()
-{
-    if (!Scn::SERVICE)
-        return;
-    QPointer<TaskCommentList> self(this);
-    const QString id = comment_id;
-    const auto failed = [self] {
-        if (self)
-            self->alert(DELETE_FAILED);
-    };
-    TaskChange::send(
-        self, {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}},
-        [self, id] {
-            if (const TaskDetailRecord *top = Task_db::detailsObject()) {
-                TaskDetailRecord r = *top;
-                TaskDetail::setField(r, TaskDetail::comment,
-                                     TaskDetail::removeComment(TaskDetail::field(r, TaskDetail::comment), id));
-                Task_db::detailsUpdate(r);
-            }
-            self->send(QStringLiteral("CommentListUpdate"));
-        },
-        failed);
+    OwnComment::open(this, m_fields[0],
+                     {[self](const QString &message) {
+                          if (self)
+                              self->send(message);
+                      },
+                      [self] { return self ? self->shownText() : QString(); },
+                      [self](const QString &sent) {
+                          if (!self)
+                              return;
+                          self->m_fields[2] = sent;
+                          if (self->m_text)
+                              self->m_text->setText(sent);
+                          self->send(QStringLiteral("CommentListRefresh~") + self->m_fields[0] + QLatin1Char('~') + sent);
+                      },
+                      [self] {
+                          if (!self)
+                              return;
+                          if (const TaskDetailRecord *top = Task_db::detailsObject()) {
+                              TaskDetailRecord r = *top;
+                              TaskDetail::setField(r, TaskDetail::comment,
+                                                   TaskDetail::removeComment(TaskDetail::field(r, TaskDetail::comment),
+                                                                             self->m_fields[0]));
+                              Task_db::detailsUpdate(r);
+                          }
+                          self->send(QStringLiteral("CommentListUpdate"));
+                      }});
 }

@@ -16,9 +16,6 @@ class Label;
 class TaskCommentList : public ListRow {
     Q_OBJECT
 public:
-    static inline const QString EDIT_FAILED = QStringLiteral("Yorum güncellenirken bir hata oluştu. Daha sonra tekrar dene");
-    static inline const QString DELETE_FAILED = QStringLiteral("Yorum silinirken bir hata oluştu. Daha sonra tekrar dene");
-
     // data: the screen's comment entries (id~sender~text~date), oldest first.
     TaskCommentList(int index, const QVariant &data);
 
@@ -33,12 +30,6 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void alert(const QString &message);
-    void edit();
-    void remove();
-
     QStringList m_fields;
-    QString comment_id;
-    QString comment_txt;
     QPointer<platform::Label> m_text;
 };

@@ -2,21 +2,16 @@
 
 #include "component/Create.h"
 #include "component/DrawRoundRect.h"
-#include "data/Dialog_db.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/TaskChange.h"
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/TaskDueDate.h"
-#include "modules/task_manager/screen/TaskSheet.h"
-#include "net/service/Service.h"
+#include "modules/task_manager/list/OwnComment.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 #include "utils/FormatUtil.h"
@@ -403,96 +398,52 @@ void TaskDetailsList::thisClick()
 void TaskDetailsList::openCommentSheet()
 {
     QPointer<TaskDetailsList> self(this);
-    send(QStringLiteral("FieldsAside"));
-    TaskSheet::show(
-        QString(),
-        {{QStringLiteral("Yorumu Düzenle")}, {QStringLiteral("Yorumu Sil")}, {QStringLiteral("Vazgeç"), ActionSheet::STYLE_CANCEL}},
-        [self](const QString &chosen) {
-            if (!self)
-                return;
-            if (chosen == QLatin1String("1"))
-                self->editComment();
-            else if (chosen == QLatin1String("2"))
-                self->deleteComment();
-        },
-        [self] {
-            if (self)
-                self->send(QStringLiteral("FieldsBack"));
-        });
-}
-
-void TaskDetailsList::editComment()
-{
-    QPointer<TaskDetailsList> self(this);
     const QString id = comment_id;
-    send(QStringLiteral("FieldsAside"));
-    Dialog_db::inputShow(QStringLiteral("Yorumu Düzenle"), QString(), commentText(id), QStringLiteral("Kaydet"),
-                         QStringLiteral("Vazgeç"), [self, id](bool confirmed, const QString &text) {
-                             if (self)
-                                 self->send(QStringLiteral("FieldsBack"));
-                             if (!self || !confirmed || !Scn::SERVICE)
-                                 return;
-                             self->comment_txt = text;
-                             const auto failed = [self] {
-                                 if (self)
-                                     self->alert(EDIT_FAILED);
-                             };
-                             TaskChange::send(
-                                 self,
-                                 {{QStringLiteral("do"), QStringLiteral("update-task-comment")},
-                                  {QStringLiteral("comment-id"), id},
-                                  {QStringLiteral("comment"), text}},
-                                 [self, id, text] {
-                                     if (const QPointer<platform::Label> label = self->m_commentLabels.value(id))
-                                         label->setText(text);
-                                     const TaskDetailRecord *top = Task_db::detailsObject();
-                                     if (top && top->taskId == self->m_record.taskId) {
-                                         TaskDetailRecord r = *top;
-                                         TaskDetail::setField(r, TaskDetail::comment,
-                                                              TaskDetail::replaceCommentText(
-                                                                  TaskDetail::field(r, TaskDetail::comment), id, text));
-                                         Task_db::detailsUpdate(r);
-                                         self->m_record = r;
-                                     }
-                                 },
-                                 failed);
-                         });
-}
-
-void TaskDetailsList::deleteComment()
-{
-    if (!Scn::SERVICE)
-        return;
-    QPointer<TaskDetailsList> self(this);
-    const QString id = comment_id;
-    const auto failed = [self] {
-        if (self)
-            self->alert(DELETE_FAILED);
+    // The stack's top may be another task by the time the service answers.
+    const auto ownTop = [self]() -> std::optional<TaskDetailRecord> {
+        const TaskDetailRecord *top = Task_db::detailsObject();
+        if (!self || !top || top->taskId != self->m_record.taskId)
+            return std::nullopt;
+        return *top;
     };
-    TaskChange::send(
-        self, {{QStringLiteral("do"), QStringLiteral("delete-task-comment")}, {QStringLiteral("comment-id"), id}},
-        [self, id] {
-            const TaskDetailRecord *top = Task_db::detailsObject();
-            if (top && top->taskId == self->m_record.taskId) {
-                TaskDetailRecord r = *top;
-                TaskDetail::setField(r, TaskDetail::comment,
-                                     TaskDetail::removeComment(TaskDetail::field(r, TaskDetail::comment), id));
-                Task_db::detailsUpdate(r);
-            }
-            self->send(QStringLiteral("TaskDetailsListRefresh"));
-        },
-        failed);
+    OwnComment::open(this, id,
+                     {[self](const QString &message) {
+                          if (self)
+                              self->send(message);
+                      },
+                      [self, id] { return self ? self->commentText(id) : QString(); },
+                      [self, id, ownTop](const QString &sent) {
+                          if (!self)
+                              return;
+                          if (const QPointer<platform::Label> label = self->m_commentLabels.value(id))
+                              label->setText(sent);
+                          if (std::optional<TaskDetailRecord> r = ownTop()) {
+                              TaskDetail::setField(*r, TaskDetail::comment,
+                                                   TaskDetail::replaceCommentText(
+                                                       TaskDetail::field(*r, TaskDetail::comment), id, sent));
+                              Task_db::detailsUpdate(*r);
+                              self->m_record = *r;
+                          }
+                      },
+                      [self, id, ownTop] {
+                          if (!self)
+                              return;
+                          if (std::optional<TaskDetailRecord> r = ownTop()) {
+                              TaskDetail::setField(*r, TaskDetail::comment,
+                                                   TaskDetail::removeComment(TaskDetail::field(*r, TaskDetail::comment), id));
+                              Task_db::detailsUpdate(*r);
+                          }
+                          self->send(QStringLiteral("TaskDetailsListRefresh"));
+                      }});
 }
 
 void TaskDetailsList::alert(const QString &message)
 {
-    // The screen's message line steps aside under the alert.
-    send(QStringLiteral("FieldsAside"));
     QPointer<TaskDetailsList> self(this);
-    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), [self] {
+    OwnComment::alert(this, [self](const QString &m) {
         if (self)
-            self->send(QStringLiteral("FieldsBack"));
-    });
+            self->send(m);
+    }, message);
 }
 
 void TaskDetailsList::changeDate()

@@ -22,8 +22,6 @@ class TaskDetailsList : public ListRow {
 public:
     static inline const QString DATE_REFUSED = QStringLiteral("Görev tarihini düzenleme yetkiniz yok.");
     static inline const QString DATE_FAILED = QStringLiteral("Görev tarihi değiştirilemedi. Daha sonra tekrar deneyin.");
-    static inline const QString EDIT_FAILED = QStringLiteral("Yorum güncellenirken bir hata oluştu. Daha sonra tekrar dene");
-    static inline const QString DELETE_FAILED = QStringLiteral("Yorum silinirken bir hata oluştu. Daha sonra tekrar dene");
     // Names longer than this are cut and end in "...".
     static constexpr int CHIP_CHARS = 50;
 
@@ -59,8 +57,6 @@ private:
 
     void alert(const QString &message);
     void openCommentSheet();
-    void editComment();
-    void deleteComment();
     void changeDate();
     void pickerClosed();
     void dateChosen(const QDate &date);
@@ -69,7 +65,6 @@ private:
     bool m_full = true;
     QString m_tapped;
     QString comment_id;
-    QString comment_txt;
     QString m_dateSent;
     bool m_pickerOpen = false;
     QMetaObject::Connection m_chosen;
