@@ -1,14 +1,14 @@
 #include "TaskDetailActions.h"
 
 #include "StandInService.h"
+#include "TaskEndpoint.h"
 
 #include <QDate>
 #include <QDateTime>
 
 namespace {
 
-const QString kFail = QStringLiteral("r=x");
-const QString kDone = QStringLiteral("r=s");
+using namespace TaskEndpoint;
 
 QString s(const char *text)
 {
@@ -91,55 +91,10 @@ void seed(ServiceDatabase &db)
                 {c.task, s(c.sender), s(c.text), c.day, s(c.clock)});
 }
 
-QString zoneOf(const ActionRequest &r, const QString &sicilNo)
-{
-    const auto row = r.db->row(QStringLiteral("SELECT zone FROM staff WHERE sicil_no = ?"), {sicilNo});
-    return row ? row->at(0).toString() : QString();
-}
-
 QString nameOf(const ActionRequest &r, const QString &sicilNo)
 {
     const auto row = r.db->row(QStringLiteral("SELECT name FROM staff WHERE sicil_no = ?"), {sicilNo});
     return row ? row->at(0).toString() : QString();
-}
-
-QString dateText(const QVariant &offset)
-{
-    if (offset.isNull())
-        return QStringLiteral("0000-00-00");
-    return QDate::currentDate().addDays(offset.toInt()).toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-// A task id the service knows, as a number; 0 for none.
-int taskOf(const ActionRequest &r, const QString &key)
-{
-    bool ok = false;
-    const int id = r.value(key).toInt(&ok);
-    if (!ok || id <= 0 || !r.db->row(QStringLiteral("SELECT 1 FROM task_tasks WHERE id = ?"), {id}))
-        return 0;
-    return id;
-}
-
-// The caller's zone is the task creator's: the office's tasks are open to its staff.
-bool sameZone(const ActionRequest &r, int task)
-{
-    const auto row = r.db->row(QStringLiteral("SELECT created_by FROM task_tasks WHERE id = ?"), {task});
-    const QString zone = zoneOf(r, r.udid);
-    return row && !zone.isEmpty() && zone == zoneOf(r, row->at(0).toString());
-}
-
-// The caller created the task or one of the tasks above it.
-bool createdChain(const ActionRequest &r, int task)
-{
-    for (int depth = 0; task > 0 && depth < 50; ++depth) {
-        const auto row = r.db->row(QStringLiteral("SELECT created_by, parent_id FROM task_tasks WHERE id = ?"), {task});
-        if (!row)
-            return false;
-        if (row->at(0).toString() == r.udid)
-            return true;
-        task = row->at(1).toInt();
-    }
-    return false;
 }
 
 QString commentDate(const QVariantList &row, int writtenAt)
@@ -170,7 +125,7 @@ QString detailsTask(const ActionRequest &r)
 {
     const int id = taskOf(r, QStringLiteral("task-id"));
     if (!id || r.value(QStringLiteral("zone")) != zoneOf(r, r.udid) || !sameZone(r, id))
-        return kFail;
+        return FAIL;
     const auto t = r.db->row(QStringLiteral("SELECT created_by, name, dsc, due_offset, status, parent_id, project_id"
                                             " FROM task_tasks WHERE id = ?"),
                              {id});
@@ -217,8 +172,8 @@ QString changeTaskStatus(const ActionRequest &r)
     const QString st = r.value(QStringLiteral("st"));
     if (!id || !r.isCaller(r.value(QStringLiteral("user-id"))) || !sameZone(r, id) ||
         !QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(st))
-        return kFail;
-    return r.db->exec(QStringLiteral("UPDATE task_tasks SET status = ? WHERE id = ?"), {st, id}) ? kDone : kFail;
+        return FAIL;
+    return r.db->exec(QStringLiteral("UPDATE task_tasks SET status = ? WHERE id = ?"), {st, id}) ? DONE : FAIL;
 }
 
 // The caller's own assignment passes to a colleague of the zone who is not on the task yet.
@@ -230,7 +185,7 @@ QString directTaskTo(const ActionRequest &r)
     const QString zone = r.value(QStringLiteral("zone"));
     if (!id || !r.isCaller(me) || r.value(QStringLiteral("type")) != QLatin1String("0") || zone != zoneOf(r, me) ||
         zoneOf(r, to) != zone)
-        return kFail;
+        return FAIL;
     const auto mine = r.db->row(QStringLiteral("SELECT id FROM task_assignments WHERE task_id = ? AND assign_type = '0'"
                                                " AND assignee = ?"),
                                 {id, me});
@@ -239,33 +194,33 @@ QString directTaskTo(const ActionRequest &r)
                                  {id, to});
     const auto creator = r.db->row(QStringLiteral("SELECT created_by FROM task_tasks WHERE id = ?"), {id});
     if (!mine || taken || (creator && creator->at(0).toString() == to))
-        return kFail;
+        return FAIL;
     return r.db->exec(QStringLiteral("UPDATE task_assignments SET assignee = ?, assigner = ? WHERE id = ?"),
                       {to, me, mine->at(0)})
-               ? kDone
-               : kFail;
+               ? DONE
+               : FAIL;
 }
 
 QString updateTaskDuedate(const ActionRequest &r)
 {
     const int id = taskOf(r, QStringLiteral("id"));
     if (!id || !createdChain(r, id))
-        return kFail;
+        return FAIL;
     const QStringList p = r.value(QStringLiteral("due-date")).split(QLatin1Char('-'));
     const QDate d = p.size() == 3 ? QDate(p[0].toInt(), p[1].toInt(), p[2].toInt()) : QDate();
     if (!d.isValid())
-        return kFail;
+        return FAIL;
     return r.db->exec(QStringLiteral("UPDATE task_tasks SET due_offset = ? WHERE id = ?"),
                       {int(QDate::currentDate().daysTo(d)), id})
-               ? kDone
-               : kFail;
+               ? DONE
+               : FAIL;
 }
 
 QString allShowTaskComment(const ActionRequest &r)
 {
     const int id = taskOf(r, QStringLiteral("task-id"));
     if (!id || !sameZone(r, id))
-        return kFail;
+        return FAIL;
     QStringList out;
     for (const QVariantList &row : commentsOf(r.db, id))
         out.append(commentRow(row));
@@ -277,7 +232,7 @@ QString addTaskComment(const ActionRequest &r)
     const int id = taskOf(r, QStringLiteral("task-id"));
     const QString sender = r.value(QStringLiteral("sender-id"));
     if (!id || !r.isCaller(sender) || !sameZone(r, id))
-        return kFail;
+        return FAIL;
     QString text = r.value(QStringLiteral("comment"));
     // The answers cannot carry the separators.
     text.replace(QLatin1Char('~'), QLatin1Char(' ')).replace(QLatin1Char('|'), QLatin1Char(' '));
@@ -285,7 +240,7 @@ QString addTaskComment(const ActionRequest &r)
     const QString written = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     if (!r.db->exec(QStringLiteral("INSERT INTO task_comments (task_id, sender, text, written) VALUES (?,?,?,?)"),
                     {id, sender, text, written}))
-        return kFail;
+        return FAIL;
     const auto row = r.db->row(QStringLiteral("SELECT MAX(id) FROM task_comments"), {});
     return QStringLiteral("ok~") + (row ? row->at(0).toString() : QString()) + QLatin1Char('~') + written;
 }
@@ -305,19 +260,19 @@ QString updateTaskComment(const ActionRequest &r)
 {
     const int id = ownComment(r);
     if (!id)
-        return kFail;
+        return FAIL;
     QString text = r.value(QStringLiteral("comment"));
     text.replace(QLatin1Char('~'), QLatin1Char(' ')).replace(QLatin1Char('|'), QLatin1Char(' '));
     text.replace(QLatin1Char('#'), QLatin1Char(' '));
-    return r.db->exec(QStringLiteral("UPDATE task_comments SET text = ? WHERE id = ?"), {text, id}) ? kDone : kFail;
+    return r.db->exec(QStringLiteral("UPDATE task_comments SET text = ? WHERE id = ?"), {text, id}) ? DONE : FAIL;
 }
 
 QString deleteTaskComment(const ActionRequest &r)
 {
     const int id = ownComment(r);
     if (!id)
-        return kFail;
-    return r.db->exec(QStringLiteral("DELETE FROM task_comments WHERE id = ?"), {id}) ? kDone : kFail;
+        return FAIL;
+    return r.db->exec(QStringLiteral("DELETE FROM task_comments WHERE id = ?"), {id}) ? DONE : FAIL;
 }
 
 } // namespace

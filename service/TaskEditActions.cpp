@@ -1,50 +1,11 @@
 #include "TaskEditActions.h"
 
 #include "StandInService.h"
+#include "TaskEndpoint.h"
 
 namespace {
 
-const QString kFail = QStringLiteral("r=x");
-const QString kDone = QStringLiteral("r=s");
-
-QString zoneOf(const ActionRequest &r, const QString &sicilNo)
-{
-    const auto row = r.db->row(QStringLiteral("SELECT zone FROM staff WHERE sicil_no = ?"), {sicilNo});
-    return row ? row->at(0).toString() : QString();
-}
-
-// A task id the service knows, as a number; 0 for none.
-int taskOf(const ActionRequest &r, const QString &key)
-{
-    bool ok = false;
-    const int id = r.value(key).toInt(&ok);
-    if (!ok || id <= 0 || !r.db->row(QStringLiteral("SELECT 1 FROM task_tasks WHERE id = ?"), {id}))
-        return 0;
-    return id;
-}
-
-bool sameZone(const ActionRequest &r, int task)
-{
-    const auto row = r.db->row(QStringLiteral("SELECT created_by FROM task_tasks WHERE id = ?"), {task});
-    const QString zone = zoneOf(r, r.udid);
-    return row && !zone.isEmpty() && zone == zoneOf(r, row->at(0).toString());
-}
-
-// The caller created the task or one of the tasks above it.
-bool createdChain(const ActionRequest &r, int task)
-{
-    if (!r.signedIn())
-        return false;
-    for (int depth = 0; task > 0 && depth < 50; ++depth) {
-        const auto row = r.db->row(QStringLiteral("SELECT created_by, parent_id FROM task_tasks WHERE id = ?"), {task});
-        if (!row)
-            return false;
-        if (row->at(0).toString() == r.udid)
-            return true;
-        task = row->at(1).toInt();
-    }
-    return false;
-}
+using namespace TaskEndpoint;
 
 bool copiedOn(const ActionRequest &r, int task)
 {
@@ -79,18 +40,18 @@ QString updateTaskName(const ActionRequest &r)
     const int id = taskOf(r, QStringLiteral("id"));
     const QString name = plain(r.value(QStringLiteral("task-name")));
     if (!id || !createdChain(r, id) || name.trimmed().isEmpty())
-        return kFail;
-    return r.db->exec(QStringLiteral("UPDATE task_tasks SET name = ? WHERE id = ?"), {name, id}) ? kDone : kFail;
+        return FAIL;
+    return r.db->exec(QStringLiteral("UPDATE task_tasks SET name = ? WHERE id = ?"), {name, id}) ? DONE : FAIL;
 }
 
 QString updateTaskDsc(const ActionRequest &r)
 {
     const int id = taskOf(r, QStringLiteral("id"));
     if (!id || !createdChain(r, id))
-        return kFail;
+        return FAIL;
     return r.db->exec(QStringLiteral("UPDATE task_tasks SET dsc = ? WHERE id = ?"), {plain(r.value(QStringLiteral("dsc"))), id})
-               ? kDone
-               : kFail;
+               ? DONE
+               : FAIL;
 }
 
 // A task with sub-tasks stays until they are gone.
@@ -99,10 +60,10 @@ QString deleteTask(const ActionRequest &r)
     const int id = taskOf(r, QStringLiteral("task-id"));
     if (!id || !createdChain(r, id) ||
         r.db->row(QStringLiteral("SELECT 1 FROM task_tasks WHERE parent_id = ?"), {id}))
-        return kFail;
+        return FAIL;
     r.db->exec(QStringLiteral("DELETE FROM task_assignments WHERE task_id = ?"), {id});
     r.db->exec(QStringLiteral("DELETE FROM task_comments WHERE task_id = ?"), {id});
-    return r.db->exec(QStringLiteral("DELETE FROM task_tasks WHERE id = ?"), {id}) ? kDone : kFail;
+    return r.db->exec(QStringLiteral("DELETE FROM task_tasks WHERE id = ?"), {id}) ? DONE : FAIL;
 }
 
 bool knownType(const QString &type)
@@ -117,19 +78,19 @@ QString assignTaskTo(const ActionRequest &r)
     const QString who = r.value(QStringLiteral("assignee"));
     const QString type = r.value(QStringLiteral("type"));
     if (!id || me != r.udid || !knownType(type) || !mayAssign(r, id) || r.value(QStringLiteral("zone")) != zoneOf(r, me))
-        return kFail;
+        return FAIL;
     const bool known = type == QLatin1String("1")
                            ? r.db->row(QStringLiteral("SELECT 1 FROM task_groups WHERE id = ?"), {who.toInt()}).has_value()
                            : zoneOf(r, who) == zoneOf(r, me);
     if (!known)
-        return kFail;
+        return FAIL;
     // The same assignment again passes to the caller.
     r.db->exec(QStringLiteral("DELETE FROM task_assignments WHERE task_id = ? AND assign_type = ? AND assignee = ?"),
                {id, type, who});
     return r.db->exec(QStringLiteral("INSERT INTO task_assignments (task_id, assign_type, assignee, assigner) VALUES (?,?,?,?)"),
                       {id, type, who, me})
-               ? kDone
-               : kFail;
+               ? DONE
+               : FAIL;
 }
 
 // The task's editor removes any assignment; others only their own, a copied-only colleague
@@ -140,21 +101,21 @@ QString deleteAssignTaskTo(const ActionRequest &r)
     const QString who = r.value(QStringLiteral("assignee"));
     const QString type = r.value(QStringLiteral("type"));
     if (!id || !knownType(type) || !sameZone(r, id))
-        return kFail;
+        return FAIL;
     const auto row = r.db->row(QStringLiteral("SELECT assigner FROM task_assignments WHERE task_id = ? AND assign_type = ?"
                                               " AND assignee = ?"),
                                {id, type, who});
     const bool editor = createdChain(r, id);
     // Already gone: the editor's retry after a lost answer is done.
     if (!row)
-        return editor ? kDone : kFail;
+        return editor ? DONE : FAIL;
     const bool own = row->at(0).toString() == r.udid && (type != QLatin1String("0") || !copiedOn(r, id));
     if (!editor && !own)
-        return kFail;
+        return FAIL;
     return r.db->exec(QStringLiteral("DELETE FROM task_assignments WHERE task_id = ? AND assign_type = ? AND assignee = ?"),
                       {id, type, who})
-               ? kDone
-               : kFail;
+               ? DONE
+               : FAIL;
 }
 
 // A task stands in one project here: linking another is refused until the first is unlinked.
@@ -164,11 +125,11 @@ QString addTaskProjectTo(const ActionRequest &r)
     const int project = r.value(QStringLiteral("project-id")).toInt();
     if (!id || !createdChain(r, id) || project <= 0 ||
         !r.db->row(QStringLiteral("SELECT 1 FROM task_projects WHERE id = ?"), {project}))
-        return kFail;
+        return FAIL;
     const auto row = r.db->row(QStringLiteral("SELECT project_id FROM task_tasks WHERE id = ?"), {id});
     if (!row || (row->at(0).toInt() != 0 && row->at(0).toInt() != project))
-        return kFail;
-    return r.db->exec(QStringLiteral("UPDATE task_tasks SET project_id = ? WHERE id = ?"), {project, id}) ? kDone : kFail;
+        return FAIL;
+    return r.db->exec(QStringLiteral("UPDATE task_tasks SET project_id = ? WHERE id = ?"), {project, id}) ? DONE : FAIL;
 }
 
 QString deleteTaskProjectTo(const ActionRequest &r)
@@ -176,14 +137,14 @@ QString deleteTaskProjectTo(const ActionRequest &r)
     const int id = taskOf(r, QStringLiteral("task-id"));
     const int project = r.value(QStringLiteral("project-id")).toInt();
     if (!id || project <= 0 || !sameZone(r, id) || !onTask(r, id))
-        return kFail;
+        return FAIL;
     const auto row = r.db->row(QStringLiteral("SELECT project_id FROM task_tasks WHERE id = ?"), {id});
     if (!row)
-        return kFail;
+        return FAIL;
     // Not linked (any more): nothing to undo.
     if (row->at(0).toInt() != project)
-        return kDone;
-    return r.db->exec(QStringLiteral("UPDATE task_tasks SET project_id = 0 WHERE id = ?"), {id}) ? kDone : kFail;
+        return DONE;
+    return r.db->exec(QStringLiteral("UPDATE task_tasks SET project_id = 0 WHERE id = ?"), {id}) ? DONE : FAIL;
 }
 
 // A sub-task from its name alone: open, no date, nobody on it yet.
@@ -193,13 +154,13 @@ QString newTask(const ActionRequest &r)
     const int parent = taskOf(r, QStringLiteral("parent-task-id"));
     const QString name = plain(r.value(QStringLiteral("task-name"))).trimmed();
     if (creator != r.udid || !parent || name.isEmpty() || !mayAssign(r, parent))
-        return kFail;
+        return FAIL;
     const auto next = r.db->row(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM task_tasks"), {});
     const int id = next ? next->at(0).toInt() : 0;
     if (!id || !r.db->exec(QStringLiteral("INSERT INTO task_tasks (id, name, dsc, created_by, status, parent_id)"
                                           " VALUES (?,?,'',?,'0',?)"),
                            {id, name, creator, parent}))
-        return kFail;
+        return FAIL;
     return QString::number(id);
 }
 

@@ -16,8 +16,16 @@ inline const QString DONE = QStringLiteral("r=s");
 // Whether the caller is signed in as the given registration number.
 [[nodiscard]] bool callerIs(const ActionRequest &r, const QString &sicilNo);
 [[nodiscard]] bool signedIn(const ActionRequest &r);
+// A staff member's zone; "" for nobody.
+[[nodiscard]] QString zoneOf(const ActionRequest &r, const QString &sicilNo);
 // The signed-in caller's zone; "" for nobody.
 [[nodiscard]] QString callerZone(const ActionRequest &r);
+// The task id under the key when the service knows the task; 0 otherwise.
+[[nodiscard]] int taskOf(const ActionRequest &r, const QString &key);
+// Whether the caller is of the zone of the task's creator: an office's tasks are open to its staff.
+[[nodiscard]] bool sameZone(const ActionRequest &r, int task);
+// Whether the caller created the task or one of the tasks above it.
+[[nodiscard]] bool createdChain(const ActionRequest &r, int task);
 // A day offset from today as "yyyy-MM-dd"; a null offset is "0000-00-00".
 [[nodiscard]] QString dateText(const QVariant &offset);
 // The task endpoint's JSON answers, compact.
