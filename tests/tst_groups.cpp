@@ -4,6 +4,7 @@
 // refuses to others; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "GroupActions.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
@@ -68,36 +69,16 @@ QStringList names(const QList<NameEntry> &rows)
 
 } // namespace
 
-class TestGroups : public QObject {
+class TestGroups : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     Group *screen() const { return module()->group(); }
     GroupNew *newForm() const { return module()->groupNew(); }
     GroupNewEdit *editor() const { return module()->groupNewEdit(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     // The module opened, then the groups screen from the dashboard's tile.
     void openGroups(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         QVERIFY(app->stage().tapNamed("dashboard_group_btn"));
         QVERIFY(fx->waitForRequests("get-group", 2));
         QVERIFY(idle());
@@ -198,15 +179,11 @@ class TestGroups : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     // A member the staff list does not hold keeps its number with no name; the first is the admin.

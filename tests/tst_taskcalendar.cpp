@@ -3,6 +3,7 @@
 // reload behind the details, and how it looks.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/data/Task_db.h"
@@ -45,35 +46,16 @@ QStringList ids(const QList<TaskRowRecord> &rows)
 
 } // namespace
 
-class TestTaskCalendar : public QObject {
+class TestTaskCalendar : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     TaskCalendar *calendar() const { return module()->taskCalendar(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     // Boots at the fixed day, opens the module and its calendar.
     void openCalendar(QSize size = QSize(540, 960), bool fixedDay = true)
     {
         if (fixedDay)
             platform::Clock::setSource([] { return kNow; });
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         QVERIFY(app->stage().tapNamed("takvim_btn"));
         QVERIFY(fx->waitForRequests("calander-task-list"));
         QVERIFY(idle());
@@ -108,15 +90,11 @@ class TestTaskCalendar : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     void readsRows()

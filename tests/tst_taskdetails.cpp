@@ -4,6 +4,7 @@
 // (chips, due date, own comments) and the comments screen; how they look.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskCreate.h"
@@ -50,34 +51,15 @@ const QString kAnswer = QStringLiteral(
 
 } // namespace
 
-class TestTaskDetails : public QObject {
+class TestTaskDetails : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     QStringList toShell;
 
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     TaskDetails *details() const { return module()->taskDetails(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     void openModule(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         toShell.clear();
         details()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
             toShell << static_cast<platform::DataEvent &>(e).data;
@@ -142,9 +124,7 @@ class TestTaskDetails : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {

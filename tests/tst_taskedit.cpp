@@ -4,6 +4,7 @@
 // how they look.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskDetail.h"
@@ -63,36 +64,17 @@ QString labelText(QGraphicsItem *root, const QString &name)
 
 } // namespace
 
-class TestTaskEdit : public QObject {
+class TestTaskEdit : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     QStringList toShell;
     QStringList fromEdit;
 
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     TaskDetails *details() const { return module()->taskDetails(); }
     TaskEdit *edit() const { return details()->editForm(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     void openModule(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         toShell.clear();
         fromEdit.clear();
         details()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
@@ -200,9 +182,7 @@ class TestTaskEdit : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {

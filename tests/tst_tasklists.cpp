@@ -3,6 +3,7 @@
 // failure; the retry of a failed list.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/TaskRows.h"
@@ -49,32 +50,13 @@ const QString kRows = QStringLiteral("1~A~2024-05-12~0~10101|"  // open, due lat
 
 } // namespace
 
-class TestTaskLists : public QObject {
+class TestTaskLists : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     MyTask *list() const { return module()->myTask(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     void openModule(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
     }
     void openList(const QString &type, const QString &filter = "-1")
     {
@@ -108,15 +90,11 @@ class TestTaskLists : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     void filterAndSort_data()

@@ -3,6 +3,7 @@
 // counts and rings, the message line, sign-out, and how the module looks.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "StartProject.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
@@ -55,14 +56,8 @@ QRgb pixelAt(const QImage &img, double x, double y)
 
 } // namespace
 
-class TestTaskModule : public QObject {
+class TestTaskModule : public TaskModuleTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
 
     // The task endpoint's requests in the order the service saw them.
     QStringList taskRequests() const
@@ -73,14 +68,6 @@ class TestTaskModule : public QObject {
                 out << r.action;
         }
         return out;
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
     }
 
     void bootHome(QSize size = QSize(540, 960))
@@ -114,15 +101,11 @@ class TestTaskModule : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     void firstOpeningLoadsOnce()

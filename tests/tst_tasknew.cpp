@@ -3,6 +3,7 @@
 // create-task request it leads to, refused or not; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
@@ -53,35 +54,15 @@ void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
 
 } // namespace
 
-class TestTaskNew : public QObject {
+class TestTaskNew : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     MyTask *owner() const { return module()->myTask(); }
     TaskNew *form() const { return owner()->form(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     // The module on the own list, the form opened by its "+".
     void openForm(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         owner()->initialize("0");
         QVERIFY(idle());
         QVERIFY(app->stage().tapNamed("newAdd_btn"));
@@ -156,15 +137,11 @@ class TestTaskNew : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     // What each opening starts with: today or the opener's day, the opener's group.

@@ -3,6 +3,7 @@
 // picker's plan names, taps on a moving list, and how a picker looks.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
@@ -59,16 +60,9 @@ void typeInto(QWidget *widget, const QString &text)
 
 } // namespace
 
-class TestTaskPickers : public QObject {
+class TestTaskPickers : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
     void openModule(QSize size = QSize(540, 960))
     {
         app = std::make_unique<AppHarness>(size);
@@ -143,9 +137,7 @@ class TestTaskPickers : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {

@@ -1,0 +1,40 @@
+#pragma once
+// What the task module's tests share: a fresh stand-in and app for every test function, the
+// module opened signed in as the demo account, canned answers of the task endpoint, the
+// dialogs and the touch shield. A test class derives from it instead of QObject and calls
+// startService()/stopAll() from its own init()/cleanup() slots.
+
+#include "AppHarness.h"
+#include "ServiceFixture.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class AlertDialog;
+class DialogInputText;
+class TaskManager;
+
+class TaskModuleTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<ServiceFixture> fx;
+    std::unique_ptr<AppHarness> app;
+
+    [[nodiscard]] TaskManager *module() const;
+    [[nodiscard]] AlertDialog *alertDialog() const;
+    [[nodiscard]] DialogInputText *inputDialog() const;
+    // Whether every shielded request has ended (waited for).
+    [[nodiscard]] static bool idle();
+    // The task endpoint answers the action with the text from now on.
+    void answer(const QString &action, const QString &text);
+
+    // A started stand-in with a short transport time-out; false when it would not start.
+    [[nodiscard]] bool startService();
+    // The app, the stand-in and a test clock go.
+    void stopAll();
+    // The app booted signed in as the demo account, on the home screen, then the task module
+    // opened and its start-up loads answered. False when any step did not happen.
+    [[nodiscard]] bool bootModule(QSize size = QSize(540, 960));
+};
