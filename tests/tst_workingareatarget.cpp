@@ -650,6 +650,24 @@ private slots:
         QCOMPARE(rgbAt(form, px(10), App::height - App::bottom_height + px(10)), 0xFFFFFFu);
         const QColor line(QRgb(rgbAt(form, px(10), App::height - App::bottom_height)));
         QVERIFY2(line.green() > line.red() + 30 && line.green() > line.blue() + 30, qPrintable(line.name()));
+
+        // Another's plan: a long name fades out under the issue date; the arrow; no "+".
+        QVERIFY(app->stage().tapNamed("targetNewBack_btn"));
+        Task_db::workarea_list_id = "2";
+        Task_db::workarea_target_list = {{"3", "10108", "2", "Eğitim takvimi ve dönemin bütün seminerlerinin ayrıntılı planı",
+                                          "", "2024-04-30", "2024-07-09"}};
+        m_screen->initialize();
+        QVERIFY(!m_screen->plusShown());
+        const QImage other(app->savePng("workingareatarget_other_" + tag));
+        const double rowY = App::top_height + px(45);
+        QCOMPARE(rgbAt(other, App::width - px(60), App::top_height + px(10)), 0xFFFFFFu);
+        bool arrow = false;
+        for (int x = int(App::width - px(40)); x < App::width && !arrow; ++x)
+            for (int y = int(rowY - px(15)); y < rowY + px(15) && !arrow; ++y)
+                // The small glyph is smoothed: bluish rather than its exact tint.
+                arrow = QColor(QRgb(rgbAt(other, x, y))).blue() > QColor(QRgb(rgbAt(other, x, y))).red() + 80;
+        QVERIFY(arrow);
+        QCOMPARE(rgbAt(other, App::width - px(62), App::height - App::bottom_height - px(62)), 0xFFFFFFu);
     }
 };
 
