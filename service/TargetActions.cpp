@@ -18,6 +18,13 @@ int number(const QString &text)
     return ok && n > 0 ? n : 0;
 }
 
+// A value as a text column takes it: absent is empty, never NULL.
+QString text(const ActionRequest &r, const QString &key)
+{
+    const QString value = r.value(key);
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 // A day written by the forms ("2019-03-5") as an offset from today; none for no day.
 std::optional<int> dayOffset(const QString &text)
 {
@@ -99,7 +106,7 @@ QString createTargetNew(const ActionRequest &r)
     const int id = next ? next->at(0).toInt() : 0;
     if (!id || !r.db->exec(QStringLiteral("INSERT INTO task_targets (id, w_id, created_by, name, dsc, date_offset,"
                                           " due_offset) VALUES (?,?,?,?,?,0,?)"),
-                           {id, plan, creator, name, r.value(QStringLiteral("dsc")), *due}))
+                           {id, plan, creator, name, text(r, QStringLiteral("dsc")), *due}))
         return FAIL;
     return QString::number(id);
 }
@@ -119,7 +126,7 @@ QString updateTargetDsc(const ActionRequest &r)
     if (!t)
         return FAIL;
     return r.db->exec(QStringLiteral("UPDATE task_targets SET dsc = ? WHERE id = ?"),
-                      {r.value(QStringLiteral("dsc")), t->id})
+                      {text(r, QStringLiteral("dsc")), t->id})
                ? DONE
                : FAIL;
 }

@@ -16,6 +16,7 @@
 #include "modules/task_manager/screen/WorkingAreaTargetNew.h"
 #include "modules/task_manager/screen/ProjectNew.h"
 #include "net/service/Preloader.h"
+#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Event.h"
@@ -522,6 +523,53 @@ private slots:
         QCOMPARE(m_screen->taskFilter(), "4");
     }
 
+    // A project made at a target's projects starts with that target, brings the filter back to
+    // all and shows after the projects are loaded again; a refused task keeps its form's text.
+    void createInTarget()
+    {
+        openTargets();
+        openTarget(0);
+        QVERIFY(!chooseFilter(4).isEmpty());
+        QCOMPARE(m_screen->projectFilter(), "3");
+        m_messages.clear();
+        QVERIFY(app->stage().tapNamed("newAdd_btn"));
+        QVERIFY(m_screen->projectForm()->isVisible());
+        QCOMPARE(Task_db::new_project.projectTarget, "1~" + Task_db::targetName("1"));
+        typeText("editName_btn", "Saha Denetimi");
+        QVERIFY(app->stage().tapNamed("projectNew_btn"));
+        QVERIFY(fx->waitForRequests("create-project-new"));
+        QVERIFY(fx->waitForRequests("get-target-project", 2));
+        QVERIFY(idle());
+        QCOMPARE(fx->lastRequest("create-project-new").value("assigneeWorking"), "1~" + Task_db::targetName("1"));
+        QCOMPARE(Alert::msg, "Yeni proje başarıyla oluşturuldu.");
+        closeAlert();
+        QVERIFY(!m_screen->projectForm()->isVisible());
+        QCOMPARE(m_messages, (QStringList{"HideBottomMenu", "ShowBottomMenu"}));
+        QCOMPARE(m_screen->projectFilter(), "4");
+        QCOMPARE(m_screen->shownProjects().size(), 2);
+        QVERIFY(std::any_of(m_screen->shownProjects().begin(), m_screen->shownProjects().end(),
+                            [](const QString &id) { return Task_db::projectName(id) == "Saha Denetimi"; }));
+
+        answer("project-task-list", kTasks);
+        answer("create-task", "r=x");
+        tapRow(m_screen->projectList(), 0, px(200));
+        QVERIFY(fx->waitForRequests("project-task-list"));
+        QVERIFY(idle());
+        QVERIFY(app->stage().tapNamed("newAdd_btn"));
+        typeText("editName_btn", "Saha ziyareti");
+        Task_db::new_task.taskAssigned = "10106~Burak Aydın";
+        QVERIFY(app->stage().tapNamed("taskNew_btn"));
+        QVERIFY(fx->waitForRequests("create-task"));
+        QVERIFY(idle());
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::msg, WorkingAreaTarget::TASK_FAILED);
+        closeAlert();
+        QVERIFY(m_screen->taskForm()->isVisible());
+        QVERIFY(!module()->bottomBar()->isVisible());
+        QCOMPARE(Task_db::new_task.taskName, "Saha ziyareti");
+        QCOMPARE(fx->requests("project-task-list").size(), 1);
+    }
+
     // How a target's projects read: the seventh field is the project's target; an empty
     // answer is no projects; a refusal or an answer that is no JSON goes back to the targets.
     void projectAnswers_data()
@@ -617,6 +665,77 @@ private slots:
         QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_PROJECTS);
         QVERIFY(m_screen->projectList()->isVisible());
         QVERIFY(!m_screen->taskList()->isVisible());
+    }
+
+    // Sign-out forgets the levels, the answers and the filters; the store's plan goes with it.
+    void signOut()
+    {
+        openTargets();
+        answer("project-task-list", kTasks);
+        openTarget(0);
+        QVERIFY(!chooseFilter(3).isEmpty());
+        tapRow(m_screen->projectList(), 0, px(200));
+        QVERIFY(fx->waitForRequests("project-task-list"));
+        QVERIFY(idle());
+        QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_TASKS);
+        app->raise("GorevClose");
+        app->raise("OturumuKapat");
+        QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_TARGETS);
+        QCOMPARE(m_screen->title(), "Hedefler");
+        QCOMPARE(m_screen->projectFilter(), "4");
+        QVERIFY(m_screen->taskRows().isEmpty());
+        QVERIFY(m_screen->shownProjects().isEmpty());
+        QVERIFY(!m_screen->taskList()->isVisible());
+        QVERIFY(!m_screen->plusShown());
+        QCOMPARE(Task_db::target_list_id, "");
+        QCOMPARE(Task_db::workarea_list_id, "");
+        QVERIFY(Task_db::workarea_target_list.isEmpty());
+    }
+
+    // The service acts only for the target's or the plan's creator, and only on sound values.
+    void serviceRefuses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("delete another's target") << "delete-target" << QStringList{"id", "3", "members", "10101"} << "r=x";
+        QTest::newRow("delete in another's name") << "delete-target" << QStringList{"id", "1", "members", "10106"}
+                                                  << "r=x";
+        QTest::newRow("rename another's target") << "update-target-name" << QStringList{"id", "3", "name", "X"} << "r=x";
+        QTest::newRow("rename to blanks") << "update-target-name" << QStringList{"id", "1", "name", "  "} << "r=x";
+        QTest::newRow("a day that is none") << "update-target-date" << QStringList{"id", "1", "date", "2024-02-30"}
+                                            << "r=x";
+        QTest::newRow("a date") << "update-target-date" << QStringList{"id", "1", "date", "2030-03-5"} << "r=s";
+        QTest::newRow("projects of no target") << "get-target-project" << QStringList{"target-id", "99"} << "r=x";
+        const QStringList create{"target-name", "Yeni", "created-id", "10101", "due-date", "2030-01-1", "working-id", "1"};
+        QTest::newRow("a target") << "create-target-new" << create << "4";
+        QTest::newRow("an empty description") << "update-target-dsc" << QStringList{"id", "1"} << "r=s";
+        QStringList unnamed = create;
+        unnamed[1] = " ";
+        QTest::newRow("a target without a name") << "create-target-new" << unnamed << "r=x";
+        QStringList other = create;
+        other[3] = "10106";
+        QTest::newRow("a target in another's name") << "create-target-new" << other << "r=x";
+        QStringList undated = create;
+        undated[5] = "";
+        QTest::newRow("a target without a date") << "create-target-new" << undated << "r=x";
+        QStringList unknown = create;
+        unknown[7] = "9";
+        QTest::newRow("a target of no plan") << "create-target-new" << unknown << "r=x";
+    }
+    void serviceRefuses()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, pairs);
+        QFETCH(QString, expected);
+        openTargets();
+        RequestPairs request{{"do", action}};
+        for (int i = 0; i + 1 < pairs.size(); i += 2)
+            request.append({pairs[i], pairs[i + 1]});
+        QString got = QStringLiteral("<none>");
+        Scn::SERVICE->sendData(request, Domain::app, true, [&](const QString &a) { got = a; }, [&] { got = "<failed>"; });
+        QVERIFY(AppHarness::waitFor([&] { return got != QStringLiteral("<none>"); }));
+        QCOMPARE(got, expected);
     }
 
     // The targets and the new form at two sizes: the light bar, white rows, the blue icons,
