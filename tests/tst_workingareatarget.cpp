@@ -141,11 +141,11 @@ class TestWorkingAreaTarget : public QObject {
         }
         QCOMPARE(seen, 1);
     }
-    // Opens the target of row index at the target level and waits for its projects.
-    void openTarget(int index)
+    // Opens the target of row index (tapped at x) at the target level and waits for its projects.
+    void openTarget(int index, double x = px(200))
     {
         const int before = int(fx->requests("get-target-project").size());
-        tapRow(m_screen->targetList(), index, px(200));
+        tapRow(m_screen->targetList(), index, x);
         QVERIFY(fx->waitForRequests("get-target-project", before + 1));
         QVERIFY(idle());
     }
@@ -243,8 +243,12 @@ private slots:
         QCOMPARE(bool(app->stage().findVisible("target_project_btn")), creator);
         QCOMPARE(bool(app->stage().findVisible("arrow_icon")), !creator);
 
-        // The projects icon opens the projects, as the name does.
-        openTarget(0);
+        // The screen's taps stay with it: the plan screens beneath never hear them.
+        int heard = 0;
+        module()->addEventListener(platform::TouchEvent::END, [&heard](platform::Event &) { ++heard; });
+        // The creator's projects icon opens the projects, as the name does.
+        openTarget(0, creator ? App::width - px(135) : px(200));
+        QCOMPARE(heard, 0);
         QCOMPARE(fx->lastRequest("get-target-project").value("target-id"), Task_db::workarea_target_list[0].id);
         QCOMPARE(keys(fx->lastRequest("get-target-project")), (QStringList{"do", "target-id", "zone"}));
         QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_PROJECTS);
