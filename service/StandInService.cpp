@@ -12,6 +12,7 @@
 #include "AppointmentActions.h"
 #include "ProjectActions.h"
 #include "WorkingAreaActions.h"
+#include "TargetActions.h"
 #include "QrImage.h"
 #include "ReportActions.h"
 #include "RequestParsing.h"
@@ -148,6 +149,7 @@ bool StandInService::start(const SettingsValues &settings, const QString &dbPath
         {"task edit", TaskEditActions::install},
         {"projects", ProjectActions::install},
         {"working plans", WorkingAreaActions::install},
+        {"targets", TargetActions::install},
         {"report", ReportActions::install},
         {"election-lists", ElectionListActions::install},
     };

@@ -42,6 +42,11 @@
 #include "modules/task_manager/screen/TaskManager.h"
 #include "modules/task_manager/screen/TargetAdd.h"
 #include "modules/task_manager/screen/TaskNew.h"
+#include "modules/task_manager/screen/WorkingArea.h"
+#include "modules/task_manager/screen/WorkingAreaTarget.h"
+#include "modules/task_manager/screen/WorkingAreaTargetEdit.h"
+#include "modules/task_manager/screen/WorkingAreaTargetNew.h"
+#include "theme/navigationBar/NavigationBottomBar.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
@@ -1989,6 +1994,163 @@ private slots:
                 QVERIFY2(Alert::msg == "Yeni proje başarıyla oluşturuldu." && !form->isVisible(), qPrintable(Alert::msg));
             else
                 QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::msg));
+        }
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(settled());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The targets screen of a plan and its target forms: each failed load or change shows its
+    // alert and keeps what was on view and what was typed; the next attempt goes through.
+    void targets_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"details-workingarea", "get-target-project", "create-target-new", "update-target-name",
+                                   "update-target-dsc", "update-target-date", "delete-target"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void targets()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        // Plan 1 of the seed is the demo account's, with targets 1 and 2; held where the plan
+        // details will hold the screen.
+        Task_db::workarea_dict.insert("1", {"1", "10101", "Yıllık Çalışma Planı", "", ""});
+        Task_db::workarea_list_id = "1";
+        Task_db::workarea_target_list = {{"1", "10101", "1", "Üye memnuniyeti yüzde 90", "", "-", "2030-01-01"},
+                                         {"2", "10101", "1", "Yeni üye kaydı", "", "-", "0000-00-00"}};
+        auto *screen = new WorkingAreaTarget;
+        module->addChildAt(screen, int(module->children().indexOf(module->workingArea())) + 1);
+        screen->disposeTemporarily();
+        // The owner's part: the bottom bar steps aside for the forms.
+        screen->addEventListener(ListRow::DATA, [module](platform::Event &e) {
+            const QString message = static_cast<platform::DataEvent &>(e).data;
+            if (message == QLatin1String("HideBottomMenu"))
+                module->bottomBar()->disposeTemporarily();
+            else if (message == QLatin1String("ShowBottomMenu"))
+                module->bottomBar()->initialize();
+        });
+        screen->initialize();
+        const auto tapRow = [&](int index, double x) {
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<ListRow *>(item);
+                if (row && row->isVisible() && row->index() == index && screen->targetList()->isAncestorOf(row)) {
+                    const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
+                    app->stage().tap(QPointF(x, r.center().y()));
+                    return;
+                }
+            }
+            QFAIL("no row");
+        };
+        const QString typed = "Saha Denetimi";
+        const bool edit = action.startsWith("update") || action == "delete-target" || action == "details-workingarea";
+        if (edit) {
+            tapRow(0, App::width - px(45));
+            QVERIFY(screen->editForm()->isVisible());
+        } else if (action == "create-target-new") {
+            QVERIFY(app->stage().tapNamed("newAdd_btn"));
+            QVERIFY(app->stage().tapNamed("editName_btn"));
+            input->field()->setText(typed);
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        }
+        const auto trigger = [&](bool retry) {
+            if (action == "details-workingarea") {
+                if (!screen->editForm()->isVisible())
+                    tapRow(0, App::width - px(45));
+                QVERIFY(app->stage().tapNamed("targetNewBack_btn"));
+            } else if (action == "get-target-project") {
+                tapRow(0, px(200));
+            } else if (action == "create-target-new") {
+                QVERIFY(app->stage().tapNamed("targetNew_btn"));
+            } else if (action == "update-target-name" || action == "update-target-dsc") {
+                // The retry takes the dialog the failure brought back, with what was typed.
+                if (!retry) {
+                    QVERIFY(app->stage().tapNamed(action == "update-target-name" ? "editName_btn" : "editDsc_btn"));
+                    input->field()->setText(typed);
+                }
+                QVERIFY(input->isVisible());
+                QCOMPARE(input->field()->text(), typed);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else if (action == "update-target-date") {
+                QVERIFY(app->stage().tapNamed("editDate_btn"));
+                QVERIFY(AppHarness::picker().chooseDate(QDate(2030, 3, 5)));
+            } else {
+                QVERIFY(app->stage().tapNamed("targetEditDelete_btn"));
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            }
+        };
+        const QHash<QString, QString> failText{
+            {"details-workingarea", WorkingAreaTarget::TARGETS_FAILED},
+            {"get-target-project", WorkingAreaTarget::PROJECTS_FAILED},
+            {"create-target-new", WorkingAreaTarget::TARGET_FAILED},
+            {"update-target-name", WorkingAreaTargetEdit::NAME_FAILED},
+            {"update-target-dsc", WorkingAreaTargetEdit::DSC_FAILED},
+            {"update-target-date", WorkingAreaTargetEdit::DATE_FAILED},
+            {"delete-target", WorkingAreaTargetEdit::DELETE_FAILED},
+        };
+        // An empty list of targets or projects is an answer, not a failure.
+        const bool listLoad = action == "details-workingarea" || action == "get-target-project";
+        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" || (fault == "empty" && !listLoad);
+        const bool mayFail = mustFail || fault == "truncate" || fault == "plain" || fault == "empty";
+
+        fx->setFault(action, fault);
+        trigger(false);
+        QVERIFY(fx->waitForRequests(action, 1));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
+        if (mustFail)
+            QVERIFY2(failedShown, qPrintable(Alert::msg));
+        if (!mayFail)
+            QVERIFY(!failedShown);
+        if (failedShown) {
+            if (action == "create-target-new") {
+                QVERIFY(screen->newForm()->isVisible());
+                QCOMPARE(Task_db::new_target.targetName, typed);
+            } else if (action == "details-workingarea") {
+                QCOMPARE(Task_db::workarea_target_list.size(), 2);
+                QVERIFY(screen->targetList()->isVisible());
+            } else if (action == "get-target-project") {
+                QCOMPARE(screen->level(), WorkingAreaTarget::LEVEL_TARGETS);
+            } else {
+                QVERIFY(screen->editForm()->isVisible());
+                QCOMPARE(Task_db::target_dict.value("1").name, "Üye memnuniyeti yüzde 90");
+            }
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(!alertDialog()->isOpen());
+            fx->clearFaults();
+            // A deletion may have gone through before its answer was lost: the target comes back.
+            if (action == "delete-target")
+                QVERIFY(fx->service().database().exec(
+                    QStringLiteral("INSERT OR IGNORE INTO task_targets (id, w_id, created_by, name) VALUES (1, 1, '10101', ?)"),
+                    {QStringLiteral("Üye memnuniyeti yüzde 90")}));
+            trigger(true);
+            QVERIFY(fx->waitForRequests(action, 2));
+            QVERIFY(settled());
+            QVERIFY2(!alertDialog()->isOpen() || Alert::msg != failText.value(action), qPrintable(Alert::msg));
+            if (action == "get-target-project")
+                QCOMPARE(screen->level(), WorkingAreaTarget::LEVEL_PROJECTS);
+            else if (action == "update-target-name")
+                QCOMPARE(Task_db::targetName("1"), typed);
+            else if (action == "create-target-new")
+                QVERIFY(!screen->newForm()->isVisible());
         }
         if (alertDialog()->isOpen())
             QVERIFY(app->stage().tapNamed("yes_btn"));

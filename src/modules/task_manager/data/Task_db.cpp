@@ -244,6 +244,7 @@ void Task_db::reset()
     target_dict.clear();
     target_list.clear();
     target_list_id.clear();
+    target_edit_id.clear();
     target_edit_name.clear();
     workarea_dict.clear();
     workarea_list.clear();

@@ -31,6 +31,8 @@ struct TaskGroupRecord {
 
 struct TaskProjectRecord {
     QString id, createdBy, name, dsc, status, date, target;
+    // The seventh field of a target's project rows, kept beside target.
+    QString working_area = {};
 };
 
 struct TaskTargetRecord {
@@ -78,7 +80,10 @@ struct NewProjectRecord {
 };
 
 struct NewTargetRecord {
-    QString workingId, targetName, dsc, date;
+    QString type = QStringLiteral("target");
+    QString workingId;
+    QString targetId = QStringLiteral("0");
+    QString targetName, createdBy, createdByName, date, dsc;
 };
 
 struct NewWorkingAreaRecord {
@@ -138,6 +143,7 @@ public:
     static inline QHash<QString, TaskTargetRecord> target_dict = {};
     static inline QList<TaskTargetRecord> target_list = {};
     static inline QString target_list_id;
+    static inline QString target_edit_id;
     static inline QString target_edit_name;
 
     // Working plans.
