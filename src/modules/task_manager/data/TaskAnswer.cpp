@@ -188,4 +188,20 @@ std::optional<QList<TaskWorkareaTargetRecord>> workareaTargets(const QString &an
     return out;
 }
 
+std::optional<QList<TaskWorkareaRecord>> workareas(const QString &answer)
+{
+    if (answer.isEmpty() || answer.trimmed() == QLatin1String("null"))
+        return QList<TaskWorkareaRecord>{};
+    const auto rows = jsonRows(answer);
+    if (!rows)
+        return std::nullopt;
+    QList<TaskWorkareaRecord> out;
+    for (const QStringList &f : *rows) {
+        if (f.size() < 5 || f[0].trimmed().isEmpty())
+            continue;
+        out.append({f[0], f[1], Task_db::cleanName(f[2]), Task_db::cleanName(f[3]), noDate(f[4])});
+    }
+    return out;
+}
+
 } // namespace TaskAnswer
