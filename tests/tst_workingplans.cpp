@@ -416,6 +416,18 @@ private slots:
         QCOMPARE(shown<WorkingAreaList>().size(), 4);
     }
 
+    // A target name past 50 characters is cut with "..."; one of 50 shows whole.
+    void chipNames()
+    {
+        openPlans();
+        openPlan("2");
+        const QString fifty(50, QLatin1Char('a'));
+        WorkingPlanRecord record = details()->record();
+        record.targetList = "7~" + fifty + "b|8~" + fifty;
+        details()->body()->initialize(1, QVariant::fromValue(record));
+        QCOMPARE(chips(), (QStringList{fifty + "...", fifty}));
+    }
+
     // Each change sent at once and kept only on "r=s"; an empty name sends nothing; a refused
     // rename brings back the dialog with what was typed. The details and the list show the change.
     void editPlan()
