@@ -227,6 +227,8 @@ private slots:
         QTest::newRow("object in text order, nulls and short rows")
             << R"({"9":["9",null,"X|Y",null,"2024-01-02"],"4":["4","1","kisa"],"5":["","1","no id","","2024-01-01"]})"
             << true << QStringList{"X Y"};
+        // A number past qint64 is read as text, not converted.
+        QTest::newRow("huge numbers") << R"([[2e200,"1","Büyük","",12]])" << true << QStringList{"Büyük"};
         QTest::newRow("a day that does not exist counts as undated")
             << R"([["1","1","Z","","2024-02-30"],["2","1","Y","","2030-01-01"]])" << true << QStringList{"Y", "Z"};
     }

@@ -16,8 +16,9 @@ QString text(const QJsonValue &v)
         return v.toString();
     case QJsonValue::Double: {
         const double d = v.toDouble();
-        // Whole numbers as the service writes ids, without a decimal point.
-        if (d == double(qint64(d)) && d > -1e15 && d < 1e15)
+        // Whole numbers as the service writes ids, without a decimal point; the range first, as a
+        // number past qint64 has no conversion.
+        if (d > -1e15 && d < 1e15 && d == double(qint64(d)))
             return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }

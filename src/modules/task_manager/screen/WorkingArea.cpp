@@ -443,7 +443,7 @@ void WorkingArea::openPlus()
         m_projectNew->initialize();
     } else if (m_taskNew) {
         send(QStringLiteral("HideBottomMenu"));
-        m_taskNew->initialize();
+        m_taskNew->initialize(QString(), QString());
     }
 }
 

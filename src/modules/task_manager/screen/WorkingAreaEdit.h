@@ -28,6 +28,7 @@ public:
 
     WorkingAreaEdit();
 
+    using Screen::initialize;
     // Takes the plan record, draws the body from it and shows the screen.
     void initialize(const WorkingPlanRecord &record);
     void disposeTemporarily() override;
