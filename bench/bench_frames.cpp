@@ -21,6 +21,7 @@
 #include "modules/task_manager/screen/TaskEdit.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/TaskManager.h"
+#include "modules/task_manager/screen/WorkingArea.h"
 #include "platform/BusyDialog.h"
 #include "platform/Stage.h"
 
@@ -184,6 +185,17 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("groups screen"));
+    app.stage().tapNamed(QStringLiteral("home_btn"));
+    StageFrames::settle(200);
+
+    // The working plans from the dashboard's icon, once its plans have landed.
+    if (!app.stage().tapNamed(QStringLiteral("dashboard_working_btn")) ||
+        !AppHarness::waitFor([&] { return module->workingArea() && !module->workingArea()->plans().isEmpty(); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the working plans screen did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("working plans screen"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 

@@ -16,6 +16,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/AddUserList.h"
 #include "modules/task_manager/list/TaskNewAssignedUserList.h"
+#include "modules/task_manager/list/WorkingAreaList.h"
 #include "modules/task_manager/screen/TaskList.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
@@ -549,6 +550,23 @@ int main(int argc, char **argv)
     bench.dragAndThrow(5000, taskPeopleDrag, taskPeopleFling, taskPeopleRows);
     table.add(QStringLiteral("new-task people drag frame, 5000 rows (median)"), T::median(taskPeopleDrag), ms, target,
               T::ratio(T::median(taskPeopleDrag), T::median(qt)));
+    // The working plans' rows.
+    QList<TaskWorkareaRecord> plans;
+    for (int i = 0; i < 5000; ++i)
+        plans.append({QString::number(i + 1), QStringLiteral("10101"),
+                      QStringLiteral("Çalışma planı %1: şubenin yıllık hedefleri ve eğitimleri").arg(i), QString(),
+                      i % 9 ? QStringLiteral("2030-%1-10").arg(1 + i % 12, 2, 10, QLatin1Char('0')) : QStringLiteral("-")});
+    const QVariant planData = QVariant::fromValue(plans);
+    const RowFactory planRows = [planData](int index, const QVariant &) -> ListRow * {
+        return new WorkingAreaList(index, planData);
+    };
+    table.add(QStringLiteral("working plans build + first frame, 5000 rows"),
+              bench.buildAndFirstFrame(5000, true, planRows), ms, QStringLiteral("<= 150"));
+    std::vector<double> planDrag;
+    std::vector<double> planFling;
+    bench.dragAndThrow(5000, planDrag, planFling, planRows);
+    table.add(QStringLiteral("working plans drag frame, 5000 rows (median)"), T::median(planDrag), ms, target,
+              T::ratio(T::median(planDrag), T::median(qt)));
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

@@ -47,6 +47,12 @@
 #include "modules/task_manager/screen/WorkingAreaTargetEdit.h"
 #include "modules/task_manager/screen/WorkingAreaTargetNew.h"
 #include "theme/navigationBar/NavigationBottomBar.h"
+#include "modules/task_manager/screen/WorkingArea.h"
+#include "modules/task_manager/screen/WorkingAreaDetails.h"
+#include "modules/task_manager/screen/WorkingAreaEdit.h"
+#include "modules/task_manager/screen/WorkingAreaNew.h"
+#include "modules/task_manager/list/WorkingAreaList.h"
+#include "theme/navigationBar/NavigationBottomBar.h"
 #include "net/service/Preloader.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
@@ -2154,6 +2160,223 @@ private slots:
         }
         if (alertDialog()->isOpen())
             QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(settled());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The working plans: the plans' load, a plan's details and projects, creating, renaming,
+    // describing and deleting a plan. A load that fails says so and keeps what was shown; a
+    // change that fails shows its alert, keeps what was typed and the plan as it was; the next
+    // try goes through.
+    void workingPlans_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"get-workingarea", "details-workingarea", "get-workingarea-project",
+                                   "create-workingarea", "update-workingarea-name", "update-workingarea-dsc",
+                                   "working-area-delete"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void workingPlans()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        QVERIFY(app->stage().tapNamed("dashboard_working_btn"));
+        QVERIFY(fx->waitForRequests("get-workingarea"));
+        QVERIFY(settled());
+        WorkingArea *screen = module->workingArea();
+        WorkingAreaDetails *details = screen->details();
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        QCOMPARE(screen->plans().size(), 2);
+        const auto openPlan = [&] {
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<WorkingAreaList *>(item);
+                if (row && row->isVisible() && row->record().id == "1") {
+                    app->stage().tap(row->mapToScene(QPointF(App::width / 2, px(WorkingAreaList::HEIGHT) / 2)));
+                    return;
+                }
+            }
+            QFAIL("no row of plan 1");
+        };
+        const auto closeAlert = [&] {
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(!alertDialog()->isOpen());
+        };
+        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500";
+        const bool garbled = fault == "truncate" || fault == "plain";
+        const auto sent = [&](int count) {
+            QVERIFY(fx->waitForRequests(action, count));
+            QVERIFY2(settled(), qPrintable(busyLeft()));
+        };
+
+        if (action == "get-workingarea") {
+            fx->setFault(action, fault);
+            screen->initialize();
+            sent(2);
+            if (mustFail)
+                QVERIFY(alertDialog()->isOpen());
+            if (alertDialog()->isOpen()) {
+                QCOMPARE(Alert::title, kNoConnection);
+                QCOMPARE(screen->plans().size(), 2);
+                QCOMPARE(screen->noticeShown(), "");
+                closeAlert();
+            } else if (fault == "empty") {
+                QCOMPARE(screen->noticeShown(), WorkingArea::NO_PLAN);
+            } else {
+                QVERIFY(garbled || screen->plans().size() == 2);
+            }
+            fx->clearFaults();
+            screen->initialize();
+            sent(3);
+            QCOMPARE(screen->plans().size(), 2);
+        } else if (action == "details-workingarea") {
+            fx->setFault(action, fault);
+            openPlan();
+            sent(1);
+            if (mustFail)
+                QVERIFY(alertDialog()->isOpen());
+            if (alertDialog()->isOpen()) {
+                QCOMPARE(Alert::msg, WorkingAreaDetails::LOAD_FAILED);
+                QVERIFY(!details->isVisible());
+                closeAlert();
+                fx->clearFaults();
+                openPlan();
+                sent(2);
+            }
+            QVERIFY(details->isVisible());
+            if (fault != "empty")
+                QCOMPARE(Task_db::workarea_target_list.size(), 2);
+        } else if (action == "get-workingarea-project") {
+            fx->setFault(action, fault);
+            Task_db::workarea_list_id = "1";
+            screen->showProjects();
+            sent(1);
+            if (mustFail)
+                QVERIFY(alertDialog()->isOpen());
+            if (alertDialog()->isOpen()) {
+                QCOMPARE(Alert::msg, WorkingArea::PROJECTS_FAILED);
+                QCOMPARE(screen->level(), WorkingArea::Level::Plans);
+                closeAlert();
+                fx->clearFaults();
+                screen->showProjects();
+                sent(2);
+            } else if (fault == "empty") {
+                QCOMPARE(screen->noticeShown(), WorkingArea::NO_PROJECT);
+                fx->clearFaults();
+                screen->showProjects();
+                sent(2);
+            }
+            QCOMPARE(screen->level(), WorkingArea::Level::Projects);
+            QCOMPARE(screen->projectIds().size(), 2);
+            screen->backClick();
+        } else if (action == "create-workingarea") {
+            QVERIFY(app->stage().tapNamed("newAdd_btn"));
+            QVERIFY(app->stage().tapNamed("editName_btn"));
+            input->field()->setText("Denetim Planı");
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            fx->setFault(action, fault);
+            QVERIFY(app->stage().tapNamed("workingAreaNew_btn"));
+            sent(1);
+            QVERIFY(alertDialog()->isOpen());
+            const bool created = Alert::msg == WorkingArea::CREATED;
+            if (mustFail || fault == "empty")
+                QVERIFY(!created);
+            if (!created) {
+                QCOMPARE(Alert::msg, WorkingArea::CREATE_FAILED);
+                QVERIFY(screen->form()->isVisible());
+                QVERIFY(!module->bottomBar()->isVisible());
+                QCOMPARE(Task_db::new_workingarea.name, "Denetim Planı");
+                closeAlert();
+                fx->clearFaults();
+                QVERIFY(app->stage().tapNamed("workingAreaNew_btn"));
+                sent(2);
+                QCOMPARE(Alert::msg, WorkingArea::CREATED);
+            }
+            QVERIFY(AppHarness::waitFor([&] { return screen->plans().size() >= 3; }));
+            QVERIFY(!screen->form()->isVisible());
+            QVERIFY(module->bottomBar()->isVisible());
+            closeAlert();
+        } else {
+            openPlan();
+            QVERIFY(fx->waitForRequests("details-workingarea"));
+            QVERIFY(settled());
+            QVERIFY(app->stage().tapNamed("workingAreaEdit_btn"));
+            WorkingAreaEdit *editor = details->editor();
+            QVERIFY(editor->isVisible());
+            const QString typed = "Şube Planı";
+            QString failText;
+            std::function<void()> attempt;
+            std::function<bool()> done;
+            if (action == "update-workingarea-name") {
+                failText = WorkingAreaEdit::NAME_FAILED;
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("editName_btn"));
+                    input->field()->setText(typed);
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [&] { return Task_db::workingName("1") == typed; };
+            } else if (action == "update-workingarea-dsc") {
+                failText = WorkingAreaEdit::DSC_FAILED;
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("editDsc_btn"));
+                    input->field()->setText(typed);
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [&] { return Task_db::workingDsc("1") == typed; };
+            } else {
+                failText = WorkingAreaEdit::DELETE_FAILED;
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("workEditDelete_btn"));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [&] { return !details->isVisible(); };
+            }
+            fx->setFault(action, fault);
+            attempt();
+            sent(1);
+            const bool changed = done();
+            if (mustFail || fault == "empty")
+                QVERIFY(!changed);
+            QCOMPARE(alertDialog()->isOpen() && Alert::msg == failText, !changed);
+            if (!changed) {
+                QVERIFY(editor->isVisible());
+                QCOMPARE(Task_db::workingName("1"), "Yıllık Çalışma Planı");
+                QCOMPARE(Task_db::workingDsc("1"), "Şubenin bu yılki hedefleri");
+                closeAlert();
+                fx->clearFaults();
+                // A lost answer may have come after the plan had gone: it is back for the next try.
+                fx->service().database().exec("INSERT OR IGNORE INTO task_workareas (id, zone, created_by, name, dsc,"
+                                              " date_offset) VALUES (1, '34', '10101', ?, ?, -60)",
+                                              {QStringLiteral("Yıllık Çalışma Planı"),
+                                               QStringLiteral("Şubenin bu yılki hedefleri")});
+                if (input->isVisible()) {
+                    // What was typed is back in the dialog.
+                    QCOMPARE(input->field()->text(), typed);
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                } else {
+                    attempt();
+                }
+                sent(2);
+                QVERIFY(done());
+            }
+            if (alertDialog()->isOpen())
+                closeAlert();
+        }
         QVERIFY(settled());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }

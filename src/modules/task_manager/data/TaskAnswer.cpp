@@ -16,8 +16,9 @@ QString text(const QJsonValue &v)
         return v.toString();
     case QJsonValue::Double: {
         const double d = v.toDouble();
-        // Whole numbers as the service writes ids, without a decimal point.
-        if (d == double(qint64(d)) && d > -1e15 && d < 1e15)
+        // Whole numbers as the service writes ids, without a decimal point; the range first, as a
+        // number past qint64 has no conversion.
+        if (d > -1e15 && d < 1e15 && d == double(qint64(d)))
             return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }
@@ -184,6 +185,22 @@ std::optional<QList<TaskWorkareaTargetRecord>> workareaTargets(const QString &an
         if (f.size() < 7)
             continue;
         out.append({f[0], f[1], f[2], Task_db::cleanName(f[3]), f[4], noDate(f[5]), f[6]});
+    }
+    return out;
+}
+
+std::optional<QList<TaskWorkareaRecord>> workareas(const QString &answer)
+{
+    if (answer.isEmpty() || answer.trimmed() == QLatin1String("null"))
+        return QList<TaskWorkareaRecord>{};
+    const auto rows = jsonRows(answer);
+    if (!rows)
+        return std::nullopt;
+    QList<TaskWorkareaRecord> out;
+    for (const QStringList &f : *rows) {
+        if (f.size() < 5 || f[0].trimmed().isEmpty())
+            continue;
+        out.append({f[0], f[1], Task_db::cleanName(f[2]), Task_db::cleanName(f[3]), noDate(f[4])});
     }
     return out;
 }

@@ -32,5 +32,9 @@ namespace TaskAnswer {
 // details-workingarea: the plan's targets in answer order, the issue date "-" for none, the due
 // date as sent; "" is no targets, none when the answer is no JSON. Short rows are skipped.
 [[nodiscard]] std::optional<QList<TaskWorkareaTargetRecord>> workareaTargets(const QString &answer);
+// get-workingarea: the plans in answer order, the date "-" for none, null fields "", names and
+// descriptions cleaned of "~" and "|"; "" and null are no plans, none when the answer is no JSON.
+// Short rows and rows without an id are skipped.
+[[nodiscard]] std::optional<QList<TaskWorkareaRecord>> workareas(const QString &answer);
 
 } // namespace TaskAnswer

@@ -60,4 +60,33 @@ void send(QObject *guard, const QString &parentTaskId, const QString &projectId,
         });
 }
 
+void request(QObject *guard, const RequestPairs &pairs, std::function<void(const QString &id)> created,
+             std::function<void()> failed)
+{
+    if (!Scn::SERVICE) {
+        if (failed)
+            failed();
+        return;
+    }
+    QPointer<QObject> self(guard);
+    Scn::SERVICE->sendData(
+        pairs, Domain::app, true,
+        [self, created, failed](const QString &answer) {
+            if (!self)
+                return;
+            static const QRegularExpression id(QStringLiteral("^[0-9]{1,18}$"));
+            const QString text = answer.trimmed();
+            if (!id.match(text).hasMatch()) {
+                if (failed)
+                    failed();
+            } else if (created) {
+                created(text);
+            }
+        },
+        [self, failed] {
+            if (self && failed)
+                failed();
+        });
+}
+
 } // namespace TaskCreate

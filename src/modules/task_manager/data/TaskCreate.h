@@ -2,6 +2,8 @@
 // The one create-task sender of the module: every screen that owns a new-task form sends the
 // new task through it when the form reports "NewTaskDataSuccess".
 
+#include "net/service/PhpData.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -15,5 +17,11 @@ inline const QString FAILED = QStringLiteral("Görev oluşturulurken hata oluşt
 // its form back with what was typed. Nothing runs once guard is gone.
 void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
           std::function<void()> reshow, const QString &failText = FAILED);
+
+// Any create request of the task endpoint whose answer is the new id (blanks around it ignored):
+// created gets the id; any other answer, the empty one included, and a network failure run
+// failed. Nothing runs once guard is gone.
+void request(QObject *guard, const RequestPairs &pairs, std::function<void(const QString &id)> created,
+             std::function<void()> failed);
 
 } // namespace TaskCreate

@@ -247,6 +247,7 @@ void Task_db::reset()
     target_edit_id.clear();
     target_edit_name.clear();
     workarea_dict.clear();
+    workarea_full_list.clear();
     workarea_list.clear();
     workarea_list_id.clear();
     workarea_edit_id.clear();

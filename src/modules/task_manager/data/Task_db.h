@@ -148,7 +148,8 @@ public:
 
     // Working plans.
     static inline QHash<QString, TaskWorkareaRecord> workarea_dict = {};
-    static inline QList<TaskWorkareaRecord> workarea_list = {};
+    static inline QList<TaskWorkareaRecord> workarea_full_list = {}; // answer order
+    static inline QList<TaskWorkareaRecord> workarea_list = {};      // by date, undated last
     static inline QString workarea_list_id;
     static inline QString workarea_edit_id;
     static inline QString workarea_edit_name;

@@ -303,7 +303,10 @@ void TaskManager::onMessage(const QString &message)
             m_project->refreshUpdate();
         hideScreen(m_projectEdit);
     } else if (message == QLatin1String("ProjectDeleteSuccess")) {
-        if (m_project)
+        // A project deleted from a plan's targets: the targets screen shows it gone.
+        if (m_workingArea && m_workingArea->isVisible())
+            m_workingArea->deleteUpdate();
+        else if (m_project)
             m_project->deleteUpdate();
         hideScreen(m_projectEdit);
         Task_db::details_ar.clear();

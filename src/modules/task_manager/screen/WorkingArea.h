@@ -1,12 +1,124 @@
 #pragma once
-// The task module's working plans screen: not built yet, a placeholder that records its calls and
-// talks to its owner with data messages.
+// The working plans screen: the plans of the staff member's zone as loaded, sorted by date; a
+// row opens the plan's details, the "+" the new-plan form, whose plan the screen creates. It also
+// carries a project level (the projects bound to the open plan's targets) and a task level (a
+// project's tasks) that no control of its own opens. It talks to the shell with data messages
+// only and passes on those of the screens it holds.
 
-#include "modules/task_manager/screen/InnerPlaceholder.h"
+#include "component/ListLoader.h"
+#include "component/Screen.h"
+#include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/screen/ProjectNew.h"
+#include "modules/task_manager/screen/TaskNew.h"
+#include "modules/task_manager/screen/WorkingAreaDetails.h"
+#include "modules/task_manager/screen/WorkingAreaNew.h"
+#include "theme/navigationBar/NavigationBar.h"
 
-class WorkingArea : public InnerPlaceholder {
+#include <QPointer>
+
+namespace platform {
+class Label;
+class Node;
+class Symbol;
+class TouchEvent;
+}
+
+class WorkingArea : public Screen {
     Q_OBJECT
 public:
-    WorkingArea() : InnerPlaceholder(QStringLiteral("WorkingArea"), QStringLiteral("Çalışma Alanları"), QStringLiteral("WorkingAreaBackDashboard")) {}
-    void refreshUpdate() { call(QStringLiteral("refreshUpdate")); }
+    static inline const QString NO_PLAN = QStringLiteral(
+        "Çalışma planı bulunamadı.\n\nSağ alttaki + butonu ile yeni çalışma planı oluşturabilirsin.");
+    static inline const QString CREATED = QStringLiteral("Yeni çalışma planı başarıyla oluşturuldu.");
+    static inline const QString CREATE_FAILED =
+        QStringLiteral("Çalışma planı oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString NO_PROJECT =
+        QStringLiteral("Proje bulunamadı.\n\nSağ alttaki + butonu ile yeni proje oluşturabilirsin.");
+    static inline const QString PROJECTS_FAILED =
+        QStringLiteral("Çalışma planına ait proje listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString NO_TASK = QStringLiteral(
+        "Projeye ait görev bulunamadı.\n\nSağ alttaki + butonuna basarak projeye görev ekleyebilirsin.");
+    static inline const QString TASKS_FAILED =
+        QStringLiteral("Projeye ait görev listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+
+    enum class Level { Plans, Projects, Tasks };
+
+    WorkingArea();
+
+    // The bar titled "Çalışma Alanları", the plan list shown and loaded.
+    void initialize() override;
+    // Everything it holds hidden, back at the plan list; the edited plan forgotten.
+    void disposeTemporarily() override;
+    // One level back; from the plan list "WorkingAreaBackDashboard".
+    void backClick() override;
+    // The project settings closed with a change, or deleted the project: the open plan's targets
+    // screen (or this screen's task level) shows it.
+    void refreshUpdate();
+    void deleteUpdate();
+    // The projects of the open plan (workarea_list_id), loaded with get-workingarea-project.
+    void showProjects();
+
+    // The plans of a get-workingarea answer into the store: workarea_dict added to,
+    // workarea_full_list in answer order, workarea_list by date with undated plans last.
+    static void storePlans(const QList<TaskWorkareaRecord> &plans);
+
+    [[nodiscard]] Level level() const { return m_level; }
+    [[nodiscard]] QString title() const;
+    // The centred notice; "" while none is shown.
+    [[nodiscard]] QString noticeShown() const;
+    [[nodiscard]] const QList<TaskWorkareaRecord> &plans() const { return m_plans; }
+    [[nodiscard]] const QStringList &projectIds() const { return m_projectIds; }
+    [[nodiscard]] const QList<TaskRowRecord> &taskRows() const { return m_taskRows; }
+    [[nodiscard]] NavigationBar *bar() const { return m_bar; }
+    [[nodiscard]] ListLoader *planList() const { return m_list; }
+    [[nodiscard]] WorkingAreaNew *form() const { return m_form; }
+    [[nodiscard]] WorkingAreaDetails *details() const { return m_details; }
+    [[nodiscard]] ProjectNew *projectForm() const { return m_projectNew; }
+    [[nodiscard]] TaskNew *taskForm() const { return m_taskNew; }
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void send(const QString &message);
+    void onTouch(platform::TouchEvent &e);
+    void onDetails(const QString &message);
+    void onForm(const QString &message);
+    void showPlanLevel();
+    void loadPlans();
+    void plansLoaded(const QString &answer);
+    void plansFailed();
+    void showPlans();
+    void createPlan();
+    void openProject();
+    void loadTasks(bool opening);
+    void applyProjects();
+    void applyTasks();
+    void openFilter();
+    void openPlus();
+    void showNotice(const QString &text);
+    void hideNotice();
+    void forget();
+
+    Level m_level = Level::Plans;
+    QList<TaskWorkareaRecord> m_plans;
+    QString m_projectAnswer;
+    QString m_taskAnswer;
+    QString m_projectFilter = QStringLiteral("4");
+    QString m_taskFilter = QStringLiteral("4");
+    QStringList m_projectIds;
+    QList<TaskRowRecord> m_taskRows;
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+    QPointer<ListLoader> m_projectList;
+    QPointer<ListLoader> m_taskList;
+    QPointer<platform::Label> m_notice;
+    QPointer<WorkingAreaNew> m_form;
+    QPointer<ProjectNew> m_projectNew;
+    QPointer<TaskNew> m_taskNew;
+    QPointer<WorkingAreaDetails> m_details;
+    // Bumped at every load, at hiding and at sign-out: an older answer is dropped.
+    int m_load = 0;
+    // Bumped at sign-out: an item created before it shows nothing after it.
+    int m_session = 0;
 };
