@@ -400,13 +400,13 @@ private slots:
         QCOMPARE(Task_db::workarea_target_list.size(), qsizetype(chips.size() - (own ? 1 : 0)));
         QVERIFY(barShown());
 
-        targets()->calls.clear();
         const bool tapped = app->stage().tapNamed("editWorkingAreaTarget_btn");
         QCOMPARE(tapped, opens);
         QCOMPARE(targets()->isVisible(), opens);
-        QCOMPARE(targets()->calls, opens ? QStringList{"initialize"} : QStringList{});
-        if (opens)
-            targets()->send("WorkingAreaTargetBack");
+        if (opens) {
+            QCOMPARE(targets()->level(), "working_area_target");
+            QVERIFY(app->stage().tapNamed("workingTargetBack_btn"));
+        }
         if (!own) {
             // The icon's place takes no tap either.
             QVERIFY(!app->stage().tapNamed("workingAreaEdit_btn"));
@@ -560,16 +560,22 @@ private slots:
         targets()->send("EditProject");
         QCOMPARE(settings->calls, QStringList{"initialize"});
         QVERIFY(settings->isVisible());
-        targets()->calls.clear();
+        const int projectLoads = int(fx->requests("get-target-project").size());
         settings->send("ProjectRefreshSuccess");
         QVERIFY(!settings->isVisible());
-        QCOMPARE(targets()->calls, QStringList{"refreshUpdate"});
+        // Redrawn from the store where it stood, nothing asked of the service.
+        QCOMPARE(targets()->level(), "working_area_target");
+        QVERIFY(idle());
+        QCOMPARE(int(fx->requests("get-target-project").size()), projectLoads);
         targets()->send("EditProject");
-        targets()->calls.clear();
         settings->send("ProjectDeleteSuccess");
         QVERIFY(!settings->isVisible());
-        QCOMPARE(targets()->calls, QStringList{"deleteUpdate"});
+        // Back to the target's projects, loaded again.
+        QVERIFY(fx->waitForRequests("get-target-project", projectLoads + 1));
+        QVERIFY(idle());
         QVERIFY(targets()->isVisible());
+        QVERIFY(app->stage().tapNamed("targetProjectBack_btn") || targets()->level() == "working_area_target");
+        QVERIFY(idle());
 
         Task_db::task_id = "5";
         targets()->send("showDetails");
@@ -595,11 +601,10 @@ private slots:
 
         openPlan("1");
         QVERIFY(app->stage().tapNamed("editWorkingAreaTarget_btn"));
-        targets()->calls.clear();
         QVERIFY(app->stage().tapNamed("gorev_btn"));
         QVERIFY(idle());
         QVERIFY(!screen()->isVisible());
-        QVERIFY(targets()->calls.contains("disposeTemporarily"));
+        QVERIFY(!targets()->isVisible());
         QCOMPARE(Task_db::workarea_edit_id, "");
         module()->myTask()->disposeTemporarily();
         module()->dashboard()->initialize();
