@@ -73,7 +73,8 @@ void ProjectEdit::onAddedToStage()
     // The delete band: a red line along its top, the bin and the text centred.
     const double y = App::height - bottom;
     Create::movie_clip(this, QStringLiteral("delete_bg"), 0xFFFFFF, QRectF(0, y, App::width, bottom), 1);
-    Create::movie_clip(this, QStringLiteral("delete_line"), kRed, QRectF(0, y, App::width, 1), 1);
+    // Two device pixels, so the line stays a line at any scale.
+    Create::movie_clip(this, QStringLiteral("delete_line"), kRed, QRectF(0, y, App::width, 2), 1);
     platform::Label *label =
         Create::text_field(this, QStringLiteral("delete_txt"), QStringLiteral("Projeyi Sil"), Theme::fontSize(2),
                            platform::Label::Align::Left, Theme::regularFontName, kRed, QRectF(0, y, App::width, bottom));
