@@ -185,6 +185,8 @@ class TestProjects : public QObject {
     void closeAlert()
     {
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        // A request still on its way (the targets beside the projects) holds the touch shield up.
+        QVERIFY(idle());
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(!alertDialog()->isOpen());
     }
@@ -657,6 +659,27 @@ private slots:
         QCOMPARE(screen()->title(), "Projeler");
         QCOMPARE(shownProjects(), (QStringList{"2", "3"}));
         QVERIFY(!fx->service().database().row("SELECT 1 FROM task_tasks WHERE project_id IN (1, 4)").has_value());
+    }
+
+    // Sign-out forgets the projects, the open project and the settings record; the next session
+    // starts at the list.
+    void signOut()
+    {
+        openProjects();
+        openSettings("1");
+        QVERIFY(form()->isVisible());
+        app->raise("GorevClose");
+        app->raise("OturumuKapat");
+        QVERIFY(!screen()->taskEnabled());
+        QVERIFY(screen()->projects().isEmpty());
+        QVERIFY(screen()->rows().isEmpty());
+        QCOMPARE(screen()->title(), "Projeler");
+        QVERIFY(!form()->isVisible());
+        QCOMPARE(form()->record().projectId, "0");
+        QVERIFY(Task_db::project_dict.isEmpty());
+        QVERIFY(Task_db::details_ar.isEmpty());
+        QVERIFY(shown<ProjectList>().isEmpty());
+        QVERIFY(shown<ProjectTaskList>().isEmpty());
     }
 
     // Only those who see a project read it, only its maker changes or deletes it.

@@ -422,7 +422,7 @@ void Project::plus()
     send(QStringLiteral("HideBottomMenu"));
     if (m_taskEnabled) {
         if (m_taskForm)
-            m_taskForm->initialize();
+            m_taskForm->initialize(QString(), QString());
     } else if (m_projectForm) {
         m_projectForm->initialize();
     }
