@@ -661,6 +661,46 @@ private slots:
         QVERIFY(!fx->service().database().row("SELECT 1 FROM task_tasks WHERE project_id IN (1, 4)").has_value());
     }
 
+    // A project's life on the screen: made with people, a group and a target, opened, renamed,
+    // deleted; the service keeps each step.
+    void lifeOfAProject()
+    {
+        openProjects();
+        QVERIFY(app->stage().tapNamed("newAdd_btn"));
+        typeInto("editName_btn", "Kütüphane");
+        // The lists' own editors are the new-project form's business.
+        Task_db::new_project.projectUser = "10101~Ayşe Yılmaz|10106~Burak Aydın";
+        Task_db::new_project.projectGroup = "3~Üye İlişkileri Ekibi";
+        Task_db::new_project.projectTarget = "1~Üye memnuniyeti yüzde 90";
+        const int loads = int(fx->requests("get-project").size());
+        QVERIFY(app->stage().tapNamed("projectNew_btn"));
+        QVERIFY(fx->waitForRequests("get-project", loads + 1));
+        QVERIFY(idle());
+        closeAlert();
+        const QString id = Task_db::project_full_list.last().id;
+        QVERIFY(screen()->projects().contains(id));
+
+        openSettings(id);
+        QVERIFY(form()->isVisible());
+        QCOMPARE(chips("assigned"), (QStringList{"Ayşe Yılmaz", "Burak Aydın", "+ Kişi Ekle"}));
+        QCOMPARE(chips("group"), (QStringList{"Üye İlişkileri Ekibi", "+ Grup Ekle"}));
+        QCOMPARE(chips("target"), QStringList{"Üye memnuniyeti yüzde 90"});
+        typeInto("editName_btn", "Kütüphane düzeni");
+        QVERIFY(app->stage().tapNamed("projectEditBack_btn"));
+        QCOMPARE(toShell, QStringList{"ProjectRefreshSuccess"});
+        QCOMPARE(labelText(shown<ProjectTaskList>().first(), "name_txt"), "Kütüphane düzeni");
+
+        tapRow<ProjectTaskList>(0);
+        QVERIFY(idle());
+        QVERIFY(app->stage().tapNamed("projectEditDelete_btn"));
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(idle());
+        closeAlert();
+        QVERIFY(!screen()->projects().contains(id));
+        QCOMPARE(screen()->projects(), (QStringList{"2", "4", "1", "3"}));
+        QVERIFY(!fx->service().database().row("SELECT 1 FROM task_project_people WHERE project_id = ?", {id.toInt()}));
+    }
+
     // Sign-out forgets the projects, the open project and the settings record; the next session
     // starts at the list.
     void signOut()

@@ -2,6 +2,7 @@
 
 #include "MyTask.h"
 #include "ProjectNew.h"
+#include "TaskManager.h"
 #include "TaskNew.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
@@ -256,6 +257,7 @@ void Project::projectsFailed()
     showProjects(!m_projects.isEmpty());
 }
 
+// A failed load is sent again at once, as the shell's start-up load is.
 void Project::loadTargets(int attempt)
 {
     if (!Scn::SERVICE)
@@ -272,7 +274,7 @@ void Project::loadTargets(int attempt)
                 TaskRows::storeTargets(answer);
         },
         [self, load, attempt] {
-            if (self && self->m_targetLoad == load && attempt < TARGET_RESENDS)
+            if (self && self->m_targetLoad == load && attempt < TaskManager::RESENDS)
                 self->loadTargets(attempt + 1);
         });
 }

@@ -36,8 +36,6 @@ public:
     static inline const QStringList FILTER_LABELS{
         QStringLiteral("Termini Geçmiş Projeler"), QStringLiteral("Açıktaki Projeler"),
         QStringLiteral("İşlemdeki Projeler"), QStringLiteral("Tamamlanan Projeler"), QStringLiteral("Tüm Projeler")};
-    // A failed get-target is sent again at once, at most this many times.
-    static constexpr int TARGET_RESENDS = 2;
 
     Project();
 
