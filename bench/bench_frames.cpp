@@ -16,6 +16,7 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/Group.h"
+#include "modules/task_manager/screen/Project.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskDetails.h"
 #include "modules/task_manager/screen/TaskEdit.h"
@@ -196,6 +197,17 @@ int main(int argc, char **argv)
     }
     StageFrames::settle(500);
     report(table, app, QStringLiteral("TaskManager"), QStringLiteral("working plans screen"));
+    app.stage().tapNamed(QStringLiteral("home_btn"));
+    StageFrames::settle(200);
+
+    // The projects screen from the dashboard's tile, once its projects have landed.
+    if (!app.stage().tapNamed(QStringLiteral("dashboard_project_btn")) ||
+        !AppHarness::waitFor([&] { return module->project() && !module->project()->projects().isEmpty(); }, 10000)) {
+        std::fprintf(stderr, "bench_frames: the projects screen did not come\n");
+        return 1;
+    }
+    StageFrames::settle(500);
+    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("projects screen"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 

@@ -15,6 +15,7 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/AddUserList.h"
+#include "modules/task_manager/list/ProjectList.h"
 #include "modules/task_manager/list/TaskNewAssignedUserList.h"
 #include "modules/task_manager/list/WorkingAreaList.h"
 #include "modules/task_manager/screen/TaskList.h"
@@ -516,6 +517,27 @@ int main(int argc, char **argv)
     bench.dragAndThrow(5000, taskDrag, taskFling, taskRows);
     table.add(QStringLiteral("task list drag frame, 5000 rows (median)"), T::median(taskDrag), ms, target,
               T::ratio(T::median(taskDrag), T::median(qt)));
+    // The projects screen's rows, each read from the store by its id.
+    QStringList projectIds;
+    for (int i = 0; i < 5000; ++i) {
+        const QString id = QString::number(i + 1);
+        Task_db::project_dict.insert(id, {id, QStringLiteral("10101"), QStringLiteral("Proje %1: üye ziyaretleri ve arşiv").arg(i),
+                                          QString(), QString::number(i % 3), i % 7 ? QStringLiteral("2030-05-%1").arg(1 + i % 28) : QStringLiteral("-"),
+                                          QStringLiteral("0")});
+        projectIds.append(id);
+    }
+    const QVariant projectData = QVariant::fromValue(projectIds);
+    const RowFactory projectRows = [projectData](int index, const QVariant &) -> ListRow * {
+        return new ProjectList(index, projectData);
+    };
+    table.add(QStringLiteral("project list build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, projectRows),
+              ms, QStringLiteral("<= 150"));
+    std::vector<double> projectDrag;
+    std::vector<double> projectFling;
+    bench.dragAndThrow(5000, projectDrag, projectFling, projectRows);
+    table.add(QStringLiteral("project list drag frame, 5000 rows (median)"), T::median(projectDrag), ms, target,
+              T::ratio(T::median(projectDrag), T::median(qt)));
+    Task_db::project_dict.clear();
     // The person picker's rows under a search that marks every name.
     QList<PickerEntry> people;
     for (int i = 0; i < 5000; ++i) {

@@ -1,8 +1,10 @@
 #include "ProjectActions.h"
 
 #include "StandInService.h"
+#include "TaskEndpoint.h"
 
 #include <QDate>
+#include <QJsonArray>
 
 namespace {
 
@@ -35,10 +37,10 @@ bool signedIn(const ActionRequest &r)
 }
 
 // The project's id when it is one of the caller's; 0 otherwise.
-int ownProject(const ActionRequest &r)
+int ownProject(const ActionRequest &r, const QString &key = QStringLiteral("id"))
 {
     bool ok = false;
-    const int id = r.value(QStringLiteral("id")).toInt(&ok);
+    const int id = r.value(key).toInt(&ok);
     if (!ok || id <= 0 || !signedIn(r))
         return 0;
     const auto made = r.db->row(QStringLiteral("SELECT created_by FROM task_projects WHERE id = ?"), {id});
@@ -195,6 +197,99 @@ QString createProjectNew(const ActionRequest &r)
     return QString::number(id);
 }
 
+// The project's id when the caller made it; 0 otherwise. Only its maker changes or deletes it.
+int madeProject(const ActionRequest &r)
+{
+    const int id = ownProject(r);
+    if (!id)
+        return 0;
+    const auto made = r.db->row(QStringLiteral("SELECT created_by FROM task_projects WHERE id = ?"), {id});
+    return made && made->at(0).toString() == r.udid ? id : 0;
+}
+
+// The project's tasks as rows [id, createdBy, name, status, due date]; "" for none.
+QString projectTaskList(const ActionRequest &r)
+{
+    const int project = ownProject(r, QStringLiteral("project-id"));
+    if (!project)
+        return kFail;
+    QJsonArray out;
+    for (const QVariantList &row : r.db->rows(QStringLiteral("SELECT id, created_by, name, status, due_offset FROM task_tasks"
+                                                             " WHERE project_id = ? ORDER BY id"),
+                                              {project}))
+        out.append(QJsonArray{row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toString(),
+                              TaskEndpoint::dateText(row.at(4))});
+    return out.isEmpty() ? QString() : TaskEndpoint::jsonAnswer(QJsonDocument(out));
+}
+
+// The project's people then its groups, pieces "record id~assignee id~name~type" joined by "#".
+QString detailsProject(const ActionRequest &r)
+{
+    const int project = ownProject(r, QStringLiteral("project-id"));
+    if (!project || r.value(QStringLiteral("zone")) != TaskEndpoint::callerZone(r))
+        return kFail;
+    QStringList out;
+    for (const QVariantList &row : r.db->rows(QStringLiteral("SELECT p.rowid, p.sicil_no, COALESCE(s.name, '')"
+                                                             " FROM task_project_people p LEFT JOIN staff s"
+                                                             " ON s.sicil_no = p.sicil_no WHERE p.project_id = ?"
+                                                             " ORDER BY p.rowid"),
+                                              {project}))
+        out.append(QStringList{row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), QStringLiteral("0")}
+                       .join(QLatin1Char('~')));
+    for (const QVariantList &row : r.db->rows(QStringLiteral("SELECT g.rowid, g.group_id, t.name FROM task_project_groups g"
+                                                             " JOIN task_groups t ON t.id = g.group_id"
+                                                             " WHERE g.project_id = ? ORDER BY g.rowid"),
+                                              {project}))
+        out.append(QStringList{row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), QStringLiteral("1")}
+                       .join(QLatin1Char('~')));
+    return out.join(QLatin1Char('#'));
+}
+
+QString updateProjectName(const ActionRequest &r)
+{
+    const int project = madeProject(r);
+    const QString name = r.value(QStringLiteral("name")).trimmed();
+    if (!project || name.isEmpty())
+        return kFail;
+    return r.db->exec(QStringLiteral("UPDATE task_projects SET name = ? WHERE id = ?"), {name, project}) ? kDone : kFail;
+}
+
+QString updateProjectDsc(const ActionRequest &r)
+{
+    const int project = madeProject(r);
+    if (!project)
+        return kFail;
+    return r.db->exec(QStringLiteral("UPDATE task_projects SET dsc = ? WHERE id = ?"),
+                      {r.value(QStringLiteral("dsc")), project})
+               ? kDone
+               : kFail;
+}
+
+QString updateProjectDueDate(const ActionRequest &r)
+{
+    const int project = madeProject(r);
+    const QStringList p = r.value(QStringLiteral("due-date")).split(QLatin1Char('-'));
+    const QDate d = p.size() == 3 ? QDate(p[0].toInt(), p[1].toInt(), p[2].toInt()) : QDate();
+    if (!project || !d.isValid())
+        return kFail;
+    return r.db->exec(QStringLiteral("UPDATE task_projects SET due_offset = ? WHERE id = ?"),
+                      {int(QDate::currentDate().daysTo(d)), project})
+               ? kDone
+               : kFail;
+}
+
+// The project goes from every task it was linked to.
+QString deleteProject(const ActionRequest &r)
+{
+    const int project = madeProject(r);
+    if (!project)
+        return kFail;
+    r.db->exec(QStringLiteral("UPDATE task_tasks SET project_id = 0 WHERE project_id = ?"), {project});
+    r.db->exec(QStringLiteral("DELETE FROM task_project_people WHERE project_id = ?"), {project});
+    r.db->exec(QStringLiteral("DELETE FROM task_project_groups WHERE project_id = ?"), {project});
+    return r.db->exec(QStringLiteral("DELETE FROM task_projects WHERE id = ?"), {project}) ? kDone : kFail;
+}
+
 } // namespace
 
 bool ProjectActions::install(StandInService &service)
@@ -207,5 +302,11 @@ bool ProjectActions::install(StandInService &service)
     service.registerAction(ep, QStringLiteral("assign-project-to-target"), assignProjectToTarget);
     service.registerAction(ep, QStringLiteral("delete-project-to-target"), deleteProjectToTarget);
     service.registerAction(ep, QStringLiteral("create-project-new"), createProjectNew);
+    service.registerAction(ep, QStringLiteral("project-task-list"), projectTaskList);
+    service.registerAction(ep, QStringLiteral("details-project"), detailsProject);
+    service.registerAction(ep, QStringLiteral("update-project-name"), updateProjectName);
+    service.registerAction(ep, QStringLiteral("update-project-dsc"), updateProjectDsc);
+    service.registerAction(ep, QStringLiteral("update-project-duedate"), updateProjectDueDate);
+    service.registerAction(ep, QStringLiteral("delete-project"), deleteProject);
     return true;
 }

@@ -215,14 +215,17 @@ QString getTarget(const ActionRequest &r)
     return jsonAnswer(QJsonDocument(out));
 }
 
-// The projects the caller made or that belong to one of the caller's own groups named in group-id.
+// The projects the caller made or is among the people of, or that belong to one of the
+// caller's own groups named in group-id.
 QList<QVariantList> projectsOf(ServiceDatabase *db, const QString &regId, const QStringList &groupIds)
 {
     const QStringList own = groupsOf(db, regId);
     QList<QVariantList> out;
     for (const QVariantList &row : db->rows(QStringLiteral("SELECT id, created_by, name, dsc, status, due_offset,"
                                                            " target_id FROM task_projects ORDER BY id"))) {
-        bool visible = row.at(1).toString() == regId;
+        bool visible = row.at(1).toString() == regId ||
+                       db->row(QStringLiteral("SELECT 1 FROM task_project_people WHERE project_id = ? AND sicil_no = ?"),
+                               {row.at(0), regId});
         for (const QVariantList &g : db->rows(QStringLiteral("SELECT group_id FROM task_project_groups WHERE project_id = ?"),
                                               {row.at(0)})) {
             const QString gid = g.at(0).toString();

@@ -18,6 +18,8 @@
 #include "modules/task_manager/list/GroupList.h"
 #include "modules/task_manager/list/NewUserList.h"
 #include "modules/task_manager/list/OwnComment.h"
+#include "modules/task_manager/list/ProjectList.h"
+#include "modules/task_manager/list/ProjectTaskList.h"
 #include "modules/task_manager/list/TaskDetailsList.h"
 #include "modules/task_manager/list/WorkingAreaList.h"
 #include "modules/task_manager/screen/AddUser.h"
@@ -29,6 +31,7 @@
 #include "modules/task_manager/screen/InfoUser.h"
 #include "modules/task_manager/screen/MessageInputClip.h"
 #include "modules/task_manager/screen/MyTask.h"
+#include "modules/task_manager/screen/Project.h"
 #include "modules/task_manager/screen/ProjectAdd.h"
 #include "modules/task_manager/screen/ProjectEdit.h"
 #include "modules/task_manager/screen/ProjectNew.h"
@@ -2374,6 +2377,228 @@ private slots:
             }
             if (alertDialog()->isOpen())
                 closeAlert();
+        }
+        QVERIFY(settled());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The projects screen and the project settings form. A failed load of the projects shows
+    // the connection alert and claims none; a failed load of a project's tasks says so and stays
+    // on the projects; a failed details load keeps the form closed; every change stands only on
+    // "r=s", else its alert shows and what was typed comes back; the next try goes through.
+    void projects_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("fault");
+        for (const char *action : {"get-project", "project-task-list", "details-project", "update-project-name",
+                                   "update-project-dsc", "update-project-duedate", "delete-project"}) {
+            for (const auto &[name, mode] : kModes)
+                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
+        }
+    }
+    void projects()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        app->boot();
+        QVERIFY(homeShown());
+        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
+        const auto settled = [&] {
+            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+        };
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+        QVERIFY(AppHarness::waitFor([] { return !Task_db::project_ar.isEmpty(); }));
+        QVERIFY(settled());
+        Project *screen = module->project();
+        ProjectEdit *form = module->projectEdit();
+        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        // Half an answer is no JSON: no rows either.
+        const bool unread = failed || fault == "truncate";
+        const auto sent = [&](int count) {
+            QVERIFY(fx->waitForRequests(action, count));
+            QVERIFY2(settled(), qPrintable(busyLeft()));
+        };
+        const auto projectRow = [&](const QString &id) {
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<ProjectList *>(item);
+                if (row && row->isVisible() && row->isVisibleTo(nullptr) && row->projectId() == id) {
+                    app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(StatusRow::HEIGHT) / 2)).y()));
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto openTasks = [&](const QString &id) {
+            QVERIFY(projectRow(id));
+            QVERIFY(settled());
+        };
+        const auto openForm = [&](const QString &id) {
+            openTasks(id);
+            QVERIFY(screen->taskEnabled());
+            for (QGraphicsItem *item : app->stage().scene()->items()) {
+                auto *row = dynamic_cast<ProjectTaskList *>(item);
+                if (row && row->isVisible() && row->isVisibleTo(nullptr) && row->index() == 0) {
+                    app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(StatusRow::HEIGHT) / 2)).y()));
+                    break;
+                }
+            }
+            QVERIFY(settled());
+        };
+
+        if (action == "get-project") {
+            fx->setFault(action, fault);
+            QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
+            sent(2);
+            QCOMPARE(alertDialog()->isOpen(), unread);
+            if (unread) {
+                QCOMPARE(Alert::title, kNoConnection);
+                QCOMPARE(screen->noticeShown(), "");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                QCOMPARE(screen->projects().isEmpty(), fault == "empty");
+                QCOMPARE(screen->noticeShown(), fault == "empty" ? Project::NO_PROJECT : QString());
+            }
+            fx->clearFaults();
+            screen->initialize();
+            sent(3);
+            QCOMPARE(screen->projects().size(), 4);
+            QCOMPARE(screen->noticeShown(), "");
+        } else if (action == "project-task-list") {
+            QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
+            QVERIFY(settled());
+            fx->setFault(action, fault);
+            openTasks("4");
+            sent(1);
+            QCOMPARE(screen->taskEnabled(), !unread);
+            if (unread) {
+                QVERIFY(alertDialog()->isOpen());
+                QCOMPARE(Alert::msg, Project::TASKS_FAILED);
+                QVERIFY(screen->projectList()->isVisible());
+                QCOMPARE(screen->projects().size(), 4);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                QVERIFY(!alertDialog()->isOpen());
+                QCOMPARE(screen->rows().first().id, "4");
+                QCOMPARE(screen->noticeShown(), fault == "empty" ? Project::NO_TASK : QString());
+                QVERIFY(app->stage().tapNamed("projectTaskBack_btn"));
+            }
+            fx->clearFaults();
+            openTasks("4");
+            sent(2);
+            QVERIFY(screen->taskEnabled());
+            QCOMPARE(screen->rows().size(), 3);
+        } else if (action == "details-project") {
+            QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
+            QVERIFY(settled());
+            fx->setFault(action, fault);
+            openForm("1");
+            sent(1);
+            // Any answer but a refusal opens the form, also half of one.
+            QCOMPARE(form->isVisible(), !failed);
+            QCOMPARE(Task_db::details_ar.size(), failed ? 0 : 1);
+            if (failed) {
+                QVERIFY(alertDialog()->isOpen());
+                QCOMPARE(Alert::msg, ProjectEdit::DETAILS_FAILED);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                QVERIFY(!alertDialog()->isOpen());
+                if (fault == "empty")
+                    QVERIFY(form->record().projectUser.isEmpty());
+                QVERIFY(app->stage().tapNamed("projectEditBack_btn"));
+                QVERIFY(Task_db::details_ar.isEmpty());
+            }
+            fx->clearFaults();
+            QVERIFY(app->stage().tapNamed("projectTaskBack_btn"));
+            openForm("1");
+            sent(2);
+            QVERIFY(form->isVisible());
+            QCOMPARE(form->record().projectUser, "10101~Ayşe Yılmaz|10106~Burak Aydın|10107~Selin Koç");
+        } else {
+            QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
+            QVERIFY(settled());
+            openForm("4");
+            QVERIFY(form->isVisible());
+            const NewProjectRecord before = form->record();
+            const QDate day(2024, 6, 3);
+            QString failText;
+            std::function<void()> attempt;
+            std::function<bool()> done;
+            if (action == "update-project-name" || action == "update-project-dsc") {
+                const bool name = action == "update-project-name";
+                failText = name ? ProjectEdit::NAME_FAILED : ProjectEdit::DSC_FAILED;
+                attempt = [&, name] {
+                    QVERIFY(app->stage().tapNamed(name ? "editName_btn" : "editDsc_btn"));
+                    input->field()->setText("Yeni metin");
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [&, name] {
+                    return (name ? form->record().projectName : form->record().dsc) == "Yeni metin" &&
+                           (name ? Task_db::projectName("4") : Task_db::projectDsc("4")) == "Yeni metin";
+                };
+            } else if (action == "update-project-duedate") {
+                failText = ProjectEdit::DATE_FAILED;
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("editDate_btn"));
+                    QVERIFY(AppHarness::picker().chooseDate(day));
+                };
+                done = [&] { return form->record().date == "2024-06-3" && Task_db::projectDate("4") == "2024-06-3"; };
+            } else {
+                failText = ProjectEdit::DELETE_FAILED;
+                attempt = [&] {
+                    QVERIFY(app->stage().tapNamed("projectEditDelete_btn"));
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                };
+                done = [&] { return !form->isVisible(); };
+            }
+            fx->setFault(action, fault);
+            attempt();
+            sent(1);
+            const bool changed = done();
+            if (unread || fault == "empty")
+                QVERIFY(!changed);
+            QCOMPARE(alertDialog()->isOpen() && Alert::msg == failText, !changed);
+            if (!changed) {
+                QVERIFY(form->isVisible());
+                QVERIFY(!form->changed());
+                QCOMPARE(form->record().projectName, before.projectName);
+                QCOMPARE(form->record().dsc, before.dsc);
+                QCOMPARE(form->record().date, before.date);
+                QCOMPARE(Task_db::projectName("4"), before.projectName);
+                QCOMPARE(Task_db::details_ar.size(), 1);
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+                fx->clearFaults();
+                if (action == "delete-project") {
+                    // A lost answer may have come after the project had gone: it is back.
+                    fx->service().database().exec("INSERT OR IGNORE INTO task_projects (id, created_by, name, dsc,"
+                                                  " status, due_offset, target_id) VALUES (4, ?, ?, '', '0', NULL, 2)",
+                                                  {QStringLiteral("10101"), QStringLiteral("Arşiv düzenleme")});
+                }
+                if (action.startsWith("update-project-name") || action == "update-project-dsc") {
+                    // What was typed comes back in the dialog.
+                    QVERIFY(input->isVisible());
+                    QCOMPARE(input->field()->text(), "Yeni metin");
+                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                } else {
+                    attempt();
+                }
+                sent(2);
+                QVERIFY(done());
+            }
+            if (action == "delete-project") {
+                QVERIFY(!screen->taskEnabled());
+                QVERIFY(AppHarness::waitFor([&] { return !screen->projects().contains("4"); }));
+            } else {
+                QVERIFY(form->changed());
+            }
+            if (alertDialog()->isOpen())
+                QVERIFY(app->stage().tapNamed("yes_btn"));
         }
         QVERIFY(settled());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});

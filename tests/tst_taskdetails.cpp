@@ -835,6 +835,8 @@ private slots:
         QVERIFY(module()->project()->isVisible());
 
         openTask("8");
+        // The projects screen has loaded them again meanwhile.
+        Task_db::project_full_list.clear();
         tapCard("taskDetailsProject_btn");
         QCOMPARE(Alert::msg, "Görevi projeye bağlama yetkiniz yok.");
         closeAlert();

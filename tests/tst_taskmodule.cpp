@@ -313,7 +313,8 @@ private slots:
         answer("get-dashboard", "|1~a~b~0~2099-01-01#2~a~b~1~2020-01-01#3~a~b~1~2020-01-01#4~a~b~1~2020-01-01#"
                                 "5~a~b~1~2020-01-01#6~a~b~1~2020-01-01#7~a~b~1~2020-01-01#8~a~b~1~2020-01-01|");
         QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
-        QVERIFY(app->stage().tapNamed("inner_close_btn"));  // the projects' home icon
+        QVERIFY(idle());
+        QVERIFY(app->stage().tapNamed("home_btn"));  // the projects' home icon
         QVERIFY(AppHarness::waitFor([&] { return d->summaryText(1) == "7 / 8"; }));
         QCOMPARE(d->shownFrame(1, 0), 12);
         QCOMPARE(d->shownFrame(0, 0), 1);
@@ -321,7 +322,8 @@ private slots:
         for (const char *refusal : {"r=x", ""}) {
             answer("get-dashboard", refusal);
             QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
-            QVERIFY(app->stage().tapNamed("inner_close_btn"));
+            QVERIFY(idle());
+            QVERIFY(app->stage().tapNamed("home_btn"));
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
             QCOMPARE(Alert::title, "Bilgi");
             QCOMPARE(Alert::msg, "Veritabanı ile iletişim kurulamadı. Lütfen daha sonra tekrar deneyin.");
@@ -407,10 +409,13 @@ private slots:
         QCOMPARE(module()->bottomBar()->selectedIndex(), -1);
 
         // "hideDetails" over the projects reloads nothing.
+        QVERIFY(idle());
+        const qsizetype projects = fx->requests("get-project").size();
         module()->project()->send("showDetails");
-        module()->project()->calls.clear();
         module()->taskDetails()->send("hideDetails");
-        QCOMPARE(module()->project()->calls, QStringList{});
+        QVERIFY(idle());
+        QCOMPARE(fx->requests("get-project").size(), projects);
+        QVERIFY(fx->requests("project-task-list").isEmpty());
 
         module()->project()->send("HideBottomMenu");
         QCOMPARE(innerShown(), QStringList{"Project"});

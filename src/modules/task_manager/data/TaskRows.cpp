@@ -100,6 +100,18 @@ QStringList storeProjects(const QString &answer, const QString &filter, qint64 n
     return ids;
 }
 
+void storeTargets(const QString &answer)
+{
+    const auto targets = TaskAnswer::targets(answer);
+    if (!targets)
+        return;
+    Task_db::target_list.clear();
+    for (const TaskTargetRecord &t : *targets) {
+        Task_db::target_dict.insert(t.id, t);
+        Task_db::target_list.append(t);
+    }
+}
+
 QList<TaskRowRecord> projectTasks(const QString &projectId, const QString &answer, const QString &filter, qint64 nowMs)
 {
     QList<TaskRowRecord> out;

@@ -37,6 +37,9 @@ void sort(QList<TaskRowRecord> &rows);
 // filter keeps join project_list, sorted. Both lists are emptied first; an answer that is no
 // JSON reads as no rows. The ids of project_list.
 QStringList storeProjects(const QString &answer, const QString &filter, qint64 nowMs);
+// get-target into the store: each target replaces its entry in target_dict and joins
+// target_list, rebuilt in answer order. An answer that is no JSON leaves the store as it was.
+void storeTargets(const QString &answer);
 // A project's task list: the project itself first (rank 0, read from the store), then the rows
 // of a project-task-list answer the filter keeps, sorted. An answer that is no JSON has no rows.
 [[nodiscard]] QList<TaskRowRecord> projectTasks(const QString &projectId, const QString &answer, const QString &filter,

@@ -26,7 +26,11 @@ ProjectNewList::ProjectNewList(int index) : TaskNewList(index)
 
 void ProjectNewList::onAddedToStage()
 {
-    const NewProjectRecord &p = Task_db::new_project;
+    draw(Task_db::new_project, QStringLiteral("Projenin İsmini Yaz"));
+}
+
+void ProjectNewList::draw(const NewProjectRecord &p, const QString &namePrompt)
+{
     const double w = App::width;
     const double left = px(kColumn);
     clearChips();
@@ -80,7 +84,7 @@ void ProjectNewList::onAddedToStage()
     double y = 0;
     {
         const bool empty = p.projectName.isEmpty();
-        platform::Label *l = label(QStringLiteral("name_txt"), empty ? QStringLiteral("Projenin İsmini Yaz") : p.projectName,
+        platform::Label *l = label(QStringLiteral("name_txt"), empty ? namePrompt : p.projectName,
                                    Theme::fontSize(6), kDark, px(20), px(25), w - px(40));
         const double bottom = px(25) + (l ? l->textHeight() : 0) + px(30);
         Create::movie_clip(this, QStringLiteral("rule"), kRule, QRectF(0, bottom, w, 1), 1);

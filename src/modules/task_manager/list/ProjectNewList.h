@@ -3,6 +3,7 @@
 // due date, the description, the target and the groups, each a band with its own hit area over
 // its texts and chips. The form hears the taps; the row only draws.
 
+#include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/TaskNewList.h"
 
 class ProjectNewList : public TaskNewList {
@@ -14,4 +15,6 @@ public:
 
 protected:
     void onAddedToStage() override;
+    // The bands of a project record; an empty name shows namePrompt.
+    void draw(const NewProjectRecord &p, const QString &namePrompt);
 };

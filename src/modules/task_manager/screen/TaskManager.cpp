@@ -20,6 +20,7 @@
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "modules/task_manager/data/TaskAnswer.h"
+#include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "net/service/Service.h"
 #include "platform/Event.h"
@@ -309,7 +310,6 @@ void TaskManager::onMessage(const QString &message)
         else if (m_project)
             m_project->deleteUpdate();
         hideScreen(m_projectEdit);
-        Task_db::details_ar.clear();
     } else if (message == QLatin1String("createProject")) {
         if (m_groupNew)
             m_groupNew->initialize();
@@ -397,16 +397,7 @@ void TaskManager::loadTargets(int attempt)
 {
     send(QStringLiteral("get-target"),
          {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
-         [](const QString &answer) {
-             const auto targets = TaskAnswer::targets(answer);
-             if (!targets)
-                 return;
-             Task_db::target_list.clear();
-             for (const TaskTargetRecord &t : *targets) {
-                 Task_db::target_dict.insert(t.id, t);
-                 Task_db::target_list.append(t);
-             }
-         },
+         [](const QString &answer) { TaskRows::storeTargets(answer); },
          [this, attempt] { loadTargets(attempt + 1); }, attempt);
 }
 
