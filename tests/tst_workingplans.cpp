@@ -15,6 +15,7 @@
 #include "modules/task_manager/list/WorkingAreaEditList.h"
 #include "modules/task_manager/list/WorkingAreaList.h"
 #include "modules/task_manager/list/WorkingAreaNewList.h"
+#include "modules/task_manager/list/WorkingAreaTargetList.h"
 #include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/ProjectEdit.h"
@@ -555,26 +556,55 @@ private slots:
         targets()->send("ShowBottomMenu");
         QVERIFY(barShown());
 
+        // A target's project, then its tasks: the project's own row opens the settings through the
+        // plan screens, which show the project's target; a rename there shows on the targets
+        // screen once the settings close, and a deletion takes it back to the target's projects.
         ProjectEdit *settings = module()->projectEdit();
-        settings->calls.clear();
-        targets()->send("EditProject");
-        QCOMPARE(settings->calls, QStringList{"initialize"});
-        QVERIFY(settings->isVisible());
-        const int projectLoads = int(fx->requests("get-target-project").size());
-        settings->send("ProjectRefreshSuccess");
-        QVERIFY(!settings->isVisible());
-        // Redrawn from the store where it stood, nothing asked of the service.
-        QCOMPARE(targets()->level(), "working_area_target");
+        tapRow<WorkingAreaTargetList>(0);
+        QVERIFY(fx->waitForRequests("get-target-project"));
         QVERIFY(idle());
-        QCOMPARE(int(fx->requests("get-target-project").size()), projectLoads);
-        targets()->send("EditProject");
-        settings->send("ProjectDeleteSuccess");
+        QCOMPARE(targets()->level(), "project");
+        QCOMPARE(shown<ProjectList>().value(0)->projectId(), "1");
+        tapRow<ProjectList>(0);
+        QVERIFY(fx->waitForRequests("project-task-list"));
+        QVERIFY(idle());
+        QCOMPARE(targets()->level(), "task");
+        tapRow<ProjectTaskList>(0);
+        QVERIFY(fx->waitForRequests("details-project"));
+        QVERIFY(idle());
+        QVERIFY(settings->isVisible());
+        QCOMPARE(settings->record().projectTarget, "1~Üye memnuniyeti yüzde 90");
+        QVERIFY(app->stage().tapNamed("editName_btn"));
+        QVERIFY(inputDialog()->isVisible());
+        inputDialog()->field()->setText("Üye ziyaretleri");
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(fx->waitForRequests("update-project-name"));
+        QVERIFY(idle());
+        const int projectLoads = int(fx->requests("get-target-project").size());
+        QVERIFY(app->stage().tapNamed("projectEditBack_btn"));
         QVERIFY(!settings->isVisible());
-        // Back to the target's projects, loaded again.
+        QVERIFY(targets()->isVisible());
+        // Redrawn from the store where it stood, nothing asked of the service.
+        QCOMPARE(targets()->level(), "task");
+        QCOMPARE(shown<ProjectTaskList>().value(0)->record().id, "1");
+        QCOMPARE(labelText(shown<ProjectTaskList>().value(0), "name_txt"), "Üye ziyaretleri");
+        QCOMPARE(int(fx->requests("get-target-project").size()), projectLoads);
+
+        tapRow<ProjectTaskList>(0);
+        QVERIFY(fx->waitForRequests("details-project", 2));
+        QVERIFY(idle());
+        QVERIFY(app->stage().tapNamed("projectEditDelete_btn"));
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(fx->waitForRequests("delete-project"));
         QVERIFY(fx->waitForRequests("get-target-project", projectLoads + 1));
         QVERIFY(idle());
+        if (alertDialog()->isOpen())
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(!settings->isVisible());
         QVERIFY(targets()->isVisible());
-        QVERIFY(app->stage().tapNamed("targetProjectBack_btn") || targets()->level() == "working_area_target");
+        QCOMPARE(targets()->level(), "project");
+        QVERIFY(shown<ProjectList>().isEmpty());
+        QVERIFY(app->stage().tapNamed("targetProjectBack_btn"));
         QVERIFY(idle());
 
         Task_db::task_id = "5";
@@ -641,10 +671,12 @@ private slots:
         QCOMPARE(screen()->taskRows().first().id, "4");
         QCOMPARE(screen()->taskRows().size(), 3);
         // The project's creator: its own row asks the shell for the settings.
-        module()->projectEdit()->calls.clear();
         tapRow<ProjectTaskList>(0);
-        QCOMPARE(module()->projectEdit()->calls, QStringList{"initialize"});
-        module()->projectEdit()->send("ProjectEditClose");
+        QVERIFY(fx->waitForRequests("details-project"));
+        QVERIFY(idle());
+        QVERIFY(module()->projectEdit()->isVisible());
+        QVERIFY(app->stage().tapNamed("projectEditBack_btn"));
+        QVERIFY(!module()->projectEdit()->isVisible());
 
         QVERIFY(app->stage().tapNamed("projectTaskBack_btn"));
         QVERIFY(idle());
