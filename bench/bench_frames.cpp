@@ -11,7 +11,6 @@
 #include "support/BenchTable.h"
 #include "support/ServiceFixture.h"
 #include "support/StageFrames.h"
-#include "component/PlaceholderScreen.h"
 #include "component/Screen.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/Dashboard.h"
@@ -38,16 +37,15 @@ constexpr int FRAMES = 120;
 
 const QString TARGET = QStringLiteral("<= 4");
 
-void report(BenchTable &table, AppHarness &app, const QString &screen, const QString &what)
+void report(BenchTable &table, AppHarness &app, const QString &what)
 {
-    const bool built = !qobject_cast<PlaceholderScreen *>(app.screen(screen));
-    const std::vector<double> frames = built ? StageFrames(app.stage()).time(FRAMES, 0) : std::vector<double>{};
+    const std::vector<double> frames = StageFrames(app.stage()).time(FRAMES, 0);
     const QString target = TARGET;
     const QString ms = QStringLiteral("ms");
-    table.add(QStringLiteral("%1 frame (median)").arg(what), built ? BenchTable::median(frames) : BenchTable::PENDING, ms, target);
-    table.add(QStringLiteral("%1 frame (p95)").arg(what), built ? BenchTable::percentile(frames, 0.95) : BenchTable::PENDING, ms,
+    table.add(QStringLiteral("%1 frame (median)").arg(what), BenchTable::median(frames), ms, target);
+    table.add(QStringLiteral("%1 frame (p95)").arg(what), BenchTable::percentile(frames, 0.95), ms,
               target);
-    table.add(QStringLiteral("%1 frame (max)").arg(what), built ? BenchTable::percentile(frames, 1.0) : BenchTable::PENDING, ms,
+    table.add(QStringLiteral("%1 frame (max)").arg(what), BenchTable::percentile(frames, 1.0), ms,
               target);
 }
 
@@ -75,7 +73,7 @@ int main(int argc, char **argv)
     StageFrames::settle(500);
 
     BenchTable table;
-    report(table, app, QStringLiteral("AnaSayfa"), QStringLiteral("home screen"));
+    report(table, app, QStringLiteral("home screen"));
 
     // The tap on the photo and the first frame of the account screen, as one frame.
     platform::Node *profile = app.stage().findVisible(QStringLiteral("profil_btn"));
@@ -97,7 +95,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("Hesabim"), QStringLiteral("account screen"));
+    report(table, app, QStringLiteral("account screen"));
 
     // The self-service screens, each opened from the home screen with its first tab loaded.
     for (const auto &[id, close, screen, what] :
@@ -112,7 +110,7 @@ int main(int argc, char **argv)
             return 1;
         }
         StageFrames::settle(500);
-        report(table, app, QString::fromLatin1(screen), QString::fromLatin1(what));
+        report(table, app, QString::fromLatin1(what));
         app.raise(QString::fromLatin1(close));
     }
 
@@ -125,7 +123,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task dashboard"));
+    report(table, app, QStringLiteral("task dashboard"));
 
     // The own task list, once its rows have landed.
     if (!app.stage().tapNamed(QStringLiteral("gorev_btn")) ||
@@ -134,14 +132,14 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task list"));
+    report(table, app, QStringLiteral("task list"));
     // The new-task form over it, opened by the list's "+".
     if (!app.stage().tapNamed(QStringLiteral("newAdd_btn")) || !module->myTask()->form()->isVisible()) {
         std::fprintf(stderr, "bench_frames: the new-task form did not come\n");
         return 1;
     }
     StageFrames::settle(200);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("new-task form"));
+    report(table, app, QStringLiteral("new-task form"));
     app.stage().tapNamed(QStringLiteral("taskNewBack_btn"));
 
     // A task's details with its full card, opened from the own list.
@@ -152,17 +150,17 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task details"));
+    report(table, app, QStringLiteral("task details"));
     // The edit form over it, and its people editor.
     if (!app.stage().tapNamed(QStringLiteral("taskEdit_btn")) || !module->taskDetails()->editForm()->isVisible()) {
         std::fprintf(stderr, "bench_frames: the edit-task form did not come\n");
         return 1;
     }
     StageFrames::settle(200);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("edit-task form"));
+    report(table, app, QStringLiteral("edit-task form"));
     app.stage().tapNamed(QStringLiteral("editAssigned_btn"));
     StageFrames::settle(200);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task people editor"));
+    report(table, app, QStringLiteral("task people editor"));
     app.stage().tapNamed(QStringLiteral("taskAssignedBack_btn"));
     app.stage().tapNamed(QStringLiteral("taskEditBack_btn"));
     app.stage().tapNamed(QStringLiteral("taskDetailsClose_btn"));
@@ -174,7 +172,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("task calendar"));
+    report(table, app, QStringLiteral("task calendar"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 
@@ -185,7 +183,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("groups screen"));
+    report(table, app, QStringLiteral("groups screen"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 
@@ -196,7 +194,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("working plans screen"));
+    report(table, app, QStringLiteral("working plans screen"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 
@@ -207,7 +205,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("TaskManager"), QStringLiteral("projects screen"));
+    report(table, app, QStringLiteral("projects screen"));
     app.stage().tapNamed(QStringLiteral("home_btn"));
     StageFrames::settle(200);
 
@@ -227,25 +225,25 @@ int main(int argc, char **argv)
     app.raise(QStringLiteral("GorevClose"));
     if (!step(QStringLiteral("MenuTakvimStart"), QStringLiteral("Takvim")))
         return 1;
-    report(table, app, QStringLiteral("Takvim"), QStringLiteral("visit calendar, list"));
+    report(table, app, QStringLiteral("visit calendar, list"));
     if (!step(QString(), QStringLiteral("Takvim"), QStringLiteral("listMenu_btn")))
         return 1;
-    report(table, app, QStringLiteral("Takvim"), QStringLiteral("visit calendar, grid"));
+    report(table, app, QStringLiteral("visit calendar, grid"));
     app.raise(QStringLiteral("TakvimClose"));
     if (!step(QStringLiteral("MenuRaporStart"), QStringLiteral("Rapor")))
         return 1;
-    report(table, app, QStringLiteral("Rapor"), QStringLiteral("reports"));
+    report(table, app, QStringLiteral("reports"));
     if (!step(QString(), QStringLiteral("Bugun"), QStringLiteral("1_rapor_mc")))
         return 1;
-    report(table, app, QStringLiteral("Bugun"), QStringLiteral("period list"));
+    report(table, app, QStringLiteral("period list"));
     app.raise(QStringLiteral("BugunClose"));
     app.raise(QStringLiteral("RaporClose"));
     if (!step(QStringLiteral("MenuAjandaStart"), QStringLiteral("Ajanda")))
         return 1;
-    report(table, app, QStringLiteral("Ajanda"), QStringLiteral("agenda"));
+    report(table, app, QStringLiteral("agenda"));
     if (!step(QString(), QStringLiteral("Ajanda"), QStringLiteral("20_date_mc")))
         return 1;
-    report(table, app, QStringLiteral("Ajanda"), QStringLiteral("agenda day pane"));
+    report(table, app, QStringLiteral("agenda day pane"));
 
     app.raise(QStringLiteral("AjandaClose"));
     app.raise(QStringLiteral("MenuSandikStart"));
@@ -254,7 +252,7 @@ int main(int argc, char **argv)
         return 1;
     }
     StageFrames::settle(500);
-    report(table, app, QStringLiteral("Sandik"), QStringLiteral("ballot-box lookup"));
+    report(table, app, QStringLiteral("ballot-box lookup"));
 
     table.note(QStringLiteral("frames: %1 full frames of the stage drawn into an image, none left out, pictures and "
                               "answers loaded; the screen change is the tap (press, release, its handling) and the "
