@@ -4,6 +4,7 @@
 // projects screen does not hold them yet, so a small owner here holds them as it will.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/ProjectCreate.h"
@@ -76,35 +77,16 @@ QStringList keys(const LoggedRequest &r)
 
 } // namespace
 
-class TestProjectForms : public QObject {
+class TestProjectForms : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     QPointer<ProjectNew> m_form;
     QStringList m_messages; // what the form and editors told their owner
     NewProjectRecord m_record;
 
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     void openModule(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         QVERIFY(AppHarness::waitFor([] { return !Task_db::target_dict.isEmpty() && !Task_db::project_ar.isEmpty(); }));
     }
     // A screen where the projects screen will hold it: above the module's screens, under its pickers.
@@ -211,16 +193,12 @@ class TestProjectForms : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
         m_messages.clear();
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     // A fresh form: the creator alone, today, no target; the name is checked first; a created

@@ -4,6 +4,7 @@
 // renames, due date, deletion) and what the service refuses to others; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/ProjectDetail.h"
 #include "modules/task_manager/data/TaskRows.h"
@@ -65,36 +66,17 @@ QString labelText(QGraphicsItem *row, const QString &name)
 
 } // namespace
 
-class TestProjects : public QObject {
+class TestProjects : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     QStringList toShell; // what the settings form told the shell
 
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     Project *screen() const { return module()->project(); }
     ProjectEdit *form() const { return module()->projectEdit(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     // The module opened, then the projects screen from the dashboard's tile.
     void openProjects(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         QVERIFY(AppHarness::waitFor([] { return !Task_db::project_ar.isEmpty() && !Task_db::target_dict.isEmpty(); }));
         QVERIFY(idle());
         form()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
@@ -202,9 +184,7 @@ class TestProjects : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
         toShell.clear();
     }
     void cleanup()

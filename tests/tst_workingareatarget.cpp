@@ -4,6 +4,7 @@
 // screen yet, so the test holds it where they will, over the working plans screen.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaTargetNewList.h"
@@ -69,36 +70,17 @@ QStringList keys(const LoggedRequest &r)
 
 } // namespace
 
-class TestWorkingAreaTarget : public QObject {
+class TestWorkingAreaTarget : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     QPointer<WorkingAreaTarget> m_screen;
     QStringList m_messages; // what the screen told its owner
 
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     // The module open on the demo account, the plan set as the plan screens will have loaded
     // it, and the targets screen held and opened with the owner's bottom-bar steps.
     void openTargets(const QString &plan = QStringLiteral("1"), QSize size = QSize(540, 960), bool withTargets = true)
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         Task_db::workarea_dict.insert("1", {"1", "10101", kPlanName, "Şubenin bu yılki hedefleri", "2024-03-01"});
         Task_db::workarea_dict.insert("2", {"2", "10108", "Eğitim Planı", "Meslek içi eğitimler", "2024-04-01"});
         Task_db::workarea_list_id = plan;
@@ -200,16 +182,12 @@ class TestWorkingAreaTarget : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
         m_messages.clear();
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     // The plan's creator gets the "+" and the row icons, anyone else the issue dates; a tap on

@@ -4,6 +4,7 @@
 // screen, the plan screens and the shell, the hidden project and task levels; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/TaskModuleTest.h"
 #include "WorkingAreaActions.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
@@ -75,28 +76,14 @@ QString labelText(platform::Node *row, const QString &name)
 
 } // namespace
 
-class TestWorkingPlans : public QObject {
+class TestWorkingPlans : public TaskModuleTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-
-    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
     WorkingArea *screen() const { return module()->workingArea(); }
     WorkingAreaDetails *details() const { return screen()->details(); }
     WorkingAreaTarget *targets() const { return details()->targets(); }
     WorkingAreaEdit *editor() const { return details()->editor(); }
-    AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
-    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
     bool barShown() const { return module()->bottomBar()->isVisible(); }
-    bool idle() const
-    {
-        return AppHarness::waitFor([] { return Scn::PRELOADER && Scn::PRELOADER->requestsInFlight() == 0; });
-    }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
     // A plan of the demo zone made by Emre (10108) with no date and no target.
     void addBarePlan()
     {
@@ -106,13 +93,7 @@ class TestWorkingPlans : public QObject {
     // The module opened, then the plans from the dashboard's icon.
     void openPlans(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(idle());
+        QVERIFY(bootModule(size));
         QVERIFY(app->stage().tapNamed("dashboard_working_btn"));
         QVERIFY(fx->waitForRequests("get-workingarea"));
         QVERIFY(idle());
@@ -202,15 +183,11 @@ class TestWorkingPlans : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(2500);
+        QVERIFY(startService());
     }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Clock::setSource({});
+        stopAll();
     }
 
     void readsPlans_data()
