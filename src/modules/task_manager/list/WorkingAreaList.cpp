@@ -8,13 +8,10 @@
 
 namespace {
 constexpr quint32 kText = 0x222B37;
-constexpr quint32 kGrey = 0x9CA6AF;
 constexpr quint32 kLine = 0xE0E6E8;
-constexpr double kFade = 80;
-constexpr int kFadeSteps = 8;
 } // namespace
 
-WorkingAreaList::WorkingAreaList(int index, const QVariant &data) : ListRow(index)
+WorkingAreaList::WorkingAreaList(int index, const QVariant &data) : StatusRow(index)
 {
     setName(QStringLiteral("working_row"));
     m_record = data.value<QList<TaskWorkareaRecord>>().value(index);
@@ -43,26 +40,6 @@ void WorkingAreaList::onAddedToStage()
         name->setY(h / 2 - name->textHeight() / 2);
     }
 
-    const QRectF top(0, px(10), w - px(30), h / 2 - px(10));
-    const QRectF bottom(0, h / 2, w - px(30), h / 2 - px(10));
-    platform::Label *creator =
-        Create::text_field(this, QStringLiteral("creator_txt"), Task_db::personObjName(m_record.createdBy),
-                           Theme::fontSize(-6), platform::Label::Align::Right, Theme::regularFontName, kGrey, top);
-    const bool undated = m_record.date.isEmpty() || m_record.date == QLatin1String("-");
-    platform::Label *date = Create::text_field(
-        this, QStringLiteral("date_txt"), undated ? QStringLiteral("-") : FormatUtil::tarihTaskString(m_record.date),
-        Theme::fontSize(-6), platform::Label::Align::Right, Theme::regularFontName, kGrey, bottom);
-    // The backing lies under the two texts, so a long name fades out beneath them.
-    const double backing = px(50) + (creator ? creator->textWidth() : 0);
-    const double left = w - backing;
-    for (int i = 0; i < kFadeSteps; ++i)
-        Create::movie_clip(this, QStringLiteral("fade"), 0xFFFFFF,
-                           QRectF(left - px(kFade) + i * px(kFade) / kFadeSteps, 0, px(kFade) / kFadeSteps + 1, h),
-                           (i + 1) / double(kFadeSteps + 1));
-    Create::movie_clip(this, QStringLiteral("fade_block"), 0xFFFFFF, QRectF(left, 0, backing, h), 1);
-    for (platform::Label *l : {creator, date}) {
-        if (l)
-            bringToFront(l);
-    }
+    drawCreatorAndDate(m_record.createdBy, m_record.date);
     Create::movie_clip(this, QStringLiteral("row_line"), kLine, QRectF(0, h - px(2), w, px(2)), 1);
 }

@@ -4,14 +4,12 @@
 // (workarea_list_id, workarea_edit_id, workarea_edit_name) and reports "working_list_click".
 // The list's data is the QList<TaskWorkareaRecord> shown; row i is its entry i.
 
-#include "component/ListRow.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/list/StatusRow.h"
 
-class WorkingAreaList : public ListRow {
+class WorkingAreaList : public StatusRow {
     Q_OBJECT
 public:
-    static constexpr double HEIGHT = 90; // design pixels
-
     WorkingAreaList(int index, const QVariant &data);
 
     void thisClick() override;
