@@ -13,13 +13,15 @@
 namespace TaskCreate {
 
 void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
-          std::function<void()> reshow, const QString &failText)
+          std::function<void()> reshow, const QString &failText, const QString &networkText)
 {
-    const auto fail = [reshow, failText] {
-        Alert::show(QStringLiteral("Uyarı"), failText, QStringLiteral("Kapat"));
+    const auto failWith = [reshow](const QString &text) {
+        Alert::show(QStringLiteral("Uyarı"), text, QStringLiteral("Kapat"));
         if (reshow)
             reshow();
     };
+    const auto fail = [failWith, failText] { failWith(failText); };
+    const QString lostText = networkText.isEmpty() ? failText : networkText;
     if (!Scn::SERVICE) {
         fail();
         return;
@@ -54,9 +56,9 @@ void send(QObject *guard, const QString &parentTaskId, const QString &projectId,
             if (created)
                 created();
         },
-        [self, fail] {
+        [self, failWith, lostText] {
             if (self)
-                fail();
+                failWith(lostText);
         });
 }
 

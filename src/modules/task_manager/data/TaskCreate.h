@@ -13,10 +13,11 @@ namespace TaskCreate {
 inline const QString FAILED = QStringLiteral("Görev oluşturulurken hata oluştu. Daha sonra tekrar deneyin.");
 
 // Sends new_task of Task_db. On a new id, task_id is set to it and created runs. On any other
-// answer or a network failure the alert (failText) shows and reshow runs, so the owner brings
-// its form back with what was typed. Nothing runs once guard is gone.
+// answer or a network failure the alert (failText; networkText, when given, for a network
+// failure) shows and reshow runs, so the owner brings its form back with what was typed.
+// Nothing runs once guard is gone.
 void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
-          std::function<void()> reshow, const QString &failText = FAILED);
+          std::function<void()> reshow, const QString &failText = FAILED, const QString &networkText = QString());
 
 // Any create request of the task endpoint whose answer is the new id (blanks around it ignored):
 // created gets the id; any other answer, the empty one included, and a network failure run
