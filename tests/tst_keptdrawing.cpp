@@ -7,6 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
+#include "platform/KeptDrawing.h"
 #include "platform/Symbol.h"
 #include "platform/SymbolLibrary.h"
 
@@ -121,6 +122,43 @@ private slots:
             node->setPos(pos);
             QCOMPARE_LE(distance(shot(ts.stage()), direct(disc(), red, pos)), 2);
         }
+    }
+
+    void identicalShapesShareOnePicture()
+    {
+        TestStage ts(SIZE);
+        const QBrush green(QColor(0, 120, 60, 178));
+        const int before = platform::KeptDrawing::sharedCount();
+        auto *a = ts.add(new Node(QStringLiteral("a")));
+        auto *b = ts.add(new Node(QStringLiteral("b")));
+        a->addShape(disc(), green);
+        b->addShape(disc(), green);
+        b->setPos(100, 0);
+        const auto both = [](const QBrush &left, const QBrush &right, QPointF rightAt) {
+            QImage image = direct(disc(), left, QPointF(0, 0));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(rightAt);
+            p.fillPath(disc(), right);
+            p.end();
+            return image;
+        };
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
+        QCOMPARE(platform::KeptDrawing::sharedCount(), before + 1);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
+
+        // One of them changes: it gets a picture of its own, the other keeps showing its shapes.
+        const QBrush red(QColor(220, 0, 0, 128));
+        b->clearGraphics();
+        b->addShape(disc(), red);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, red, QPointF(100, 0))), 2);
+        // At another offset within a pixel the same shapes need other pixels.
+        b->clearGraphics();
+        b->addShape(disc(), green);
+        b->setPos(100.5, 0.25);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100.5, 0.25))), 2);
+        b->setPos(100, 0);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
     }
 
     void maskKeepsItsSmoothEdge()

@@ -1,7 +1,9 @@
 #include "Node.h"
 
+#include <QDataStream>
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
+#include <QIODevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -441,9 +443,19 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_keepShapes && !fastHere(*painter) &&
-        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))
+        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }, [this] { return shapesKey(); }))
         return;
     paintShapes(*painter);
+}
+
+QByteArray Node::shapesKey() const
+{
+    // The shapes are the whole of the node's own drawing: nodes with the same ones draw the same.
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const Shape &s : m_shapes)
+        out << s.path << s.fill << s.stroke;
+    return key;
 }
 
 bool Node::fastHere(QPainter &painter) const

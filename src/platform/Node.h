@@ -141,6 +141,7 @@ private:
     void updateBounds();
     void shapesChanged();
     void paintShapes(QPainter &painter) const;
+    [[nodiscard]] QByteArray shapesKey() const;
     [[nodiscard]] static bool fillsWholePixels(QPainter &painter, const Shape &s);
     [[nodiscard]] bool fastHere(QPainter &painter) const;
 
