@@ -437,9 +437,36 @@ QPainterPath Node::shape() const
     return p;
 }
 
+namespace {
+// How many subtrees are covered in the frame being painted; none most of the time.
+int s_coveredSubtrees = 0;
+} // namespace
+
+void Node::setSubtreeCovered(bool covered)
+{
+    if (covered == m_subtreeCovered)
+        return;
+    m_subtreeCovered = covered;
+    s_coveredSubtrees += covered ? 1 : -1;
+}
+
+bool Node::hiddenByCover() const
+{
+    if (s_coveredSubtrees == 0)
+        return false;
+    for (const QGraphicsItem *i = this; i; i = i->parentItem()) {
+        if (i->graphicsEffect() || i->cacheMode() != NoCache)
+            return false;
+        const auto *node = qobject_cast<const Node *>(i->toGraphicsObject());
+        if (node && node->m_subtreeCovered)
+            return true;
+    }
+    return false;
+}
+
 void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_shapes.empty() || m_covered)
+    if (m_shapes.empty() || m_covered || hiddenByCover())
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_keepShapes && !fastHere(*painter) &&
