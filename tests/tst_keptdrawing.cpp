@@ -281,6 +281,59 @@ private slots:
         QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Şu"), 0xC00000, 0x00A000, QPointF(30.25, 40.5))), 2);
     }
 
+    // A faded label's text shows as the same text drawn at that opacity.
+    void fadedTextMatchesDirectDrawing_data()
+    {
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("half") << 0.5 << 30.0 << false;
+        QTest::newRow("a third, with a mark") << 0.3 << 30.0 << true;
+        QTest::newRow("half, large and kept") << 0.5 << 80.0 << false;
+    }
+    void fadedTextMatchesDirectDrawing()
+    {
+        QFETCH(double, alpha);
+        QFETCH(double, size);
+        QFETCH(bool, marked);
+        TestStage ts(SIZE);
+        auto *label = ts.add(new platform::Label(QStringLiteral("faded")));
+        label->setFormat(platform::Fonts::REGULAR, size, 0x202080);
+        label->setWordWrap(false);
+        label->setLabelWidth(190);
+        label->setText(QStringLiteral("Gör"));
+        if (marked)
+            label->setMarks({{1, 1}}, 0xC00000);
+        label->setAlpha(alpha);
+        label->setPos(5, 20);
+        QImage expected(SIZE, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.translate(5, 20);
+        p.setOpacity(alpha);
+        QTextLayout layout(QStringLiteral("Gör"), platform::Fonts::font(platform::Fonts::REGULAR, size));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e7);
+        line.setLeadingIncluded(true);
+        layout.endLayout();
+        p.setPen(QColor::fromRgb(0x202080));
+        QList<QTextLayout::FormatRange> ranges;
+        if (marked) {
+            QTextLayout::FormatRange r;
+            r.start = 1;
+            r.length = 1;
+            r.format.setForeground(QColor::fromRgb(0xC00000));
+            ranges.append(r);
+        }
+        layout.draw(&p, QPointF(0, 0), ranges);
+        p.end();
+        const QImage direct = expected.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct), 2);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct), 2);
+    }
+
     void scaledPictureFollowsChanges()
     {
         TestStage ts(SIZE);

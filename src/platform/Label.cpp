@@ -193,20 +193,34 @@ void Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWi
 
 void Label::drawText(QPainter &painter) const
 {
-    painter.setPen(QColor::fromRgb(m_color));
+    // A faded label's text goes as translucent colours at full opacity: the same pixels, but
+    // the font engine's fast blit instead of the general blend, which was most of a list frame
+    // (done tasks' names are at half alpha).
+    const double opacity = painter.opacity();
+    const auto colour = [opacity](QRgb rgb) {
+        QColor c = QColor::fromRgb(rgb);
+        c.setAlphaF(float(opacity));
+        return c;
+    };
+    const bool faded = opacity < 1.0;
+    if (faded)
+        painter.setOpacity(1.0);
+    painter.setPen(colour(m_color));
     if (m_marks.isEmpty()) {
         m_layout.draw(&painter, QPointF(0, 0));
-        return;
+    } else {
+        QList<QTextLayout::FormatRange> ranges;
+        for (const auto &[start, length] : m_marks) {
+            QTextLayout::FormatRange r;
+            r.start = int(start);
+            r.length = int(length);
+            r.format.setForeground(colour(m_markColor));
+            ranges.append(r);
+        }
+        m_layout.draw(&painter, QPointF(0, 0), ranges);
     }
-    QList<QTextLayout::FormatRange> ranges;
-    for (const auto &[start, length] : m_marks) {
-        QTextLayout::FormatRange r;
-        r.start = int(start);
-        r.length = int(length);
-        r.format.setForeground(QColor::fromRgb(m_markColor));
-        ranges.append(r);
-    }
-    m_layout.draw(&painter, QPointF(0, 0), ranges);
+    if (faded)
+        painter.setOpacity(opacity);
 }
 
 } // namespace platform
