@@ -7,12 +7,15 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
+#include "platform/KeptDrawing.h"
+#include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "platform/SymbolLibrary.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QtTest>
 
 using platform::Node;
@@ -123,6 +126,43 @@ private slots:
         }
     }
 
+    void identicalShapesShareOnePicture()
+    {
+        TestStage ts(SIZE);
+        const QBrush green(QColor(0, 120, 60, 178));
+        const int before = platform::KeptDrawing::sharedCount();
+        auto *a = ts.add(new Node(QStringLiteral("a")));
+        auto *b = ts.add(new Node(QStringLiteral("b")));
+        a->addShape(disc(), green);
+        b->addShape(disc(), green);
+        b->setPos(100, 0);
+        const auto both = [](const QBrush &left, const QBrush &right, QPointF rightAt) {
+            QImage image = direct(disc(), left, QPointF(0, 0));
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(rightAt);
+            p.fillPath(disc(), right);
+            p.end();
+            return image;
+        };
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
+        QCOMPARE(platform::KeptDrawing::sharedCount(), before + 1);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
+
+        // One of them changes: it gets a picture of its own, the other keeps showing its shapes.
+        const QBrush red(QColor(220, 0, 0, 128));
+        b->clearGraphics();
+        b->addShape(disc(), red);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, red, QPointF(100, 0))), 2);
+        // At another offset within a pixel the same shapes need other pixels.
+        b->clearGraphics();
+        b->addShape(disc(), green);
+        b->setPos(100.5, 0.25);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100.5, 0.25))), 2);
+        b->setPos(100, 0);
+        QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
+    }
+
     void maskKeepsItsSmoothEdge()
     {
         TestStage ts(SIZE);
@@ -176,6 +216,122 @@ private slots:
         QCOMPARE_LE(distance(shot(ts.stage()), expected(0xD00000)), 2);
         icon->setTint(0x0000D0);
         QCOMPARE_LE(distance(shot(ts.stage()), expected(0x0000D0)), 2);
+    }
+
+    // Text above the size the font engine caches is kept; it must follow its text, colour and
+    // marks, and show as drawn directly, at its own size or scaled up.
+    void largeTextMatchesAndFollowsChanges_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("80 px") << 80.0 << 1.0;
+        QTest::newRow("40 px, twice the size") << 40.0 << 2.0;
+        QTest::newRow("small, drawn directly") << 30.0 << 1.0;
+    }
+    void largeTextMatchesAndFollowsChanges()
+    {
+        QFETCH(double, size);
+        QFETCH(double, scale);
+        TestStage ts(SIZE);
+        auto *label = ts.add(new platform::Label(QStringLiteral("big")));
+        label->setFormat(platform::Fonts::REGULAR, size, 0x202080);
+        label->setWordWrap(false);
+        label->setLabelWidth(180);
+        label->setText(QStringLiteral("Ağ"));
+        label->setScaleXY(scale, scale);
+        label->setPos(10.5, 20);
+        const auto expected = [&](const QString &text, QRgb color, std::optional<QRgb> marked = std::nullopt,
+                                  QPointF at = QPointF(10.5, 20)) {
+            QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            p.translate(at);
+            p.scale(scale, scale);
+            QTextLayout layout(text, platform::Fonts::font(platform::Fonts::REGULAR, size));
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e7);
+            line.setLeadingIncluded(true);
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            p.setPen(QColor::fromRgb(color));
+            QList<QTextLayout::FormatRange> ranges;
+            if (marked) {
+                QTextLayout::FormatRange r;
+                r.start = 0;
+                r.length = 1;
+                r.format.setForeground(QColor::fromRgb(*marked));
+                ranges.append(r);
+            }
+            layout.draw(&p, QPointF(0, 0), ranges);
+            p.end();
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        (void)shot(ts.stage());
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Ağ"), 0x202080)), 2);
+        label->setText(QStringLiteral("Şu"));
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Şu"), 0x202080)), 2);
+        label->setColor(0xC00000);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Şu"), 0xC00000)), 2);
+        label->setMarks({{0, 1}}, 0x00A000);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Şu"), 0xC00000, 0x00A000)), 2);
+        // Moved by a fraction: drawn for where it is now.
+        label->setPos(30.25, 40.5);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Şu"), 0xC00000, 0x00A000, QPointF(30.25, 40.5))), 2);
+    }
+
+    // A faded label's text shows as the same text drawn at that opacity.
+    void fadedTextMatchesDirectDrawing_data()
+    {
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("half") << 0.5 << 30.0 << false;
+        QTest::newRow("a third, with a mark") << 0.3 << 30.0 << true;
+        QTest::newRow("half, large and kept") << 0.5 << 80.0 << false;
+    }
+    void fadedTextMatchesDirectDrawing()
+    {
+        QFETCH(double, alpha);
+        QFETCH(double, size);
+        QFETCH(bool, marked);
+        TestStage ts(SIZE);
+        auto *label = ts.add(new platform::Label(QStringLiteral("faded")));
+        label->setFormat(platform::Fonts::REGULAR, size, 0x202080);
+        label->setWordWrap(false);
+        label->setLabelWidth(190);
+        label->setText(QStringLiteral("Gör"));
+        if (marked)
+            label->setMarks({{1, 1}}, 0xC00000);
+        label->setAlpha(alpha);
+        label->setPos(5, 20);
+        QImage expected(SIZE, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.translate(5, 20);
+        p.setOpacity(alpha);
+        QTextLayout layout(QStringLiteral("Gör"), platform::Fonts::font(platform::Fonts::REGULAR, size));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e7);
+        line.setLeadingIncluded(true);
+        layout.endLayout();
+        p.setPen(QColor::fromRgb(0x202080));
+        QList<QTextLayout::FormatRange> ranges;
+        if (marked) {
+            QTextLayout::FormatRange r;
+            r.start = 1;
+            r.length = 1;
+            r.format.setForeground(QColor::fromRgb(0xC00000));
+            ranges.append(r);
+        }
+        layout.draw(&p, QPointF(0, 0), ranges);
+        p.end();
+        const QImage direct = expected.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct), 2);
+        QCOMPARE_LE(distance(shot(ts.stage()), direct), 2);
     }
 
     void scaledPictureFollowsChanges()

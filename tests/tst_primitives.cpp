@@ -315,6 +315,66 @@ private slots:
         QVERIFY(near(other.convertToFormat(QImage::Format_ARGB32), {20, 20}, opaque(0x0000FF)));
     }
 
+    // A screen beneath an opaque one is left out with all it holds; once the cover goes it shows
+    // again as it was, also what paints through an effect or into a kept picture of its own
+    // (those paint on under the cover, so that no blank is kept).
+    void screenUnderACover_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRgb>("shown");
+        QTest::newRow("plain shape") << "plain" << opaque(0x0000FF);
+        QTest::newRow("tinted by an effect") << "tint" << opaque(0x00A000);
+        QTest::newRow("kept as a bitmap") << "cached" << opaque(0x0000FF);
+        QTest::newRow("picture") << "picture" << opaque(0x0000FF);
+    }
+    void screenUnderACover()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QRgb, shown);
+        platform::Stage stage(QSize(40, 40));
+        auto *under = new platform::Node(QStringLiteral("under"));
+        stage.root()->addChild(under);
+        auto *holder = new platform::Node(QStringLiteral("holder"));
+        under->addChild(holder);
+        platform::Node *child = nullptr;
+        if (kind == "picture") {
+            QImage blue(10, 10, QImage::Format_RGB32);
+            blue.fill(QColor(0x0000FF));
+            child = new platform::Bitmap(blue, QStringLiteral("picture"));
+            holder->addChild(child);
+            child->setPos(15, 15);
+        } else {
+            child = new platform::Node(QStringLiteral("square"));
+            holder->addChild(child);
+            QPainterPath square;
+            square.addRect(15, 15, 10, 10);
+            child->addShape(square, QColor(0x0000FF));
+        }
+        if (kind == "tint")
+            child->setTint(0x00A000);
+        if (kind == "cached")
+            child->setCacheAsBitmap(true);
+        auto *screen = new platform::Node(QStringLiteral("screen"));
+        stage.root()->addChild(screen);
+        QPainterPath all;
+        all.addRect(0, 0, 40, 40);
+        screen->addShape(all, QColor(0xCC0000));
+        const auto at = [&](QPoint p) { return stage.grabImage().convertToFormat(QImage::Format_ARGB32).pixel(p); };
+        QCOMPARE_LE(channelDistance(at({20, 20}), opaque(0xCC0000)), 1);
+        QCOMPARE_LE(channelDistance(at({20, 20}), opaque(0xCC0000)), 1);
+        screen->setVisible(false);
+        QCOMPARE_LE(channelDistance(at({20, 20}), shown), 1);
+        QCOMPARE_LE(channelDistance(at({5, 5}), opaque(0xFFFFFF)), 1);
+        // Covered again and uncovered by moving the cover off by a pixel: the edge shows white,
+        // the square as before.
+        screen->setVisible(true);
+        (void)at({0, 0});
+        screen->setPos(1, 1);
+        QCOMPARE_LE(channelDistance(at({0, 0}), opaque(0xFFFFFF)), 1);
+        screen->setVisible(false);
+        QCOMPARE_LE(channelDistance(at({20, 20}), shown), 1);
+    }
+
     // Each corner is a quadratic curve with the corner as control point: it passes r/4 from
     // the corner on the diagonal, inside where a circular arc would pass (0.29 r).
     void corners_data()

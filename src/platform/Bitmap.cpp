@@ -42,7 +42,7 @@ bool Bitmap::hitContent(const QPointF &local) const
 void Bitmap::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Node::paint(painter, option, widget);
-    if (m_image.isNull())
+    if (m_image.isNull() || hiddenByCover())
         return;
     const QTransform t = painter->worldTransform();
     if (t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0) {

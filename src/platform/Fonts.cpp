@@ -35,6 +35,10 @@ void Fonts::load()
         {LIGHT, ":/fonts/OpenSans-Light.ttf", QFont::Light},
         {ICONS, ":/fonts/MaterialIcons-Regular.ttf", QFont::Normal},
     };
+    // The system's faces are listed first, so that ours, registered after them, win over a
+    // system copy of the same family: a desktop's packed copy of the icon font took
+    // milliseconds to unpack on the first icon of a start.
+    (void)QFontDatabase::families();
     for (const auto &f : files) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.file));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -1,6 +1,10 @@
 #include "KeptDrawing.h"
 
+#include <QDataStream>
+#include <QHash>
+#include <QIODevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -8,7 +12,32 @@ namespace platform {
 namespace {
 // Above a megapixel the picture costs more memory than its blit saves (full-screen veils).
 constexpr qint64 kMaxPixels = 1 << 20;
+
+// Shared pictures by what they are drawn from and for. An entry that no drawing holds any more
+// goes when the next one comes.
+QHash<QByteArray, QImage> &shared()
+{
+    static QHash<QByteArray, QImage> store;
+    return store;
+}
+
+void dropUnheld()
+{
+    auto &store = shared();
+    for (auto it = store.begin(); it != store.end();) {
+        if (it->isDetached())
+            it = store.erase(it);
+        else
+            ++it;
+    }
+}
 } // namespace
+
+int KeptDrawing::sharedCount()
+{
+    const auto &store = shared();
+    return int(std::count_if(store.begin(), store.end(), [](const QImage &image) { return !image.isDetached(); }));
+}
 
 void KeptDrawing::reset()
 {
@@ -17,7 +46,8 @@ void KeptDrawing::reset()
     m_givenUp = false;
 }
 
-bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::function<void(QPainter &)> &draw)
+bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::function<void(QPainter &)> &draw,
+                        const std::function<QByteArray()> &what)
 {
     if (m_givenUp)
         return false;
@@ -40,12 +70,31 @@ bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::func
             m_image = QImage();
             return false;
         }
-        m_image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
-        QPainter p(&m_image);
-        p.setRenderHints(painter.renderHints());
-        p.setTransform(key * QTransform::fromTranslate(-box.left(), -box.top()));
-        draw(p);
+        QByteArray name;
+        if (what) {
+            QDataStream out(&name, QIODevice::WriteOnly);
+            out << what() << bounds << key << int(painter.renderHints());
+            const auto found = shared().constFind(name);
+            if (found != shared().constEnd())
+                m_image = *found;
+            else
+                m_image = QImage();
+        } else {
+            m_image = QImage();
+        }
+        if (m_image.isNull()) {
+            m_image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+            m_image.fill(Qt::transparent);
+            QPainter p(&m_image);
+            p.setRenderHints(painter.renderHints());
+            p.setTransform(key * QTransform::fromTranslate(-box.left(), -box.top()));
+            draw(p);
+            p.end();
+            if (!name.isEmpty()) {
+                dropUnheld();
+                shared().insert(name, m_image);
+            }
+        }
         m_for = key;
         m_offset = box.topLeft();
     } else {

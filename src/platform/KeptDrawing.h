@@ -3,6 +3,7 @@
 // offset within a pixel stay the same: for drawings that cost far more to paint than to blit
 // (translucent and gradient fills, large glyphs drawn as outlines).
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
@@ -19,9 +20,14 @@ public:
     // first when needed. False, with nothing painted, where the picture cannot stand in for
     // painting directly: a turned or mirrored transform, a picture above a megapixel, or a
     // drawing that keeps moving by fractions of a pixel (then it is not kept until reset).
-    bool paint(QPainter &painter, const QRectF &bounds, const std::function<void(QPainter &)> &draw);
+    // what, when given, says what the drawing is (called only when a picture is to be made):
+    // drawings that say the same share one picture, as the home grid's twelve discs do.
+    bool paint(QPainter &painter, const QRectF &bounds, const std::function<void(QPainter &)> &draw,
+               const std::function<QByteArray()> &what = {});
     // The drawing changed: the next paint makes the picture anew.
     void reset();
+    // How many shared pictures drawings hold now, for tests.
+    [[nodiscard]] static int sharedCount();
 
 private:
     QImage m_image;

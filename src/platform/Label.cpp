@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <cmath>
 
 namespace platform {
 
@@ -34,6 +35,7 @@ void Label::setText(const QString &text)
 void Label::setColor(QRgb color)
 {
     m_color = color;
+    m_kept.reset();
     update();
 }
 
@@ -41,6 +43,7 @@ void Label::setMarks(const QList<std::pair<qsizetype, qsizetype>> &marks, QRgb c
 {
     m_marks = marks;
     m_markColor = color;
+    m_kept.reset();
     update();
 }
 
@@ -92,6 +95,7 @@ bool Label::hitContent(const QPointF &) const
 void Label::changed()
 {
     m_dirty = true;
+    m_kept.reset();
     ownGeometryChanged();
 }
 
@@ -170,24 +174,53 @@ QRectF Label::ownRect() const
 void Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Node::paint(painter, option, widget);
+    if (hiddenByCover())
+        return;
     relayout();
     if (m_text.isEmpty())
         return;
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->setPen(QColor::fromRgb(m_color));
+    // The font engine caches glyphs up to 64 device pixels; larger ones are outlines filled
+    // anew on every frame, so such text is kept as device pixels (with room for overhangs).
+    const double devicePixels = m_size * std::sqrt(std::abs(painter->worldTransform().determinant()));
+    if (devicePixels > 64) {
+        const QRectF box = ownRect().united(m_layout.boundingRect()).adjusted(-m_size / 2, -m_size / 4, m_size / 2, m_size / 4);
+        if (m_kept.paint(*painter, box, [this](QPainter &p) { drawText(p); }))
+            return;
+    }
+    drawText(*painter);
+}
+
+void Label::drawText(QPainter &painter) const
+{
+    // A faded label's text goes as translucent colours at full opacity: the same pixels, but
+    // the font engine's fast blit instead of the general blend, which was most of a list frame
+    // (done tasks' names are at half alpha).
+    const double opacity = painter.opacity();
+    const auto colour = [opacity](QRgb rgb) {
+        QColor c = QColor::fromRgb(rgb);
+        c.setAlphaF(float(opacity));
+        return c;
+    };
+    const bool faded = opacity < 1.0;
+    if (faded)
+        painter.setOpacity(1.0);
+    painter.setPen(colour(m_color));
     if (m_marks.isEmpty()) {
-        m_layout.draw(painter, QPointF(0, 0));
-        return;
+        m_layout.draw(&painter, QPointF(0, 0));
+    } else {
+        QList<QTextLayout::FormatRange> ranges;
+        for (const auto &[start, length] : m_marks) {
+            QTextLayout::FormatRange r;
+            r.start = int(start);
+            r.length = int(length);
+            r.format.setForeground(colour(m_markColor));
+            ranges.append(r);
+        }
+        m_layout.draw(&painter, QPointF(0, 0), ranges);
     }
-    QList<QTextLayout::FormatRange> ranges;
-    for (const auto &[start, length] : m_marks) {
-        QTextLayout::FormatRange r;
-        r.start = int(start);
-        r.length = int(length);
-        r.format.setForeground(QColor::fromRgb(m_markColor));
-        ranges.append(r);
-    }
-    m_layout.draw(painter, QPointF(0, 0), ranges);
+    if (faded)
+        painter.setOpacity(opacity);
 }
 
 } // namespace platform

@@ -52,6 +52,7 @@ protected:
 private:
     void relayout() const;
     void changed();
+    void drawText(QPainter &painter) const;
 
     QString m_text;
     QString m_fontName;
@@ -68,6 +69,7 @@ private:
     mutable double m_textWidth = 0;
     mutable double m_textHeight = 0;
     mutable double m_left = 0;  // leftmost line start; below 0 for unwrapped text wider than the label
+    KeptDrawing m_kept;
 };
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #include "Node.h"
 
+#include <QDataStream>
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
+#include <QIODevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -435,15 +437,52 @@ QPainterPath Node::shape() const
     return p;
 }
 
+namespace {
+// How many subtrees are covered in the frame being painted; none most of the time.
+int s_coveredSubtrees = 0;
+} // namespace
+
+void Node::setSubtreeCovered(bool covered)
+{
+    if (covered == m_subtreeCovered)
+        return;
+    m_subtreeCovered = covered;
+    s_coveredSubtrees += covered ? 1 : -1;
+}
+
+bool Node::hiddenByCover() const
+{
+    if (s_coveredSubtrees == 0)
+        return false;
+    for (const QGraphicsItem *i = this; i; i = i->parentItem()) {
+        if (i->graphicsEffect() || i->cacheMode() != NoCache)
+            return false;
+        const auto *node = qobject_cast<const Node *>(i->toGraphicsObject());
+        if (node && node->m_subtreeCovered)
+            return true;
+    }
+    return false;
+}
+
 void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_shapes.empty() || m_covered)
+    if (m_shapes.empty() || m_covered || hiddenByCover())
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_keepShapes && !fastHere(*painter) &&
-        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }))
+        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }, [this] { return shapesKey(); }))
         return;
     paintShapes(*painter);
+}
+
+QByteArray Node::shapesKey() const
+{
+    // The shapes are the whole of the node's own drawing: nodes with the same ones draw the same.
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const Shape &s : m_shapes)
+        out << s.path << s.fill << s.stroke;
+    return key;
 }
 
 bool Node::fastHere(QPainter &painter) const

@@ -98,6 +98,13 @@ public:
     // For the stage, during one frame: the node's own drawing lies under an opaque cover and is
     // not painted (its children are).
     void setCovered(bool covered) { m_covered = covered; }
+    // For the stage, during one frame: the node and all under it lie beneath an opaque cover
+    // painted after them.
+    void setSubtreeCovered(bool covered);
+    // True when a cover hides what this node paints in this frame; the painting would be lost.
+    // Never for a node that paints into a kept picture of its own or of an effect on its way
+    // up (the picture would keep the blank).
+    [[nodiscard]] bool hiddenByCover() const;
     [[nodiscard]] bool maskContains(const QPointF &local) const;
 
     // Keeps a device-pixel picture of the node and its children (rows of long lists).
@@ -141,6 +148,7 @@ private:
     void updateBounds();
     void shapesChanged();
     void paintShapes(QPainter &painter) const;
+    [[nodiscard]] QByteArray shapesKey() const;
     [[nodiscard]] static bool fillsWholePixels(QPainter &painter, const Shape &s);
     [[nodiscard]] bool fastHere(QPainter &painter) const;
 
@@ -165,6 +173,7 @@ private:
     // shapes are drawn once at device pixels and blitted; opaque ones are cheaper drawn.
     bool m_keepShapes = false;
     bool m_covered = false;
+    bool m_subtreeCovered = false;
     KeptDrawing m_keptShapes;
 };
 

@@ -150,7 +150,8 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
 {
     // Screens lie on full-screen opaque backdrops near the root. Whatever is drawn before the
     // topmost of them (the background's fill, the nodes' own drawings beneath it in the first
-    // levels of the tree) would be painted over entirely: it is left out of this frame.
+    // levels of the tree, with all they hold) would be painted over entirely: it is left out of
+    // this frame.
     uncover();
     const QRectF stage = sceneRect();
     std::vector<Node *> before;
@@ -171,15 +172,22 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
         }
     };
     if (rect.intersected(stage) == rect)
-        visit(m_root, 3);
+        visit(m_root, 5);
     if (!found) {
         QGraphicsView::drawBackground(painter, rect);
         return;
     }
+    // A node before the cover that holds it has only its own drawing beneath it; any other one
+    // is beneath it with all it holds (the screens under an opaque screen).
+    Node *cover = before[coverAt];
     for (size_t i = 0; i < coverAt; ++i) {
-        if (before[i]->cacheMode() == QGraphicsItem::NoCache) {
-            before[i]->setCovered(true);
-            m_covered.push_back(before[i]);
+        Node *node = before[i];
+        if (!node->isAncestorOf(cover)) {
+            node->setSubtreeCovered(true);
+            m_covered.push_back(node);
+        } else if (node->cacheMode() == QGraphicsItem::NoCache) {
+            node->setCovered(true);
+            m_covered.push_back(node);
         }
     }
 }
@@ -193,8 +201,10 @@ void Stage::drawForeground(QPainter *painter, const QRectF &rect)
 void Stage::uncover()
 {
     for (const QPointer<Node> &node : m_covered) {
-        if (node)
+        if (node) {
             node->setCovered(false);
+            node->setSubtreeCovered(false);
+        }
     }
     m_covered.clear();
 }

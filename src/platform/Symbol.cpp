@@ -51,7 +51,7 @@ bool Symbol::hitContent(const QPointF &local) const
 void Symbol::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Node::paint(painter, option, widget);
-    if (!m_def || m_def->frames.isEmpty())
+    if (!m_def || m_def->frames.isEmpty() || hiddenByCover())
         return;
     const SymbolFrame &frame = m_def->frames[m_frame - 1];
     painter->save();

@@ -52,6 +52,8 @@ QRectF LoaderSpinner::ownRect() const
 void LoaderSpinner::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     platform::Node::paint(painter, option, widget);
+    if (hiddenByCover())
+        return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->translate(SIZE / 2, SIZE / 2);
