@@ -70,10 +70,8 @@ private:
     void openDate();
     void sendDate(const QString &date);
     void askDelete();
-    void sendDelete();
     // The field's new value in the record and the project's store entry, on "r=s" only.
-    void change(const RequestPairs &pairs, const QString &failText, std::function<void(NewProjectRecord &)> store,
-                std::function<void()> retry = {});
+    void change(const RequestPairs &pairs, std::function<void(NewProjectRecord &)> store, std::function<void()> failed);
     [[nodiscard]] QList<ProjectAssignEditor *> editors() const;
 
     NewProjectRecord m_record;

@@ -5,16 +5,15 @@
 // from the top bar; the service refuses a task that still has sub-tasks. It talks to its
 // owner, the details card, with data messages.
 
+#include "component/DatePickerHold.h"
 #include "component/ListLoader.h"
 #include "component/Screen.h"
 
-#include <QMetaObject>
 #include <QPointer>
 
 class ListLoader;
 class NavigationBar;
 namespace platform {
-class DateTimePicker;
 class TouchEvent;
 }
 
@@ -30,7 +29,6 @@ public:
         QStringLiteral("Görev silinirken bir hata oluştu. Daha sonra tekrar deneyin.");
 
     TaskEdit();
-    ~TaskEdit() override;
 
     // Rebuilds the body from the top record and shows the form; again after an editor closes.
     void initialize() override;
@@ -51,18 +49,14 @@ private:
     void editText(bool name, const QString &text);
     void sendText(bool name, const QString &text);
     void openDate();
-    void releaseDate();
     void sendDate(const QString &date);
     void askDelete();
     void sendDelete();
-    void failed(const QString &message, std::function<void()> after = {});
     [[nodiscard]] QString taskId() const;
 
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;
-    QPointer<platform::DateTimePicker> m_picker;
-    QMetaObject::Connection m_chosen;
-    QMetaObject::Connection m_closed;
+    DatePickerHold m_date;
     // Bumped at sign-out: a later answer is dropped.
     int m_session = 0;
 };

@@ -40,6 +40,8 @@ public:
 
     // The form's text of a day: four-digit year, two-digit month, day without a leading zero.
     [[nodiscard]] static QString dateText(const QDate &day);
+    // Today on the app's clock: the day a new record is due unless its opener gives one.
+    [[nodiscard]] static QDate today();
 
 protected:
     void onAddedToStage() override;

@@ -49,7 +49,6 @@ private:
     void editText(bool name, const QString &text);
     void sendText(bool name, const QString &text);
     void askDelete();
-    void sendDelete();
 
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;

@@ -33,7 +33,7 @@ protected:
     // The name or description dialog, filled with text.
     void editText(bool name, const QString &text);
     // A session counter: bumped at sign-out, so a later answer is dropped.
-    [[nodiscard]] int session() const { return m_session; }
+    [[nodiscard]] const int &session() const { return m_session; }
 
     virtual void textSaved(bool name, const QString &text) = 0;
     virtual void dateSaved(const QString &text) = 0;
