@@ -21,21 +21,16 @@ const QString kBack = QStringLiteral("projectEditBack_btn");
 const QString kDelete = QStringLiteral("projectEditDelete_btn");
 } // namespace
 
-ProjectEdit::ProjectEdit() : Screen(QStringLiteral("ProjectEdit"))
+ProjectEdit::ProjectEdit() : TaskForm(QStringLiteral("ProjectEdit")) {}
+
+void ProjectEdit::forget()
 {
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<ProjectEdit> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        ++self->m_load;
-        ++self->m_session;
-        self->disposeTemporarily();
-        self->m_record = {};
-        self->m_changed = false;
-        if (self->m_list)
-            self->m_list->clear();
-    });
+    ++m_load;
+    disposeTemporarily();
+    m_record = {};
+    m_changed = false;
+    if (m_list)
+        m_list->clear();
 }
 
 void ProjectEdit::onAddedToStage()
@@ -150,12 +145,6 @@ void ProjectEdit::backClick()
 {
     popRecord();
     send(m_changed ? QStringLiteral("ProjectRefreshSuccess") : QStringLiteral("ProjectEditClose"));
-}
-
-void ProjectEdit::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
 }
 
 // Only the form's own record: a task's stays where it is.
@@ -274,7 +263,7 @@ void ProjectEdit::change(const RequestPairs &pairs, std::function<void(NewProjec
 {
     const QString id = m_record.projectId;
     FormFlow::change(
-        this, pairs, FormFlow::unchanged(this, m_session),
+        this, pairs, FormFlow::unchanged(this, session()),
         [this, id, store] {
             // Another opening holds another project by now: this answer is not its.
             if (m_record.projectId != id)
@@ -292,7 +281,7 @@ void ProjectEdit::askDelete()
         const QString id = m_record.projectId;
         FormFlow::change(
             this, {{QStringLiteral("do"), QStringLiteral("delete-project")}, {QStringLiteral("id"), id}},
-            FormFlow::unchanged(this, m_session),
+            FormFlow::unchanged(this, session()),
             [this, id] {
                 if (m_record.projectId != id)
                     return;

@@ -13,23 +13,7 @@
 #include "platform/Event.h"
 #include "settings/App.h"
 
-ProjectNew::ProjectNew() : Screen(QStringLiteral("ProjectNew"))
-{
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<ProjectNew> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        // new_project is blank by now: the body drops what it showed.
-        self->disposeTemporarily();
-        self->rebuild();
-    });
-}
-
-ListLoader *ProjectNew::body() const
-{
-    return m_list;
-}
+ProjectNew::ProjectNew() : TaskForm(QStringLiteral("ProjectNew")) {}
 
 ProjectNewAssignedUser *ProjectNew::assignedList() const
 {
@@ -106,18 +90,6 @@ void ProjectNew::disposeTemporarily()
 void ProjectNew::backClick()
 {
     send(QStringLiteral("NewProjectBackClose"));
-}
-
-void ProjectNew::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
-void ProjectNew::rebuild()
-{
-    if (m_list)
-        m_list->initialize(1);
 }
 
 void ProjectNew::onTouch(platform::TouchEvent &e)

@@ -18,18 +18,13 @@ const QString kBack = QStringLiteral("taskEditBack_btn");
 const QString kDelete = QStringLiteral("taskEditDelete_btn");
 } // namespace
 
-TaskEdit::TaskEdit() : Screen(QStringLiteral("TaskEdit"))
+TaskEdit::TaskEdit() : TaskForm(QStringLiteral("TaskEdit")) {}
+
+void TaskEdit::forget()
 {
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<TaskEdit> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        ++self->m_session;
-        self->disposeTemporarily();
-        if (self->m_list)
-            self->m_list->initialize(1, QVariant::fromValue(TaskDetailRecord{}));
-    });
+    disposeTemporarily();
+    if (m_list)
+        m_list->initialize(1, QVariant::fromValue(TaskDetailRecord{}));
 }
 
 void TaskEdit::onAddedToStage()
@@ -59,12 +54,6 @@ void TaskEdit::disposeTemporarily()
 void TaskEdit::backClick()
 {
     send(QStringLiteral("taskEditHide"));
-}
-
-void TaskEdit::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
 }
 
 void TaskEdit::rebuild()
@@ -126,7 +115,7 @@ void TaskEdit::sendText(bool name, const QString &text)
         {{QStringLiteral("do"), name ? QStringLiteral("update-task-name") : QStringLiteral("update-task-dsc")},
          {QStringLiteral("id"), id},
          {name ? QStringLiteral("task-name") : QStringLiteral("dsc"), text}},
-        FormFlow::unchanged(this, m_session),
+        FormFlow::unchanged(this, session()),
         [this, id, name, text] {
             const TaskDetailRecord *top = Task_db::detailsObject();
             if (!top || top->taskId != id)
@@ -158,7 +147,7 @@ void TaskEdit::sendDate(const QString &date)
     const QString id = taskId();
     if (id.isEmpty())
         return;
-    const std::function<bool()> live = FormFlow::unchanged(this, m_session);
+    const std::function<bool()> live = FormFlow::unchanged(this, session());
     TaskDueDate::send(
         this, id, date,
         [this, live, id, date] {
@@ -189,7 +178,7 @@ void TaskEdit::sendDelete()
     const QString id = taskId();
     if (!Scn::SERVICE || id.isEmpty())
         return;
-    const std::function<bool()> live = FormFlow::unchanged(this, m_session);
+    const std::function<bool()> live = FormFlow::unchanged(this, session());
     QPointer<TaskEdit> self(this);
     // Not a TaskChange: "r=x" is the service refusing a task that still has sub-tasks.
     Scn::SERVICE->sendData(

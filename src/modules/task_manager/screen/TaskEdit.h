@@ -7,17 +7,11 @@
 
 #include "component/DatePickerHold.h"
 #include "component/ListLoader.h"
-#include "component/Screen.h"
+#include "modules/task_manager/screen/TaskForm.h"
 
 #include <QPointer>
 
-class ListLoader;
-class NavigationBar;
-namespace platform {
-class TouchEvent;
-}
-
-class TaskEdit : public Screen {
+class TaskEdit : public TaskForm {
     Q_OBJECT
 public:
     static inline const QString NAME_FAILED = QStringLiteral("Görev adı değiştirilemedi. Daha sonra tekrar deneyin.");
@@ -35,16 +29,14 @@ public:
     void disposeTemporarily() override;
     // Tells the owner "taskEditHide".
     void backClick() override;
-    void send(const QString &message);
-
-    [[nodiscard]] ListLoader *body() const { return m_list; }
 
 protected:
     void onAddedToStage() override;
 
 private:
-    void onTouch(platform::TouchEvent &e);
-    void rebuild();
+    void onTouch(platform::TouchEvent &e) override;
+    void rebuild() override;
+    void forget() override;
     // The text dialog of the name or the description, preset to text.
     void editText(bool name, const QString &text);
     void sendText(bool name, const QString &text);
@@ -54,9 +46,5 @@ private:
     void sendDelete();
     [[nodiscard]] QString taskId() const;
 
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
     DatePickerHold m_date;
-    // Bumped at sign-out: a later answer is dropped.
-    int m_session = 0;
 };

@@ -16,23 +16,7 @@
 
 #include <QDateTime>
 
-TaskNew::TaskNew() : Screen(QStringLiteral("TaskNew"))
-{
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<TaskNew> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        // new_task is blank by now: the body drops what it showed.
-        self->disposeTemporarily();
-        self->rebuild();
-    });
-}
-
-ListLoader *TaskNew::body() const
-{
-    return m_list;
-}
+TaskNew::TaskNew() : TaskForm(QStringLiteral("TaskNew")) {}
 
 TaskNewAssignedUser *TaskNew::assignedList() const
 {
@@ -108,18 +92,6 @@ void TaskNew::disposeTemporarily()
 void TaskNew::backClick()
 {
     send(QStringLiteral("NewTaskBackClose"));
-}
-
-void TaskNew::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
-void TaskNew::rebuild()
-{
-    if (m_list)
-        m_list->initialize(1);
 }
 
 void TaskNew::onTouch(platform::TouchEvent &e)

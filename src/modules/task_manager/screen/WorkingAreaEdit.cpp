@@ -12,20 +12,15 @@ const QString kBack = QStringLiteral("workingAreaEditBack_btn");
 const QString kDelete = QStringLiteral("workEditDelete_btn");
 } // namespace
 
-WorkingAreaEdit::WorkingAreaEdit() : Screen(QStringLiteral("WorkingAreaEdit"))
+WorkingAreaEdit::WorkingAreaEdit() : TaskForm(QStringLiteral("WorkingAreaEdit")) {}
+
+void WorkingAreaEdit::forget()
 {
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<WorkingAreaEdit> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        ++self->m_session;
-        self->m_record = {};
-        self->m_changed = false;
-        self->Screen::disposeTemporarily();
-        if (self->m_list)
-            self->m_list->clear();
-    });
+    m_record = {};
+    m_changed = false;
+    Screen::disposeTemporarily();
+    if (m_list)
+        m_list->clear();
 }
 
 void WorkingAreaEdit::onAddedToStage()
@@ -52,12 +47,6 @@ void WorkingAreaEdit::backClick()
     send(m_changed ? QStringLiteral("WorkingAreaEditSuccess") : QStringLiteral("WorkingAreaBackSuccess"));
     m_changed = false;
     disposeTemporarily();
-}
-
-void WorkingAreaEdit::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
 }
 
 void WorkingAreaEdit::rebuild()
@@ -105,7 +94,7 @@ void WorkingAreaEdit::sendText(bool name, const QString &text)
         {{QStringLiteral("do"), name ? QStringLiteral("update-workingarea-name") : QStringLiteral("update-workingarea-dsc")},
          {QStringLiteral("id"), id},
          {name ? QStringLiteral("name") : QStringLiteral("dsc"), text}},
-        FormFlow::unchanged(this, m_session),
+        FormFlow::unchanged(this, session()),
         [this, id, name, text] {
             if (m_record.workingAreaId != id)
                 return;
@@ -139,7 +128,7 @@ void WorkingAreaEdit::askDelete()
              {QStringLiteral("id"), id},
              {QStringLiteral("members"), User_db::SICIL_NO},
              {QStringLiteral("zone"), User_db::ZONE}},
-            FormFlow::unchanged(this, m_session),
+            FormFlow::unchanged(this, session()),
             [this] {
                 FormFlow::inform(DELETED);
                 send(QStringLiteral("WorkingAreaDeleteSuccess"));

@@ -9,18 +9,7 @@
 #include "platform/Event.h"
 #include "settings/App.h"
 
-WorkingAreaNew::WorkingAreaNew() : Screen(QStringLiteral("WorkingAreaNew"))
-{
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<WorkingAreaNew> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        // new_workingarea is blank by now: the body drops what it showed.
-        self->disposeTemporarily();
-        self->rebuild();
-    });
-}
+WorkingAreaNew::WorkingAreaNew() : TaskForm(QStringLiteral("WorkingAreaNew")) {}
 
 void WorkingAreaNew::onAddedToStage()
 {
@@ -45,18 +34,6 @@ void WorkingAreaNew::reopen()
 void WorkingAreaNew::backClick()
 {
     send(QStringLiteral("NewWorkingAreaBackClose"));
-}
-
-void WorkingAreaNew::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
-void WorkingAreaNew::rebuild()
-{
-    if (m_list)
-        m_list->initialize(1);
 }
 
 void WorkingAreaNew::onTouch(platform::TouchEvent &e)

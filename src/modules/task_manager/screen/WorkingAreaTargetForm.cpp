@@ -2,31 +2,13 @@
 
 #include "FormFlow.h"
 #include "component/ListLoader.h"
-#include "component/ListRow.h"
-#include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaTargetNewList.h"
-#include "platform/Event.h"
 #include "settings/App.h"
 
 WorkingAreaTargetForm::WorkingAreaTargetForm(const QString &name, const QString &title)
-    : Screen(name), m_title(title)
+    : TaskForm(name), m_title(title)
 {
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<WorkingAreaTargetForm> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        ++self->m_session;
-        // new_target is blank by now: the body drops what it showed.
-        self->disposeTemporarily();
-        self->rebuild();
-    });
-}
-
-ListLoader *WorkingAreaTargetForm::body() const
-{
-    return m_list;
 }
 
 void WorkingAreaTargetForm::onAddedToStage()
@@ -40,18 +22,6 @@ void WorkingAreaTargetForm::disposeTemporarily()
     // A date chosen after the form has gone would land in another opening's record.
     m_date.cancel();
     Screen::disposeTemporarily();
-}
-
-void WorkingAreaTargetForm::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
-void WorkingAreaTargetForm::rebuild()
-{
-    if (m_list)
-        m_list->initialize(1);
 }
 
 void WorkingAreaTargetForm::onTouch(platform::TouchEvent &e)
@@ -78,7 +48,7 @@ void WorkingAreaTargetForm::onTouch(platform::TouchEvent &e)
 
 void WorkingAreaTargetForm::editText(bool name, const QString &text)
 {
-    const std::function<bool()> live = FormFlow::unchanged(this, m_session);
+    const std::function<bool()> live = FormFlow::unchanged(this, session());
     FormFlow::ask(this, {QStringLiteral("Hedef"), QStringLiteral("Hedef")}, name, text,
                   [this, live, name](const QString &typed) {
                       if (live())
