@@ -45,18 +45,9 @@ void ProjectEdit::onAddedToStage()
                           .icon = QStringLiteral("icon_delete_32"),
                           .colour = kRed});
 
-    // The editors lie above the body and the bars.
-    const auto hold = [this](auto *editor) {
-        addChild(editor);
-        editor->disposeTemporarily();
-        editor->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            onEditor(static_cast<platform::DataEvent &>(e).data);
-        });
-        return editor;
-    };
-    m_users = hold(new ProjectUser);
-    m_groups = hold(new ProjectGroup);
-    m_target = hold(new ProjectTarget);
+    m_users = cover(new ProjectUser, QStringLiteral("AssignedUserListHide"));
+    m_groups = cover(new ProjectGroup, QStringLiteral("AssignedGroupListHide"));
+    m_target = cover(new ProjectTarget, QStringLiteral("AssignedTargetListHide"));
 }
 
 QList<ProjectAssignEditor *> ProjectEdit::editors() const
@@ -197,21 +188,6 @@ void ProjectEdit::onTouch(platform::TouchEvent &e)
         m_list->disposeTemporarily();
         editor->initialize(m_record);
     }
-}
-
-void ProjectEdit::onEditor(const QString &message)
-{
-    ProjectAssignEditor *editor = nullptr;
-    if (message == QLatin1String("AssignedUserListHide"))
-        editor = m_users;
-    else if (message == QLatin1String("AssignedGroupListHide"))
-        editor = m_groups;
-    else if (message == QLatin1String("AssignedTargetListHide"))
-        editor = m_target;
-    if (!editor)
-        return;
-    editor->disposeTemporarily();
-    rebuild();
 }
 
 void ProjectEdit::editText(bool name, const QString &text)

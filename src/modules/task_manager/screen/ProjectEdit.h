@@ -52,7 +52,6 @@ protected:
 
 private:
     void onTouch(platform::TouchEvent &e) override;
-    void onEditor(const QString &message);
     void opened(const QString &people, const QString &groups);
     void rebuild() override;
     void forget() override;

@@ -46,18 +46,9 @@ void ProjectNew::onAddedToStage()
     m_bar = FormFlow::bar(this, QStringLiteral("Proje Oluştur"), QStringLiteral("projectNewBack_btn"));
     FormFlow::band(this, {.text = QStringLiteral("Projeyi Oluştur"), .button = QStringLiteral("projectNew_btn")});
 
-    // The lists lie above the body and the bars.
-    const auto hold = [this](auto *list) {
-        addChild(list);
-        list->disposeTemporarily();
-        list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            onList(static_cast<platform::DataEvent &>(e).data);
-        });
-        return list;
-    };
-    m_assigned = hold(new ProjectNewAssignedUser);
-    m_group = hold(new ProjectNewGroupEdit);
-    m_target = hold(new ProjectNewTargetEdit);
+    m_assigned = cover(new ProjectNewAssignedUser, QStringLiteral("AssignedUserListHide"));
+    m_group = cover(new ProjectNewGroupEdit, QStringLiteral("AssignedGroupListHide"));
+    m_target = cover(new ProjectNewTargetEdit, QStringLiteral("AssignedTargetListHide"));
 }
 
 void ProjectNew::initialize()
@@ -128,21 +119,6 @@ void ProjectNew::onTouch(platform::TouchEvent &e)
         m_list->disposeTemporarily();
         list->initialize();
     }
-}
-
-void ProjectNew::onList(const QString &message)
-{
-    Screen *list = nullptr;
-    if (message == QLatin1String("AssignedUserListHide"))
-        list = m_assigned;
-    else if (message == QLatin1String("AssignedGroupListHide"))
-        list = m_group;
-    else if (message == QLatin1String("AssignedTargetListHide"))
-        list = m_target;
-    if (!list)
-        return;
-    list->disposeTemporarily();
-    rebuild();
 }
 
 void ProjectNew::editText(bool name)

@@ -34,7 +34,6 @@ protected:
 
 private:
     void onTouch(platform::TouchEvent &e) override;
-    void onList(const QString &message);
     void editText(bool name);
     void openDate();
     void check();

@@ -35,6 +35,18 @@ void TaskForm::rebuild()
         m_list->initialize(1);
 }
 
+void TaskForm::coverWith(Screen *list, const QString &hidden)
+{
+    addChild(list);
+    list->disposeTemporarily();
+    list->addEventListener(ListRow::DATA, [this, list, hidden](platform::Event &e) {
+        if (static_cast<platform::DataEvent &>(e).data != hidden)
+            return;
+        list->disposeTemporarily();
+        rebuild();
+    });
+}
+
 void TaskForm::forget()
 {
     disposeTemporarily();

@@ -30,6 +30,14 @@ protected:
     // At sign-out, once the session has moved on; the record is blank by now, so by default
     // the form hides and the body drops what it showed.
     virtual void forget();
+    // Puts list over the form (above the body and the bars), hidden till it opens; once it
+    // says hidden, it hides and the body is drawn again.
+    template <class List>
+    List *cover(List *list, const QString &hidden)
+    {
+        coverWith(list, hidden);
+        return list;
+    }
     // Bumped at sign-out.
     [[nodiscard]] const int &session() const { return m_session; }
 
@@ -37,5 +45,7 @@ protected:
     QPointer<ListLoader> m_list;
 
 private:
+    void coverWith(Screen *list, const QString &hidden);
+
     int m_session = 0;
 };

@@ -49,18 +49,9 @@ void TaskNew::onAddedToStage()
     m_bar = FormFlow::bar(this, QStringLiteral("Yeni Görev Oluştur"), QStringLiteral("taskNewBack_btn"));
     FormFlow::band(this, {.text = QStringLiteral("Görevi Oluştur"), .button = QStringLiteral("taskNew_btn"), .line = 2, .font = 0});
 
-    // The lists lie above the body and the bars.
-    const auto hold = [this](auto *list) {
-        addChild(list);
-        list->disposeTemporarily();
-        list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            onList(static_cast<platform::DataEvent &>(e).data);
-        });
-        return list;
-    };
-    m_assigned = hold(new TaskNewAssignedUser);
-    m_cc = hold(new TaskNewCCUser);
-    m_group = hold(new TaskNewGroupEdit);
+    m_assigned = cover(new TaskNewAssignedUser, QStringLiteral("AssignedUserListHide"));
+    m_cc = cover(new TaskNewCCUser, QStringLiteral("AssignedCCUserListHide"));
+    m_group = cover(new TaskNewGroupEdit, QStringLiteral("groupEditHide"));
 }
 
 void TaskNew::initialize(const QString &group, const QString &date)
@@ -131,21 +122,6 @@ void TaskNew::onTouch(platform::TouchEvent &e)
     } else if (name == QLatin1String("editDate_btn")) {
         openDate();
     }
-}
-
-void TaskNew::onList(const QString &message)
-{
-    Screen *list = nullptr;
-    if (message == QLatin1String("AssignedUserListHide"))
-        list = m_assigned;
-    else if (message == QLatin1String("AssignedCCUserListHide"))
-        list = m_cc;
-    else if (message == QLatin1String("groupEditHide"))
-        list = m_group;
-    if (!list)
-        return;
-    list->disposeTemporarily();
-    rebuild();
 }
 
 void TaskNew::editText(bool name)

@@ -41,7 +41,6 @@ protected:
 private:
     using Screen::initialize;
     void onTouch(platform::TouchEvent &e) override;
-    void onList(const QString &message);
     void editText(bool name);
     void openDate();
     void check();
