@@ -25,9 +25,9 @@ namespace FormFlow {
 void ask(QObject *guard, const Words &words, bool name, const QString &text, std::function<void(const QString &)> saved)
 {
     QPointer<QObject> self(guard);
-    Dialog_db::inputShow(words.title + (name ? QStringLiteral(" İsmi") : QStringLiteral(" Açıklaması")),
-                         words.phrase + (name ? QStringLiteral(" ismini ") : QStringLiteral(" açıklamasını ")) + words.verb,
-                         text, QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
+    const QString title = words.title + (name ? QStringLiteral(" İsmi") : QStringLiteral(" Açıklaması"));
+    const QString prompt = words.phrase + (name ? QStringLiteral(" ismini ") : QStringLiteral(" açıklamasını ")) + words.verb;
+    Dialog_db::inputShow(title, prompt, text, QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
                          [self, saved = std::move(saved)](bool confirmed, const QString &typed) {
                              if (self && confirmed)
                                  saved(typed);
@@ -145,8 +145,8 @@ void band(Screen *form, const Band &band)
     platform::Label *label = Create::text_field(form, band.part + QStringLiteral("_txt"), band.text,
                                                 Theme::fontSize(band.font), platform::Label::Align::Left,
                                                 Theme::regularFontName, band.colour, QRectF(0, y, App::width, bottom));
-    platform::Symbol *icon = Create::icon(form, band.icon, band.part + QStringLiteral("_icon"), 1, QRectF(), false, true,
-                                          true, band.colour, IconSize::SMALL);
+    platform::Symbol *icon = Create::icon(form, band.icon, band.part + QStringLiteral("_icon"), 1, QRectF(), false,
+                                          true, true, band.colour, IconSize::SMALL);
     if (label && icon) {
         const double gap = px(12);
         const double x = (App::width - (icon->width() + gap + label->textWidth())) / 2;

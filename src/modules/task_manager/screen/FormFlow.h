@@ -31,11 +31,13 @@ struct Words {
 
 // The dialog of the name (or the description), preset to text. Only "Kaydet" (or Enter) hands
 // saved what was typed, while guard lives; any other close keeps what was there.
-void ask(QObject *guard, const Words &words, bool name, const QString &text, std::function<void(const QString &)> saved);
+void ask(QObject *guard, const Words &words, bool name, const QString &text,
+         std::function<void(const QString &)> saved);
 
 // The date picker through hold, on the day of shown (today when it is no day, as "-" or
 // "0000-00-00"); chosen gets the day as the module writes it.
-void pickDate(DatePickerHold &hold, QObject *context, const QString &shown, std::function<void(const QString &)> chosen);
+void pickDate(DatePickerHold &hold, QObject *context, const QString &shown,
+              std::function<void(const QString &)> chosen);
 
 // The "Uyarı" and "Bilgi" alerts with their one "Kapat" button.
 void warn(const QString &message, std::function<void()> after = {});

@@ -47,7 +47,8 @@ void TaskNew::onAddedToStage()
 {
     m_list = FormFlow::body(this, App::bottom_height, rowClass<TaskNewList>(), QStringLiteral("task_new_list"));
     m_bar = FormFlow::bar(this, QStringLiteral("Yeni Görev Oluştur"), QStringLiteral("taskNewBack_btn"));
-    FormFlow::band(this, {.text = QStringLiteral("Görevi Oluştur"), .button = QStringLiteral("taskNew_btn"), .line = 2, .font = 0});
+    FormFlow::band(this,
+                   {.text = QStringLiteral("Görevi Oluştur"), .button = QStringLiteral("taskNew_btn"), .line = 2, .font = 0});
 
     m_assigned = cover(new TaskNewAssignedUser, QStringLiteral("AssignedUserListHide"));
     m_cc = cover(new TaskNewCCUser, QStringLiteral("AssignedCCUserListHide"));

@@ -26,7 +26,8 @@ void WorkingAreaEdit::forget()
 void WorkingAreaEdit::onAddedToStage()
 {
     m_list = FormFlow::body(this, 0, rowClass<WorkingAreaEditList>(), QStringLiteral("working_edit_list"));
-    m_bar = FormFlow::bar(this, QStringLiteral("Çalışma Planı Düzenle"), kBack, QStringLiteral("icon_delete_32"), kDelete);
+    m_bar =
+        FormFlow::bar(this, QStringLiteral("Çalışma Planı Düzenle"), kBack, QStringLiteral("icon_delete_32"), kDelete);
 }
 
 void WorkingAreaEdit::initialize(const WorkingPlanRecord &record)

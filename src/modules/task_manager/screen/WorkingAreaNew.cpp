@@ -15,7 +15,8 @@ void WorkingAreaNew::onAddedToStage()
 {
     m_list = FormFlow::body(this, App::bottom_height, rowClass<WorkingAreaNewList>(), QStringLiteral("working_new_list"));
     m_bar = FormFlow::bar(this, QStringLiteral("Çalışma Planı Oluştur"), QStringLiteral("workingAreaNewBack_btn"));
-    FormFlow::band(this, {.text = QStringLiteral("Çalışma Planı Oluştur"), .button = QStringLiteral("workingAreaNew_btn")});
+    FormFlow::band(this,
+                   {.text = QStringLiteral("Çalışma Planı Oluştur"), .button = QStringLiteral("workingAreaNew_btn")});
 }
 
 void WorkingAreaNew::initialize()
@@ -60,7 +61,8 @@ void WorkingAreaNew::onTouch(platform::TouchEvent &e)
 void WorkingAreaNew::editText(bool name)
 {
     NewWorkingAreaRecord &w = Task_db::new_workingarea;
-    FormFlow::ask(this, {QStringLiteral("Çalışma Planı"), QStringLiteral("Çalışma planı")}, name, name ? w.name : w.dsc,
+    FormFlow::ask(this, {QStringLiteral("Çalışma Planı"), QStringLiteral("Çalışma planı")}, name,
+                  name ? w.name : w.dsc,
                   [this, name](const QString &text) {
                       (name ? Task_db::new_workingarea.name : Task_db::new_workingarea.dsc) = text;
                       rebuild();

@@ -13,7 +13,8 @@ WorkingAreaTargetForm::WorkingAreaTargetForm(const QString &name, const QString 
 
 void WorkingAreaTargetForm::onAddedToStage()
 {
-    m_list = FormFlow::body(this, App::bottom_height, rowClass<WorkingAreaTargetNewList>(), QStringLiteral("target_new_list"));
+    m_list = FormFlow::body(this, App::bottom_height, rowClass<WorkingAreaTargetNewList>(),
+                            QStringLiteral("target_new_list"));
     m_bar = FormFlow::bar(this, m_title, QStringLiteral("targetNewBack_btn"));
 }
 
