@@ -1,17 +1,14 @@
 #include "GroupForm.h"
 
+#include "FormFlow.h"
 #include "GroupUser.h"
-#include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
 #include "modules/task_manager/list/GroupNewList.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
-#include "platform/Symbol.h"
 #include "settings/App.h"
-#include "settings/icon/IconSize.h"
-#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 GroupForm::GroupForm(Look look) : Screen(look.name), m_look(std::move(look))
@@ -37,37 +34,15 @@ void GroupForm::send(const QString &message)
 
 void GroupForm::onAddedToStage()
 {
-    const double top = App::top_height;
-    const double bottom = App::bottom_height;
-    Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
-
-    m_list = new ListLoader(top, bottom, rowClass<GroupNewList>(), 1);
-    m_list->setName(QStringLiteral("group_new_list"));
-    addChild(m_list);
-    m_list->disposeTemporarily();
-
-    m_bar = new NavigationBar(top, m_look.title, QStringLiteral("icon_close_32"), QStringLiteral("projectNewBack_btn"));
-    addChild(m_bar);
-    m_bar->colorChange(0x222B37, 0xFFFFFF);
-
-    // The button band: a line along its top, the icon and the text centred.
-    const double y = App::height - bottom;
-    Create::movie_clip(this, QStringLiteral("button_bg"), 0xFFFFFF, QRectF(0, y, App::width, bottom), 1);
+    m_list = FormFlow::body(this, App::bottom_height, rowClass<GroupNewList>(), QStringLiteral("group_new_list"));
+    m_bar = FormFlow::bar(this, m_look.title, QStringLiteral("projectNewBack_btn"));
     // Two device pixels, so the line stays a line at any scale.
-    Create::movie_clip(this, QStringLiteral("button_line"), m_look.colour, QRectF(0, y, App::width, 2), 1);
-    platform::Label *label =
-        Create::text_field(this, QStringLiteral("button_txt"), m_look.button, Theme::fontSize(2),
-                           platform::Label::Align::Left, Theme::regularFontName, m_look.colour,
-                           QRectF(0, y, App::width, bottom));
-    platform::Symbol *icon = Create::icon(this, m_look.icon, QStringLiteral("button_icon"), 1, QRectF(), false, true,
-                                          true, m_look.colour, IconSize::SMALL);
-    if (label && icon) {
-        const double gap = px(12);
-        const double x = (App::width - (icon->width() + gap + label->textWidth())) / 2;
-        icon->setXY(x, y + bottom / 2 - icon->height() / 2);
-        label->setX(x + icon->width() + gap);
-    }
-    Create::movie_clip(this, QStringLiteral("btnNew_btn"), 0x000000, QRectF(0, y, App::width, bottom), 0, true);
+    FormFlow::band(this, {.text = m_look.button,
+                          .button = QStringLiteral("btnNew_btn"),
+                          .line = 2,
+                          .part = QStringLiteral("button"),
+                          .icon = m_look.icon,
+                          .colour = m_look.colour});
 
     m_users = new GroupUser(m_look.userMode);
     addChild(m_users);

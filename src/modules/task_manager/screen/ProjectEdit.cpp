@@ -1,105 +1,53 @@
 #include "ProjectEdit.h"
 
+#include "FormFlow.h"
 #include "ProjectGroup.h"
 #include "ProjectTarget.h"
 #include "ProjectUser.h"
-#include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
-#include "data/Dialog_db.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/ProjectDetail.h"
-#include "modules/task_manager/data/TaskChange.h"
-#include "modules/task_manager/data/TaskDueDate.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/list/ProjectEditList.h"
 #include "net/service/Service.h"
-#include "platform/Clock.h"
 #include "platform/Event.h"
-#include "platform/Label.h"
-#include "platform/Symbol.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/Theme.h"
-#include "theme/navigationBar/NavigationBar.h"
-
-#include <QDateTime>
 
 namespace {
 constexpr quint32 kRed = 0xFF5263;
 const QString kBack = QStringLiteral("projectEditBack_btn");
 const QString kDelete = QStringLiteral("projectEditDelete_btn");
-
-QDate today()
-{
-    return QDateTime::fromMSecsSinceEpoch(platform::Clock::nowMs()).date();
-}
 } // namespace
 
-ProjectEdit::ProjectEdit() : Screen(QStringLiteral("ProjectEdit"))
+ProjectEdit::ProjectEdit() : TaskForm(QStringLiteral("ProjectEdit")) {}
+
+void ProjectEdit::forget()
 {
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<ProjectEdit> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        ++self->m_load;
-        ++self->m_session;
-        self->disposeTemporarily();
-        self->m_record = {};
-        self->m_changed = false;
-        if (self->m_list)
-            self->m_list->clear();
-    });
+    ++m_load;
+    disposeTemporarily();
+    m_record = {};
+    m_changed = false;
+    if (m_list)
+        m_list->clear();
 }
 
 void ProjectEdit::onAddedToStage()
 {
-    const double top = App::top_height;
-    const double bottom = App::bottom_height;
-    Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
-
-    m_list = new ListLoader(top, bottom, rowClass<ProjectEditList>(), 1);
-    m_list->setName(QStringLiteral("project_edit_list"));
-    addChild(m_list);
-    m_list->disposeTemporarily();
-
-    m_bar = new NavigationBar(top, QStringLiteral("Proje Ayarları"), QStringLiteral("icon_close_32"), kBack);
-    addChild(m_bar);
-    m_bar->colorChange(0x222B37, 0xFFFFFF);
-
-    // The delete band: a red line along its top, the bin and the text centred.
-    const double y = App::height - bottom;
-    Create::movie_clip(this, QStringLiteral("delete_bg"), 0xFFFFFF, QRectF(0, y, App::width, bottom), 1);
+    m_list = FormFlow::body(this, App::bottom_height, rowClass<ProjectEditList>(), QStringLiteral("project_edit_list"));
+    m_bar = FormFlow::bar(this, QStringLiteral("Proje Ayarları"), kBack);
     // Two device pixels, so the line stays a line at any scale.
-    Create::movie_clip(this, QStringLiteral("delete_line"), kRed, QRectF(0, y, App::width, 2), 1);
-    platform::Label *label =
-        Create::text_field(this, QStringLiteral("delete_txt"), QStringLiteral("Projeyi Sil"), Theme::fontSize(2),
-                           platform::Label::Align::Left, Theme::regularFontName, kRed, QRectF(0, y, App::width, bottom));
-    platform::Symbol *bin = Create::icon(this, QStringLiteral("icon_delete_32"), QStringLiteral("delete_icon"), 1,
-                                         QRectF(), false, true, true, kRed, IconSize::SMALL);
-    if (label && bin) {
-        const double gap = px(12);
-        const double x = (App::width - (bin->width() + gap + label->textWidth())) / 2;
-        bin->setXY(x, y + bottom / 2 - bin->height() / 2);
-        label->setX(x + bin->width() + gap);
-    }
-    Create::movie_clip(this, kDelete, 0x000000, QRectF(0, y, App::width, bottom), 0, true);
+    FormFlow::band(this, {.text = QStringLiteral("Projeyi Sil"),
+                          .button = kDelete,
+                          .line = 2,
+                          .part = QStringLiteral("delete"),
+                          .icon = QStringLiteral("icon_delete_32"),
+                          .colour = kRed});
 
-    // The editors lie above the body and the bars.
-    const auto hold = [this](auto *editor) {
-        addChild(editor);
-        editor->disposeTemporarily();
-        editor->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            onEditor(static_cast<platform::DataEvent &>(e).data);
-        });
-        return editor;
-    };
-    m_users = hold(new ProjectUser);
-    m_groups = hold(new ProjectGroup);
-    m_target = hold(new ProjectTarget);
+    m_users = cover(new ProjectUser, QStringLiteral("AssignedUserListHide"));
+    m_groups = cover(new ProjectGroup, QStringLiteral("AssignedGroupListHide"));
+    m_target = cover(new ProjectTarget, QStringLiteral("AssignedTargetListHide"));
 }
 
 QList<ProjectAssignEditor *> ProjectEdit::editors() const
@@ -121,7 +69,7 @@ void ProjectEdit::initialize()
     QPointer<ProjectEdit> self(this);
     const auto failed = [self, load] {
         if (self && self->m_load == load)
-            Alert::show(QStringLiteral("Uyarı"), DETAILS_FAILED, QStringLiteral("Kapat"));
+            FormFlow::warn(DETAILS_FAILED);
     };
     Scn::SERVICE->sendData(
         {{QStringLiteral("do"), QStringLiteral("details-project")},
@@ -190,12 +138,6 @@ void ProjectEdit::backClick()
     send(m_changed ? QStringLiteral("ProjectRefreshSuccess") : QStringLiteral("ProjectEditClose"));
 }
 
-void ProjectEdit::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
 // Only the form's own record: a task's stays where it is.
 void ProjectEdit::popRecord()
 {
@@ -248,69 +190,34 @@ void ProjectEdit::onTouch(platform::TouchEvent &e)
     }
 }
 
-void ProjectEdit::onEditor(const QString &message)
-{
-    ProjectAssignEditor *editor = nullptr;
-    if (message == QLatin1String("AssignedUserListHide"))
-        editor = m_users;
-    else if (message == QLatin1String("AssignedGroupListHide"))
-        editor = m_groups;
-    else if (message == QLatin1String("AssignedTargetListHide"))
-        editor = m_target;
-    if (!editor)
-        return;
-    editor->disposeTemporarily();
-    rebuild();
-}
-
 void ProjectEdit::editText(bool name, const QString &text)
 {
-    QPointer<ProjectEdit> self(this);
-    // Only "Kaydet" (or Enter) sends: any other close keeps what was there.
-    Dialog_db::inputShow(name ? QStringLiteral("Proje İsmi") : QStringLiteral("Proje Açıklaması"),
-                         name ? QStringLiteral("Proje ismini düzenle") : QStringLiteral("Proje açıklamasını düzenle"),
-                         text, QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
-                         [self, name](bool confirmed, const QString &typed) {
-                             if (self && confirmed)
-                                 self->sendText(name, typed);
-                         });
+    FormFlow::ask(this, {QStringLiteral("Proje"), QStringLiteral("Proje")}, name, text,
+                  [this, name](const QString &typed) { sendText(name, typed); });
 }
 
 void ProjectEdit::sendText(bool name, const QString &text)
 {
     // A project is never left without a name.
-    if (name && text.trimmed().isEmpty()) {
-        Alert::show(QStringLiteral("Uyarı"), NAME_EMPTY, QStringLiteral("Kapat"));
+    if (!FormFlow::named(name, text, QStringLiteral("Uyarı"), NAME_EMPTY))
         return;
-    }
     const QString id = m_record.projectId;
     const QString kept = Task_db::cleanName(text);
-    QPointer<ProjectEdit> self(this);
     change({{QStringLiteral("do"), name ? QStringLiteral("update-project-name") : QStringLiteral("update-project-dsc")},
             {QStringLiteral("id"), id},
             {name ? QStringLiteral("name") : QStringLiteral("dsc"), text}},
-           name ? NAME_FAILED : DSC_FAILED,
            [id, name, text, kept](NewProjectRecord &r) {
                (name ? r.projectName : r.dsc) = name ? kept : text;
                if (Task_db::project_dict.contains(id))
                    (name ? Task_db::project_dict[id].name : Task_db::project_dict[id].dsc) = name ? kept : text;
            },
            // What was typed comes back in the dialog after the failure alert.
-           [self, name, text] {
-               if (self && self->isVisible())
-                   self->editText(name, text);
-           });
+           FormFlow::retry(this, name ? NAME_FAILED : DSC_FAILED, [this, name, text] { editText(name, text); }));
 }
 
 void ProjectEdit::openDate()
 {
-    platform::PickerRequest request;
-    request.mode = platform::PickerRequest::Mode::Date;
-    const std::optional<QDate> shown = Task_db::dueDay(m_record.date);
-    request.date = shown ? *shown : today();
-    request.acceptLabel = QStringLiteral("Tamam");
-    request.cancelLabel = QStringLiteral("Vazgeç");
-    m_date.open(this, request, [this](const QDate &day) { sendDate(TaskDueDate::text(day)); });
+    FormFlow::pickDate(m_date, this, m_record.date, [this](const QString &date) { sendDate(date); });
 }
 
 void ProjectEdit::sendDate(const QString &date)
@@ -319,60 +226,45 @@ void ProjectEdit::sendDate(const QString &date)
     change({{QStringLiteral("do"), QStringLiteral("update-project-duedate")},
             {QStringLiteral("id"), id},
             {QStringLiteral("due-date"), date}},
-           DATE_FAILED, [id, date](NewProjectRecord &r) {
+           [id, date](NewProjectRecord &r) {
                r.date = date;
                if (Task_db::project_dict.contains(id))
                    Task_db::project_dict[id].date = date;
-           });
+           },
+           [] { FormFlow::warn(DATE_FAILED); });
 }
 
-void ProjectEdit::change(const RequestPairs &pairs, const QString &failText, std::function<void(NewProjectRecord &)> store,
-                         std::function<void()> retry)
+void ProjectEdit::change(const RequestPairs &pairs, std::function<void(NewProjectRecord &)> store,
+                         std::function<void()> failed)
 {
     const QString id = m_record.projectId;
-    const int session = m_session;
-    QPointer<ProjectEdit> self(this);
-    TaskChange::send(
-        this, pairs,
-        [self, session, id, store] {
+    FormFlow::change(
+        this, pairs, FormFlow::unchanged(this, session()),
+        [this, id, store] {
             // Another opening holds another project by now: this answer is not its.
-            if (!self || self->m_session != session || self->m_record.projectId != id)
+            if (m_record.projectId != id)
                 return;
-            store(self->m_record);
-            self->m_changed = true;
-            self->rebuild();
+            store(m_record);
+            m_changed = true;
+            rebuild();
         },
-        [self, session, failText, retry] {
-            if (self && self->m_session == session)
-                Alert::show(QStringLiteral("Uyarı"), failText, QStringLiteral("Kapat"), retry);
-        });
+        std::move(failed));
 }
 
 void ProjectEdit::askDelete()
 {
-    QPointer<ProjectEdit> self(this);
-    Alert::showYesNo(QStringLiteral("Uyarı"), DELETE_ASK, QStringLiteral("Evet, Sil"), QStringLiteral("Vazgeç"), [self] {
-        if (self)
-            self->sendDelete();
+    FormFlow::confirm(this, DELETE_ASK, [this] {
+        const QString id = m_record.projectId;
+        FormFlow::change(
+            this, {{QStringLiteral("do"), QStringLiteral("delete-project")}, {QStringLiteral("id"), id}},
+            FormFlow::unchanged(this, session()),
+            [this, id] {
+                if (m_record.projectId != id)
+                    return;
+                FormFlow::inform(QStringLiteral("Proje başarıyla silindi."));
+                popRecord();
+                send(QStringLiteral("ProjectDeleteSuccess"));
+            },
+            [] { FormFlow::warn(DELETE_FAILED); });
     });
-}
-
-void ProjectEdit::sendDelete()
-{
-    const QString id = m_record.projectId;
-    const int session = m_session;
-    QPointer<ProjectEdit> self(this);
-    TaskChange::send(
-        this, {{QStringLiteral("do"), QStringLiteral("delete-project")}, {QStringLiteral("id"), id}},
-        [self, session, id] {
-            if (!self || self->m_session != session || self->m_record.projectId != id)
-                return;
-            Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Proje başarıyla silindi."), QStringLiteral("Kapat"));
-            self->popRecord();
-            self->send(QStringLiteral("ProjectDeleteSuccess"));
-        },
-        [self, session] {
-            if (self && self->m_session == session)
-                Alert::show(QStringLiteral("Uyarı"), DELETE_FAILED, QStringLiteral("Kapat"));
-        });
 }

@@ -6,7 +6,7 @@
 // bottom bar. It talks to the shell with data messages and never hides itself.
 
 #include "component/DatePickerHold.h"
-#include "component/Screen.h"
+#include "modules/task_manager/screen/TaskForm.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/ProjectGroup.h"
 #include "modules/task_manager/screen/ProjectTarget.h"
@@ -16,13 +16,7 @@
 #include <QPointer>
 #include <functional>
 
-class ListLoader;
-class NavigationBar;
-namespace platform {
-class TouchEvent;
-}
-
-class ProjectEdit : public Screen {
+class ProjectEdit : public TaskForm {
     Q_OBJECT
 public:
     static inline const QString DETAILS_FAILED = QStringLiteral("Proje detayları çekilemedi. Daha sonra tekrar deneyin");
@@ -46,11 +40,9 @@ public:
     // Closes: the record leaves the details stack, the shell hears "ProjectRefreshSuccess" after
     // a saved change of the name, description or date, else "ProjectEditClose".
     void backClick() override;
-    void send(const QString &message);
 
     [[nodiscard]] const NewProjectRecord &record() const { return m_record; }
     [[nodiscard]] bool changed() const { return m_changed; }
-    [[nodiscard]] ListLoader *body() const { return m_list; }
     [[nodiscard]] ProjectUser *users() const { return m_users; }
     [[nodiscard]] ProjectGroup *groups() const { return m_groups; }
     [[nodiscard]] ProjectTarget *target() const { return m_target; }
@@ -59,10 +51,10 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void onTouch(platform::TouchEvent &e);
-    void onEditor(const QString &message);
+    void onTouch(platform::TouchEvent &e) override;
     void opened(const QString &people, const QString &groups);
-    void rebuild();
+    void rebuild() override;
+    void forget() override;
     void popRecord();
     // The text dialog of the name or the description, preset to text.
     void editText(bool name, const QString &text);
@@ -70,21 +62,16 @@ private:
     void openDate();
     void sendDate(const QString &date);
     void askDelete();
-    void sendDelete();
     // The field's new value in the record and the project's store entry, on "r=s" only.
-    void change(const RequestPairs &pairs, const QString &failText, std::function<void(NewProjectRecord &)> store,
-                std::function<void()> retry = {});
+    void change(const RequestPairs &pairs, std::function<void(NewProjectRecord &)> store, std::function<void()> failed);
     [[nodiscard]] QList<ProjectAssignEditor *> editors() const;
 
     NewProjectRecord m_record;
     bool m_changed = false;
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
     QPointer<ProjectUser> m_users;
     QPointer<ProjectGroup> m_groups;
     QPointer<ProjectTarget> m_target;
     DatePickerHold m_date;
     // Bumped at every opening and at sign-out: an older answer is dropped.
     int m_load = 0;
-    int m_session = 0;
 };

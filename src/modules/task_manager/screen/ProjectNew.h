@@ -5,20 +5,15 @@
 // the project through ProjectCreate. The people, group and target lists open over it.
 
 #include "component/DatePickerHold.h"
-#include "component/Screen.h"
+#include "modules/task_manager/screen/TaskForm.h"
 
 #include <QPointer>
 
-class ListLoader;
-class NavigationBar;
 class ProjectNewAssignedUser;
 class ProjectNewGroupEdit;
 class ProjectNewTargetEdit;
-namespace platform {
-class TouchEvent;
-}
 
-class ProjectNew : public Screen {
+class ProjectNew : public TaskForm {
     Q_OBJECT
 public:
     ProjectNew();
@@ -30,7 +25,6 @@ public:
     // Tells the owner "NewProjectBackClose".
     void backClick() override;
 
-    [[nodiscard]] ListLoader *body() const;
     [[nodiscard]] ProjectNewAssignedUser *assignedList() const;
     [[nodiscard]] ProjectNewGroupEdit *groupList() const;
     [[nodiscard]] ProjectNewTargetEdit *targetList() const;
@@ -39,17 +33,12 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void send(const QString &message);
-    void onTouch(platform::TouchEvent &e);
-    void onList(const QString &message);
-    void rebuild();
+    void onTouch(platform::TouchEvent &e) override;
     void editText(bool name);
     void openDate();
     void check();
     [[nodiscard]] QList<Screen *> lists() const;
 
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
     QPointer<ProjectNewAssignedUser> m_assigned;
     QPointer<ProjectNewGroupEdit> m_group;
     QPointer<ProjectNewTargetEdit> m_target;

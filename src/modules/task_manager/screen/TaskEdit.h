@@ -5,20 +5,13 @@
 // from the top bar; the service refuses a task that still has sub-tasks. It talks to its
 // owner, the details card, with data messages.
 
+#include "component/DatePickerHold.h"
 #include "component/ListLoader.h"
-#include "component/Screen.h"
+#include "modules/task_manager/screen/TaskForm.h"
 
-#include <QMetaObject>
 #include <QPointer>
 
-class ListLoader;
-class NavigationBar;
-namespace platform {
-class DateTimePicker;
-class TouchEvent;
-}
-
-class TaskEdit : public Screen {
+class TaskEdit : public TaskForm {
     Q_OBJECT
 public:
     static inline const QString NAME_FAILED = QStringLiteral("Görev adı değiştirilemedi. Daha sonra tekrar deneyin.");
@@ -30,39 +23,28 @@ public:
         QStringLiteral("Görev silinirken bir hata oluştu. Daha sonra tekrar deneyin.");
 
     TaskEdit();
-    ~TaskEdit() override;
 
     // Rebuilds the body from the top record and shows the form; again after an editor closes.
     void initialize() override;
     void disposeTemporarily() override;
     // Tells the owner "taskEditHide".
     void backClick() override;
-    void send(const QString &message);
-
-    [[nodiscard]] ListLoader *body() const { return m_list; }
 
 protected:
     void onAddedToStage() override;
 
 private:
-    void onTouch(platform::TouchEvent &e);
-    void rebuild();
+    void onTouch(platform::TouchEvent &e) override;
+    void rebuild() override;
+    void forget() override;
     // The text dialog of the name or the description, preset to text.
     void editText(bool name, const QString &text);
     void sendText(bool name, const QString &text);
     void openDate();
-    void releaseDate();
     void sendDate(const QString &date);
     void askDelete();
     void sendDelete();
-    void failed(const QString &message, std::function<void()> after = {});
     [[nodiscard]] QString taskId() const;
 
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
-    QPointer<platform::DateTimePicker> m_picker;
-    QMetaObject::Connection m_chosen;
-    QMetaObject::Connection m_closed;
-    // Bumped at sign-out: a later answer is dropped.
-    int m_session = 0;
+    DatePickerHold m_date;
 };

@@ -1,56 +1,22 @@
 #include "TaskNew.h"
 
+#include "FormFlow.h"
 #include "TaskNewAssignedUser.h"
 #include "TaskNewCCUser.h"
 #include "TaskNewGroupEdit.h"
-#include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
-#include "data/Dialog_db.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/TaskDueDate.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/TaskNewList.h"
 #include "platform/Clock.h"
-#include "platform/DateTimePicker.h"
 #include "platform/Event.h"
-#include "platform/Label.h"
-#include "platform/Symbol.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "settings/icon/IconSize.h"
-#include "theme/Theme.h"
-#include "theme/navigationBar/NavigationBar.h"
 
 #include <QDateTime>
 
-namespace {
-constexpr quint32 kGreen = 0x3EB53A;
-
-QDate today()
-{
-    return QDateTime::fromMSecsSinceEpoch(platform::Clock::nowMs()).date();
-}
-
-} // namespace
-
-TaskNew::TaskNew() : Screen(QStringLiteral("TaskNew"))
-{
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<TaskNew> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        // new_task is blank by now: the body drops what it showed.
-        self->disposeTemporarily();
-        self->rebuild();
-    });
-}
-
-
-ListLoader *TaskNew::body() const
-{
-    return m_list;
-}
+TaskNew::TaskNew() : TaskForm(QStringLiteral("TaskNew")) {}
 
 TaskNewAssignedUser *TaskNew::assignedList() const
 {
@@ -69,58 +35,24 @@ TaskNewGroupEdit *TaskNew::groupList() const
 
 QString TaskNew::dateText(const QDate &day)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(day.year(), 4, 10, QLatin1Char('0'))
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day());
+    return TaskDueDate::text(day);
+}
+
+QDate TaskNew::today()
+{
+    return QDateTime::fromMSecsSinceEpoch(platform::Clock::nowMs()).date();
 }
 
 void TaskNew::onAddedToStage()
 {
-    const double top = App::top_height;
-    const double bottom = App::bottom_height;
-    Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
+    m_list = FormFlow::body(this, App::bottom_height, rowClass<TaskNewList>(), QStringLiteral("task_new_list"));
+    m_bar = FormFlow::bar(this, QStringLiteral("Yeni Görev Oluştur"), QStringLiteral("taskNewBack_btn"));
+    FormFlow::band(this,
+                   {.text = QStringLiteral("Görevi Oluştur"), .button = QStringLiteral("taskNew_btn"), .line = 2, .font = 0});
 
-    m_list = new ListLoader(top, bottom, rowClass<TaskNewList>(), 1);
-    m_list->setName(QStringLiteral("task_new_list"));
-    addChild(m_list);
-    m_list->disposeTemporarily();
-
-    m_bar = new NavigationBar(top, QStringLiteral("Yeni Görev Oluştur"), QStringLiteral("icon_close_32"),
-                              QStringLiteral("taskNewBack_btn"));
-    addChild(m_bar);
-    m_bar->colorChange(0x222B37, 0xFFFFFF);
-
-    // The create bar: a green line along its top, the check and the text centred.
-    const double y = App::height - bottom;
-    Create::movie_clip(this, QStringLiteral("create_bg"), 0xFFFFFF, QRectF(0, y, App::width, bottom), 1);
-    Create::movie_clip(this, QStringLiteral("create_line"), kGreen, QRectF(0, y, App::width, 2), 1);
-    platform::Label *label =
-        Create::text_field(this, QStringLiteral("create_txt"), QStringLiteral("Görevi Oluştur"), Theme::fontSize(0),
-                           platform::Label::Align::Left, Theme::regularFontName, kGreen, QRectF(0, y, App::width, bottom));
-    platform::Symbol *check = Create::icon(this, QStringLiteral("icon_circle_check_32"), QStringLiteral("create_icon"), 1,
-                                           QRectF(), false, true, true, kGreen, IconSize::SMALL);
-    if (label && check) {
-        const double gap = px(12);
-        const double textW = label->textWidth();
-        const double x = (App::width - (check->width() + gap + textW)) / 2;
-        check->setXY(x, y + bottom / 2 - check->height() / 2);
-        label->setX(x + check->width() + gap);
-    }
-    Create::movie_clip(this, QStringLiteral("taskNew_btn"), 0x000000, QRectF(0, y, App::width, bottom), 0, true);
-
-    // The lists lie above the body and the bars.
-    const auto hold = [this](auto *list) {
-        addChild(list);
-        list->disposeTemporarily();
-        list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            onList(static_cast<platform::DataEvent &>(e).data);
-        });
-        return list;
-    };
-    m_assigned = hold(new TaskNewAssignedUser);
-    m_cc = hold(new TaskNewCCUser);
-    m_group = hold(new TaskNewGroupEdit);
+    m_assigned = cover(new TaskNewAssignedUser, QStringLiteral("AssignedUserListHide"));
+    m_cc = cover(new TaskNewCCUser, QStringLiteral("AssignedCCUserListHide"));
+    m_group = cover(new TaskNewGroupEdit, QStringLiteral("groupEditHide"));
 }
 
 void TaskNew::initialize(const QString &group, const QString &date)
@@ -154,18 +86,6 @@ void TaskNew::backClick()
     send(QStringLiteral("NewTaskBackClose"));
 }
 
-void TaskNew::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
-void TaskNew::rebuild()
-{
-    if (m_list)
-        m_list->initialize(1);
-}
-
 void TaskNew::onTouch(platform::TouchEvent &e)
 {
     // Taps inside an open list are the list's own.
@@ -196,9 +116,8 @@ void TaskNew::onTouch(platform::TouchEvent &e)
         m_cc->initialize();
     } else if (name == QLatin1String("editGroup_btn")) {
         if (Task_db::project_ar.isEmpty())
-            Alert::show(QStringLiteral("Bilgi"),
-                        QStringLiteral("Grup listesi boş. Göreve grup eklemek için, önce yeni bir grup oluşturmalısın."),
-                        QStringLiteral("Kapat"));
+            FormFlow::inform(
+                QStringLiteral("Grup listesi boş. Göreve grup eklemek için, önce yeni bir grup oluşturmalısın."));
         else
             m_group->initialize();
     } else if (name == QLatin1String("editDate_btn")) {
@@ -206,47 +125,20 @@ void TaskNew::onTouch(platform::TouchEvent &e)
     }
 }
 
-void TaskNew::onList(const QString &message)
-{
-    Screen *list = nullptr;
-    if (message == QLatin1String("AssignedUserListHide"))
-        list = m_assigned;
-    else if (message == QLatin1String("AssignedCCUserListHide"))
-        list = m_cc;
-    else if (message == QLatin1String("groupEditHide"))
-        list = m_group;
-    if (!list)
-        return;
-    list->disposeTemporarily();
-    rebuild();
-}
-
 void TaskNew::editText(bool name)
 {
-    const QString current = name ? Task_db::new_task.taskName : Task_db::new_task.taskDsc;
-    QPointer<TaskNew> self(this);
-    // Only "Kaydet" (or Enter) stores: any other close keeps what was there.
-    Dialog_db::inputShow(name ? QStringLiteral("Görev İsmi") : QStringLiteral("Görev Açıklaması"),
-                         name ? QStringLiteral("Görev ismini ekle/düzenle") : QStringLiteral("Görev açıklamasını ekle/düzenle"),
-                         current, QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
-                         [self, name](bool confirmed, const QString &text) {
-                             if (!self || !confirmed)
-                                 return;
-                             (name ? Task_db::new_task.taskName : Task_db::new_task.taskDsc) = text;
-                             self->rebuild();
-                         });
+    NewTaskRecord &t = Task_db::new_task;
+    FormFlow::ask(this, {QStringLiteral("Görev"), QStringLiteral("Görev"), QStringLiteral("ekle/düzenle")}, name,
+                  name ? t.taskName : t.taskDsc, [this, name](const QString &text) {
+                      (name ? Task_db::new_task.taskName : Task_db::new_task.taskDsc) = text;
+                      rebuild();
+                  });
 }
 
 void TaskNew::openDate()
 {
-    platform::PickerRequest request;
-    request.mode = platform::PickerRequest::Mode::Date;
-    const std::optional<QDate> shown = Task_db::dueDay(Task_db::new_task.taskDate);
-    request.date = shown ? *shown : today();
-    request.acceptLabel = QStringLiteral("Tamam");
-    request.cancelLabel = QStringLiteral("Vazgeç");
-    m_date.open(this, request, [this](const QDate &day) {
-        Task_db::new_task.taskDate = dateText(day);
+    FormFlow::pickDate(m_date, this, Task_db::new_task.taskDate, [this](const QString &date) {
+        Task_db::new_task.taskDate = date;
         rebuild();
     });
 }
@@ -254,16 +146,9 @@ void TaskNew::openDate()
 void TaskNew::check()
 {
     const NewTaskRecord &t = Task_db::new_task;
-    QString problem;
-    if (t.taskName.isEmpty())
-        problem = QStringLiteral("Lütfen bir görev adı yazın.");
-    else if (t.taskDate.isEmpty())
-        problem = QStringLiteral("Lütfen görev tarihini belirleyin.");
-    else if (t.taskGroup.isEmpty() && t.taskAssigned.isEmpty())
-        problem = QStringLiteral("Lütfen görevi bir kişiye veya bir gruba atamalısın.");
-    if (!problem.isEmpty()) {
-        Alert::show(QStringLiteral("Bilgi"), problem, QStringLiteral("Kapat"));
-        return;
-    }
-    send(QStringLiteral("NewTaskDataSuccess"));
+    if (FormFlow::complete({{t.taskName.isEmpty(), QStringLiteral("Lütfen bir görev adı yazın.")},
+                            {t.taskDate.isEmpty(), QStringLiteral("Lütfen görev tarihini belirleyin.")},
+                            {t.taskGroup.isEmpty() && t.taskAssigned.isEmpty(),
+                             QStringLiteral("Lütfen görevi bir kişiye veya bir gruba atamalısın.")}}))
+        send(QStringLiteral("NewTaskDataSuccess"));
 }

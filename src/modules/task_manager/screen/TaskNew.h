@@ -5,20 +5,15 @@
 // and sends the task. The people, copied-people and group lists open over it.
 
 #include "component/DatePickerHold.h"
-#include "component/Screen.h"
+#include "modules/task_manager/screen/TaskForm.h"
 
 #include <QPointer>
 
-class ListLoader;
-class NavigationBar;
 class TaskNewAssignedUser;
 class TaskNewCCUser;
 class TaskNewGroupEdit;
-namespace platform {
-class TouchEvent;
-}
 
-class TaskNew : public Screen {
+class TaskNew : public TaskForm {
     Q_OBJECT
 public:
     TaskNew();
@@ -30,31 +25,26 @@ public:
     void disposeTemporarily() override;
     // Tells the owner "NewTaskBackClose".
     void backClick() override;
-    // A data message to the owner.
-    void send(const QString &message);
 
-    [[nodiscard]] ListLoader *body() const;
     [[nodiscard]] TaskNewAssignedUser *assignedList() const;
     [[nodiscard]] TaskNewCCUser *ccList() const;
     [[nodiscard]] TaskNewGroupEdit *groupList() const;
 
     // The form's text of a day: four-digit year, two-digit month, day without a leading zero.
     [[nodiscard]] static QString dateText(const QDate &day);
+    // Today on the app's clock: the day a new record is due unless its opener gives one.
+    [[nodiscard]] static QDate today();
 
 protected:
     void onAddedToStage() override;
 
 private:
     using Screen::initialize;
-    void onTouch(platform::TouchEvent &e);
-    void onList(const QString &message);
-    void rebuild();
+    void onTouch(platform::TouchEvent &e) override;
     void editText(bool name);
     void openDate();
     void check();
 
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
     QPointer<TaskNewAssignedUser> m_assigned;
     QPointer<TaskNewCCUser> m_cc;
     QPointer<TaskNewGroupEdit> m_group;

@@ -1,49 +1,33 @@
 #include "WorkingAreaEdit.h"
 
-#include "component/Create.h"
+#include "FormFlow.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
-#include "data/Dialog_db.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/TaskChange.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Event.h"
-#include "screens/dialog/Alert.h"
-#include "settings/App.h"
-#include "theme/navigationBar/NavigationBar.h"
 
 namespace {
 const QString kBack = QStringLiteral("workingAreaEditBack_btn");
 const QString kDelete = QStringLiteral("workEditDelete_btn");
 } // namespace
 
-WorkingAreaEdit::WorkingAreaEdit() : Screen(QStringLiteral("WorkingAreaEdit"))
+WorkingAreaEdit::WorkingAreaEdit() : TaskForm(QStringLiteral("WorkingAreaEdit")) {}
+
+void WorkingAreaEdit::forget()
 {
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<WorkingAreaEdit> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        ++self->m_session;
-        self->m_record = {};
-        self->m_changed = false;
-        self->Screen::disposeTemporarily();
-        if (self->m_list)
-            self->m_list->clear();
-    });
+    m_record = {};
+    m_changed = false;
+    Screen::disposeTemporarily();
+    if (m_list)
+        m_list->clear();
 }
 
 void WorkingAreaEdit::onAddedToStage()
 {
-    Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
-    m_list = new ListLoader(App::top_height, 0, rowClass<WorkingAreaEditList>(), 1);
-    m_list->setName(QStringLiteral("working_edit_list"));
-    addChild(m_list);
-    m_list->disposeTemporarily();
-    m_bar = new NavigationBar(App::top_height, QStringLiteral("Çalışma Planı Düzenle"), QStringLiteral("icon_close_32"),
-                              kBack, QStringLiteral("icon_delete_32"), kDelete);
-    addChild(m_bar);
-    m_bar->colorChange(0x222B37, 0xFFFFFF);
+    m_list = FormFlow::body(this, 0, rowClass<WorkingAreaEditList>(), QStringLiteral("working_edit_list"));
+    m_bar =
+        FormFlow::bar(this, QStringLiteral("Çalışma Planı Düzenle"), kBack, QStringLiteral("icon_delete_32"), kDelete);
 }
 
 void WorkingAreaEdit::initialize(const WorkingPlanRecord &record)
@@ -64,12 +48,6 @@ void WorkingAreaEdit::backClick()
     send(m_changed ? QStringLiteral("WorkingAreaEditSuccess") : QStringLiteral("WorkingAreaBackSuccess"));
     m_changed = false;
     disposeTemporarily();
-}
-
-void WorkingAreaEdit::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
 }
 
 void WorkingAreaEdit::rebuild()
@@ -100,95 +78,64 @@ void WorkingAreaEdit::onTouch(platform::TouchEvent &e)
 
 void WorkingAreaEdit::editText(bool name, const QString &text)
 {
-    QPointer<WorkingAreaEdit> self(this);
-    Dialog_db::inputShow(name ? QStringLiteral("Çalışma Planı İsmi") : QStringLiteral("Çalışma Planı Açıklaması"),
-                         name ? QStringLiteral("Çalışma planı ismini düzenle")
-                              : QStringLiteral("Çalışma planı açıklamasını düzenle"),
-                         text, QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
-                         [self, name](bool confirmed, const QString &typed) {
-                             if (self && confirmed)
-                                 self->sendText(name, typed);
-                         });
+    FormFlow::ask(this, {QStringLiteral("Çalışma Planı"), QStringLiteral("Çalışma planı")}, name, text,
+                  [this, name](const QString &typed) { sendText(name, typed); });
 }
 
 void WorkingAreaEdit::sendText(bool name, const QString &text)
 {
     // A plan is never left without a name; blanks alone are none either.
-    if (name && text.trimmed().isEmpty()) {
-        Alert::show(QStringLiteral("Uyarı"), NAME_EMPTY, QStringLiteral("Kapat"));
+    if (!FormFlow::named(name, text, QStringLiteral("Uyarı"), NAME_EMPTY))
         return;
-    }
     const QString id = name ? Task_db::workarea_edit_id : m_record.workingAreaId;
     if (id.isEmpty())
         return;
-    const int session = m_session;
-    QPointer<WorkingAreaEdit> self(this);
-    TaskChange::send(
+    FormFlow::change(
         this,
         {{QStringLiteral("do"), name ? QStringLiteral("update-workingarea-name") : QStringLiteral("update-workingarea-dsc")},
          {QStringLiteral("id"), id},
          {name ? QStringLiteral("name") : QStringLiteral("dsc"), text}},
-        [self, session, id, name, text] {
-            if (!self || self->m_session != session || self->m_record.workingAreaId != id)
+        FormFlow::unchanged(this, session()),
+        [this, id, name, text] {
+            if (m_record.workingAreaId != id)
                 return;
             auto entry = Task_db::workarea_dict.find(id);
             if (name) {
                 Task_db::workarea_edit_name = text;
-                self->m_record.workingAreaName = text;
+                m_record.workingAreaName = text;
                 if (entry != Task_db::workarea_dict.end())
                     entry->name = text;
             } else {
-                self->m_record.dsc = text;
+                m_record.dsc = text;
                 if (entry != Task_db::workarea_dict.end())
                     entry->dsc = text;
             }
-            self->m_changed = true;
-            self->rebuild();
+            m_changed = true;
+            rebuild();
         },
         // What was typed comes back in the dialog after the failure alert.
-        [self, session, name, text] {
-            if (!self || self->m_session != session)
-                return;
-            Alert::show(QStringLiteral("Uyarı"), name ? NAME_FAILED : DSC_FAILED, QStringLiteral("Kapat"), [self, name, text] {
-                if (self && self->isVisible())
-                    self->editText(name, text);
-            });
-        });
+        FormFlow::retry(this, name ? NAME_FAILED : DSC_FAILED, [this, name, text] { editText(name, text); }));
 }
 
 void WorkingAreaEdit::askDelete()
 {
-    QPointer<WorkingAreaEdit> self(this);
-    Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Çalışma planını silmek istediğine emin misin?"),
-                     QStringLiteral("Evet, Sil"), QStringLiteral("Vazgeç"), [self] {
-                         if (self)
-                             self->sendDelete();
-                     });
-}
-
-void WorkingAreaEdit::sendDelete()
-{
-    const QString id = Task_db::workarea_edit_id;
-    if (id.isEmpty())
-        return;
-    const int session = m_session;
-    QPointer<WorkingAreaEdit> self(this);
-    TaskChange::send(
-        this,
-        {{QStringLiteral("do"), QStringLiteral("working-area-delete")},
-         {QStringLiteral("id"), id},
-         {QStringLiteral("members"), User_db::SICIL_NO},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        [self, session] {
-            if (!self || self->m_session != session)
-                return;
-            Alert::show(QStringLiteral("Bilgi"), DELETED, QStringLiteral("Kapat"));
-            self->send(QStringLiteral("WorkingAreaDeleteSuccess"));
-            self->m_changed = false;
-            self->backClick();
-        },
-        [self, session] {
-            if (self && self->m_session == session)
-                Alert::show(QStringLiteral("Uyarı"), DELETE_FAILED, QStringLiteral("Kapat"));
-        });
+    FormFlow::confirm(this, QStringLiteral("Çalışma planını silmek istediğine emin misin?"), [this] {
+        const QString id = Task_db::workarea_edit_id;
+        if (id.isEmpty())
+            return;
+        FormFlow::change(
+            this,
+            {{QStringLiteral("do"), QStringLiteral("working-area-delete")},
+             {QStringLiteral("id"), id},
+             {QStringLiteral("members"), User_db::SICIL_NO},
+             {QStringLiteral("zone"), User_db::ZONE}},
+            FormFlow::unchanged(this, session()),
+            [this] {
+                FormFlow::inform(DELETED);
+                send(QStringLiteral("WorkingAreaDeleteSuccess"));
+                m_changed = false;
+                backClick();
+            },
+            [] { FormFlow::warn(DELETE_FAILED); });
+    });
 }

@@ -6,17 +6,12 @@
 // "WorkingAreaDeleteSuccess" once the plan is gone.
 
 #include "component/ListLoader.h"
-#include "component/Screen.h"
 #include "modules/task_manager/list/WorkingAreaEditList.h"
+#include "modules/task_manager/screen/TaskForm.h"
 
 #include <QPointer>
 
-class NavigationBar;
-namespace platform {
-class TouchEvent;
-}
-
-class WorkingAreaEdit : public Screen {
+class WorkingAreaEdit : public TaskForm {
     Q_OBJECT
 public:
     static inline const QString NAME_EMPTY = QStringLiteral("Çalışma adı boş olamaz.");
@@ -37,24 +32,18 @@ public:
 
     // The plan record with the changes the service confirmed.
     [[nodiscard]] const WorkingPlanRecord &record() const { return m_record; }
-    [[nodiscard]] ListLoader *body() const { return m_list; }
 
 protected:
     void onAddedToStage() override;
 
 private:
-    void send(const QString &message);
-    void onTouch(platform::TouchEvent &e);
-    void rebuild();
+    void onTouch(platform::TouchEvent &e) override;
+    void rebuild() override;
+    void forget() override;
     void editText(bool name, const QString &text);
     void sendText(bool name, const QString &text);
     void askDelete();
-    void sendDelete();
 
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
     WorkingPlanRecord m_record;
     bool m_changed = false;
-    // Bumped at sign-out: a later answer is dropped.
-    int m_session = 0;
 };

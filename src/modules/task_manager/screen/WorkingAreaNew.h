@@ -4,16 +4,11 @@
 // "NewWorkingAreaBackClose" when closed. It never hides itself and sends nothing.
 
 #include "component/ListLoader.h"
-#include "component/Screen.h"
+#include "modules/task_manager/screen/TaskForm.h"
 
 #include <QPointer>
 
-class NavigationBar;
-namespace platform {
-class TouchEvent;
-}
-
-class WorkingAreaNew : public Screen {
+class WorkingAreaNew : public TaskForm {
     Q_OBJECT
 public:
     static inline const QString NAME_MISSING = QStringLiteral("Lütfen bir çalışma planı adı yazın.");
@@ -27,17 +22,11 @@ public:
     // Tells the owner "NewWorkingAreaBackClose".
     void backClick() override;
 
-    [[nodiscard]] ListLoader *body() const { return m_list; }
-
 protected:
     void onAddedToStage() override;
 
 private:
-    void send(const QString &message);
-    void onTouch(platform::TouchEvent &e);
-    void rebuild();
+    void onTouch(platform::TouchEvent &e) override;
     void editText(bool name);
 
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
 };

@@ -1,19 +1,9 @@
 #include "WorkingAreaTargetEdit.h"
 
+#include "FormFlow.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/TaskChange.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "screens/dialog/Alert.h"
 #include "theme/navigationBar/NavigationBar.h"
-
-#include <QPointer>
-
-namespace {
-void warn(const QString &message, std::function<void()> after = {})
-{
-    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), std::move(after));
-}
-} // namespace
 
 WorkingAreaTargetEdit::WorkingAreaTargetEdit()
     : WorkingAreaTargetForm(QStringLiteral("WorkingAreaTargetEdit"), QStringLiteral("Hedefi Düzenle"))
@@ -23,10 +13,10 @@ WorkingAreaTargetEdit::WorkingAreaTargetEdit()
 void WorkingAreaTargetEdit::onAddedToStage()
 {
     WorkingAreaTargetForm::onAddedToStage();
-    if (m_bar)
+    if (m_bar) {
         m_bar->iconRightLoad(QStringLiteral("icon_delete_32"), QStringLiteral("targetEditDelete_btn"));
-    if (m_bar)
         m_bar->colorChange(0x222B37, 0xFFFFFF);
+    }
 }
 
 void WorkingAreaTargetEdit::initialize()
@@ -50,26 +40,25 @@ void WorkingAreaTargetEdit::backClick()
     send(QStringLiteral("EditTargetBackClose"));
 }
 
+std::function<bool()> WorkingAreaTargetEdit::current()
+{
+    const QString id = Task_db::new_target.targetId;
+    const std::function<bool()> live = FormFlow::unchanged(this, session());
+    return [live, id] { return live() && Task_db::new_target.targetId == id; };
+}
+
 void WorkingAreaTargetEdit::textSaved(bool name, const QString &text)
 {
-    if (name && text.trimmed().isEmpty()) {
-        warn(NAME_EMPTY);
+    if (!FormFlow::named(name, text, QStringLiteral("Uyarı"), NAME_EMPTY))
         return;
-    }
     const QString id = Task_db::new_target.targetId;
-    const int session = this->session();
-    QPointer<WorkingAreaTargetEdit> self(this);
-    const auto current = [self, session, id] {
-        return self && self->session() == session && Task_db::new_target.targetId == id;
-    };
-    TaskChange::send(
+    FormFlow::change(
         this,
         {{QStringLiteral("do"), name ? QStringLiteral("update-target-name") : QStringLiteral("update-target-dsc")},
          {QStringLiteral("id"), id},
          {name ? QStringLiteral("name") : QStringLiteral("dsc"), text}},
-        [self, current, id, name, text] {
-            if (!current())
-                return;
+        current(),
+        [this, id, name, text] {
             if (name) {
                 Task_db::target_edit_name = text;
                 Task_db::new_target.targetName = text;
@@ -79,45 +68,29 @@ void WorkingAreaTargetEdit::textSaved(bool name, const QString &text)
             const auto entry = Task_db::target_dict.find(id);
             if (entry != Task_db::target_dict.end())
                 (name ? entry->name : entry->dsc) = text;
-            self->rebuild();
+            rebuild();
         },
-        [self, current, name, text] {
-            if (!current())
-                return;
-            // What was typed comes back in the dialog after the alert.
-            warn(name ? NAME_FAILED : DSC_FAILED, [self, name, text] {
-                if (self && self->isVisible())
-                    self->editText(name, text);
-            });
-        });
+        // What was typed comes back in the dialog after the alert.
+        FormFlow::retry(this, name ? NAME_FAILED : DSC_FAILED, [this, name, text] { editText(name, text); }));
 }
 
 void WorkingAreaTargetEdit::dateSaved(const QString &text)
 {
     const QString id = Task_db::new_target.targetId;
-    const int session = this->session();
-    QPointer<WorkingAreaTargetEdit> self(this);
-    const auto current = [self, session, id] {
-        return self && self->session() == session && Task_db::new_target.targetId == id;
-    };
-    TaskChange::send(
+    FormFlow::change(
         this,
         {{QStringLiteral("do"), QStringLiteral("update-target-date")},
          {QStringLiteral("id"), id},
          {QStringLiteral("date"), text}},
-        [self, current, id, text] {
-            if (!current())
-                return;
+        current(),
+        [this, id, text] {
             Task_db::new_target.date = text;
             const auto entry = Task_db::target_dict.find(id);
             if (entry != Task_db::target_dict.end())
                 entry->due_date = text;
-            self->rebuild();
+            rebuild();
         },
-        [current] {
-            if (current())
-                warn(DATE_FAILED);
-        });
+        [] { FormFlow::warn(DATE_FAILED); });
 }
 
 void WorkingAreaTargetEdit::controlTapped(const QString &name)
@@ -128,37 +101,19 @@ void WorkingAreaTargetEdit::controlTapped(const QString &name)
 
 void WorkingAreaTargetEdit::askDelete()
 {
-    QPointer<WorkingAreaTargetEdit> self(this);
-    Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Hedefi silmek istediğine emin misin?"),
-                     QStringLiteral("Evet, Sil"), QStringLiteral("Vazgeç"), [self] {
-                         if (self)
-                             self->sendDelete();
-                     });
-}
-
-void WorkingAreaTargetEdit::sendDelete()
-{
-    const QString id = Task_db::new_target.targetId;
-    const int session = this->session();
-    QPointer<WorkingAreaTargetEdit> self(this);
-    const auto current = [self, session, id] {
-        return self && self->session() == session && Task_db::new_target.targetId == id;
-    };
-    TaskChange::send(
-        this,
-        {{QStringLiteral("do"), QStringLiteral("delete-target")},
-         {QStringLiteral("id"), id},
-         {QStringLiteral("members"), User_db::SICIL_NO},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        [self, current] {
-            if (!current())
-                return;
-            Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Hedef başarıyla silindi."), QStringLiteral("Kapat"));
-            self->send(QStringLiteral("EditTargetDeleteSuccess"));
-            self->send(QStringLiteral("EditTargetBackClose"));
-        },
-        [current] {
-            if (current())
-                warn(DELETE_FAILED);
-        });
+    FormFlow::confirm(this, QStringLiteral("Hedefi silmek istediğine emin misin?"), [this] {
+        FormFlow::change(
+            this,
+            {{QStringLiteral("do"), QStringLiteral("delete-target")},
+             {QStringLiteral("id"), Task_db::new_target.targetId},
+             {QStringLiteral("members"), User_db::SICIL_NO},
+             {QStringLiteral("zone"), User_db::ZONE}},
+            current(),
+            [this] {
+                FormFlow::inform(QStringLiteral("Hedef başarıyla silindi."));
+                send(QStringLiteral("EditTargetDeleteSuccess"));
+                send(QStringLiteral("EditTargetBackClose"));
+            },
+            [] { FormFlow::warn(DELETE_FAILED); });
+    });
 }

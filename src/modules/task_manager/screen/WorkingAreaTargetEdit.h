@@ -30,6 +30,7 @@ protected:
     void controlTapped(const QString &name) override;
 
 private:
+    // True while the form still holds this target in this session.
+    [[nodiscard]] std::function<bool()> current();
     void askDelete();
-    void sendDelete();
 };

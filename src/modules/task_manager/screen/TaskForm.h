@@ -1,0 +1,51 @@
+#pragma once
+// What every form of the task module is: a screen whose taps go to onTouch, that talks to its
+// owner with data messages, draws its body from its record and, at sign-out, moves its session
+// on (so a later answer is dropped) and forgets what it showed.
+
+#include "component/Screen.h"
+
+#include <QPointer>
+
+class ListLoader;
+class NavigationBar;
+namespace platform {
+class TouchEvent;
+}
+
+class TaskForm : public Screen {
+    Q_OBJECT
+public:
+    // A data message to the owner.
+    void send(const QString &message);
+
+    [[nodiscard]] ListLoader *body() const;
+
+protected:
+    explicit TaskForm(const QString &name);
+
+    virtual void onTouch(platform::TouchEvent &e) = 0;
+    // The body drawn again from the record.
+    virtual void rebuild();
+    // At sign-out, once the session has moved on; the record is blank by now, so by default
+    // the form hides and the body drops what it showed.
+    virtual void forget();
+    // Puts list over the form (above the body and the bars), hidden till it opens; once it
+    // says hidden, it hides and the body is drawn again.
+    template <class List>
+    List *cover(List *list, const QString &hidden)
+    {
+        coverWith(list, hidden);
+        return list;
+    }
+    // Bumped at sign-out.
+    [[nodiscard]] const int &session() const { return m_session; }
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+
+private:
+    void coverWith(Screen *list, const QString &hidden);
+
+    int m_session = 0;
+};
