@@ -61,6 +61,9 @@ void ProjectLevels::buildForms()
     m_taskForm = hold(new TaskNew);
 }
 
+ProjectNew *ProjectLevels::projectForm() const { return m_projectForm; }
+TaskNew *ProjectLevels::taskForm() const { return m_taskForm; }
+
 void ProjectLevels::attach(NavigationBar *bar, platform::Label *notice)
 {
     m_bar = bar;

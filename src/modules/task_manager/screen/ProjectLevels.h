@@ -75,8 +75,8 @@ public:
     [[nodiscard]] const QList<TaskRowRecord> &rows() const { return m_rows; }
     [[nodiscard]] ListLoader *projectList() const { return m_projectList; }
     [[nodiscard]] ListLoader *taskList() const { return m_taskList; }
-    [[nodiscard]] ProjectNew *projectForm() const { return m_projectForm; }
-    [[nodiscard]] TaskNew *taskForm() const { return m_taskForm; }
+    [[nodiscard]] ProjectNew *projectForm() const;
+    [[nodiscard]] TaskNew *taskForm() const;
 
     // The centred notice; "" while none is shown.
     [[nodiscard]] QString noticeShown() const;
