@@ -14,7 +14,6 @@
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 namespace {
@@ -29,14 +28,11 @@ Project::Project()
                 .projectsTitle = kTitle,
                 .projectsIcon = QStringLiteral("icon_home_32"),
                 .projectsButton = QStringLiteral("home_btn"),
-                .taskFilterLabels = true,
                 .nullIsEmpty = true,
                 .tasksFailStay = true,
                 .taskCreateFailed = CREATE_FAILED,
-                .back = [this] { backClick(); },
                 .loadProjects = [this] { loadProjects(); },
-                .projectsFailed = [this] { projectsFailed(); },
-                .projectsStored = {}})
+                .projectsFailed = [this] { projectsFailed(); }})
 {
     m_levels.setLevel(ProjectLevels::Level::Projects);
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
@@ -54,16 +50,12 @@ void Project::onAddedToStage()
     Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
     m_levels.buildLists(top, bottom);
 
-    platform::Label *notice = Create::text_field(this, QStringLiteral("notice_txt"), QString(), Theme::fontSize(0),
-                                                 platform::Label::Align::Center, Theme::regularFontName, 0x848F99,
-                                                 QRectF(px(40), top + px(200), App::width - px(80), 0), false);
-    if (notice)
-        notice->setVisible(false);
+    m_levels.buildNotice(top, 0x848F99);
 
     m_bar = new NavigationBar(top, kTitle, QStringLiteral("icon_home_32"), QStringLiteral("home_btn"),
                               QStringLiteral("icon_filter_32"), QStringLiteral("filter_btn"));
     addChild(m_bar);
-    m_levels.attach(m_bar, notice);
+    m_levels.attach(m_bar);
 
     // The "+" in the corner over the module's bottom bar.
     const double barTop = App::height - bottom;

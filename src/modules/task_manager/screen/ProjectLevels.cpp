@@ -3,6 +3,7 @@
 #include "MyTask.h"
 #include "ProjectNew.h"
 #include "TaskNew.h"
+#include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "component/Screen.h"
@@ -21,6 +22,7 @@
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
+#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 namespace {
@@ -64,10 +66,12 @@ void ProjectLevels::buildForms()
 ProjectNew *ProjectLevels::projectForm() const { return m_projectForm; }
 TaskNew *ProjectLevels::taskForm() const { return m_taskForm; }
 
-void ProjectLevels::attach(NavigationBar *bar, platform::Label *notice)
+void ProjectLevels::buildNotice(double top, quint32 colour)
 {
-    m_bar = bar;
-    m_notice = notice;
+    m_notice = Create::text_field(m_owner, QStringLiteral("notice_txt"), QString(), Theme::fontSize(0),
+                                  platform::Label::Align::Center, Theme::regularFontName, colour,
+                                  QRectF(px(40), top + px(200), App::width - px(80), 0), false);
+    hideNotice();
 }
 
 QString ProjectLevels::noticeShown() const
@@ -141,8 +145,15 @@ void ProjectLevels::loadProjects(const RequestPairs &pairs)
     const int load = ++m_projectLoad;
     QPointer<Screen> owner(m_owner);
     const auto failed = [this, owner, load] {
-        if (owner && m_projectLoad == load && m_setup.projectsFailed)
+        if (!owner || m_projectLoad != load)
+            return;
+        if (m_setup.projectsFailed) {
             m_setup.projectsFailed();
+            return;
+        }
+        Alert::show(QStringLiteral("Uyarı"), PROJECTS_FAILED, QStringLiteral("Kapat"));
+        m_level = Level::Projects;
+        m_owner->backClick();
     };
     Scn::SERVICE->sendData(
         pairs, Domain::app, true,
@@ -221,7 +232,7 @@ void ProjectLevels::loadTasks()
             return;
         Alert::show(QStringLiteral("Uyarı"), TASKS_FAILED, QStringLiteral("Kapat"));
         if (m_level == Level::Tasks || !m_setup.tasksFailStay)
-            m_setup.back();
+            m_owner->backClick();
     };
     Scn::SERVICE->sendData(
         {{QStringLiteral("do"), QStringLiteral("project-task-list")}, {QStringLiteral("project-id"), Task_db::project_list_id}},

@@ -33,7 +33,11 @@ public:
         "Projeye ait görev bulunamadı.\n\nSağ alttaki + butonuna basarak projeye görev ekleyebilirsin.");
     static inline const QString TASKS_FAILED =
         QStringLiteral("Projeye ait görev listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString PROJECTS_FAILED =
+        QStringLiteral("Çalışma planına ait proje listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
     static inline const QString TASK_CREATED = QStringLiteral("Projeye yeni görev başarıyla oluşturuldu.");
+    static inline const QString TASK_FAILED =
+        QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
     static inline const QStringList PROJECT_FILTER_LABELS{
         QStringLiteral("Termini Geçmiş Projeler"), QStringLiteral("Açıktaki Projeler"),
         QStringLiteral("İşlemdeki Projeler"), QStringLiteral("Tamamlanan Projeler"), QStringLiteral("Tüm Projeler")};
@@ -41,30 +45,32 @@ public:
     struct Setup {
         QString projectListName, taskListName;
         // The bar over the projects: title, left icon and its button.
-        QString projectsTitle, projectsIcon, projectsButton;
+        QString projectsTitle, projectsIcon = QStringLiteral("icon_back_32"), projectsButton;
         // The task level's sheet offers the task filters; otherwise the project ones.
         bool taskFilterLabels = true;
         // "null" reads as no rows rather than as a failed load.
         bool nullIsEmpty = false;
         // A failed first task load stays on the projects instead of going back.
         bool tasksFailStay = false;
-        QString taskCreateFailed;
-        // The owner's one level back, and its project load (after a project was created).
-        std::function<void()> back;
-        std::function<void()> loadProjects;
-        // A refused, garbled or failed project load.
-        std::function<void()> projectsFailed;
+        QString taskCreateFailed = TASK_FAILED;
+        // The owner's project load (after a project was created).
+        std::function<void()> loadProjects = {};
+        // A refused, garbled or failed project load; without one, PROJECTS_FAILED and one
+        // level back from the projects.
+        std::function<void()> projectsFailed = {};
         // A project answer is in the store, before its rows show.
-        std::function<void()> projectsStored;
+        std::function<void()> projectsStored = {};
     };
 
     // The loads count on the owner's counters: a bump there drops an answer here and back.
     ProjectLevels(Screen *owner, int &projectLoad, int &taskLoad, Setup setup);
 
-    // The two lists, hidden, and later (above them) the two forms; the bar and the notice are the owner's.
+    // The two lists, hidden; the centred notice in the colour, hidden, which the owner's level
+    // shares; later (above the rest) the two forms. The bar is the owner's.
     void buildLists(double top, double bottom);
+    void buildNotice(double top, quint32 colour);
     void buildForms();
-    void attach(NavigationBar *bar, platform::Label *notice);
+    void attach(NavigationBar *bar) { m_bar = bar; }
 
     [[nodiscard]] Level level() const { return m_level; }
     void setLevel(Level level) { m_level = level; }

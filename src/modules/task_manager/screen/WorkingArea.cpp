@@ -18,7 +18,6 @@
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 #include <algorithm>
@@ -39,21 +38,9 @@ WorkingArea::WorkingArea()
                {.projectListName = QStringLiteral("working_project_list"),
                 .taskListName = QStringLiteral("working_task_list"),
                 .projectsTitle = kProjectsTitle,
-                .projectsIcon = QStringLiteral("icon_back_32"),
                 .projectsButton = QStringLiteral("workingProjectBack_btn"),
                 .taskFilterLabels = false,
-                .nullIsEmpty = false,
-                .tasksFailStay = false,
-                .taskCreateFailed =
-                    QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
-                .back = [this] { backClick(); },
                 .loadProjects = [this] { showProjects(); },
-                .projectsFailed =
-                    [this] {
-                        Alert::show(QStringLiteral("Uyarı"), PROJECTS_FAILED, QStringLiteral("Kapat"));
-                        m_levels.setLevel(ProjectLevels::Level::Projects);
-                        backClick();
-                    },
                 .projectsStored =
                     [this] {
                         if (m_list)
@@ -84,15 +71,11 @@ void WorkingArea::onAddedToStage()
     });
     m_levels.buildLists(top, bottom);
 
-    platform::Label *notice = Create::text_field(this, QStringLiteral("notice_txt"), QString(), Theme::fontSize(0),
-                                                 platform::Label::Align::Center, Theme::regularFontName, 0x9CA6AF,
-                                                 QRectF(px(40), top + px(200), App::width - px(80), 0), false);
-    if (notice)
-        notice->setVisible(false);
+    m_levels.buildNotice(top, 0x9CA6AF);
 
     m_bar = new NavigationBar(top, kTitle, QStringLiteral("icon_home_32"), QStringLiteral("home_btn"));
     addChild(m_bar);
-    m_levels.attach(m_bar, notice);
+    m_levels.attach(m_bar);
 
     // The "+" in the corner over the module's bottom bar.
     const double barTop = App::height - bottom;

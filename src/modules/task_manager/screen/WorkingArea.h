@@ -31,8 +31,7 @@ public:
     static inline const QString CREATE_FAILED =
         QStringLiteral("Çalışma planı oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
     static inline const QString &NO_PROJECT = ProjectLevels::NO_PROJECT;
-    static inline const QString PROJECTS_FAILED =
-        QStringLiteral("Çalışma planına ait proje listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &PROJECTS_FAILED = ProjectLevels::PROJECTS_FAILED;
     static inline const QString &NO_TASK = ProjectLevels::NO_TASK;
     static inline const QString &TASKS_FAILED = ProjectLevels::TASKS_FAILED;
 

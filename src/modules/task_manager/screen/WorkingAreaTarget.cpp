@@ -1,7 +1,5 @@
 #include "WorkingAreaTarget.h"
 
-#include "ProjectNew.h"
-#include "TaskNew.h"
 #include "WorkingAreaTargetEdit.h"
 #include "WorkingAreaTargetNew.h"
 #include "component/Create.h"
@@ -19,7 +17,6 @@
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 #include <QRegularExpression>
@@ -35,20 +32,8 @@ WorkingAreaTarget::WorkingAreaTarget()
                {.projectListName = QStringLiteral("target_project_list"),
                 .taskListName = QStringLiteral("target_task_list"),
                 .projectsTitle = kTitleProjects,
-                .projectsIcon = QStringLiteral("icon_back_32"),
                 .projectsButton = QStringLiteral("targetProjectBack_btn"),
-                .taskFilterLabels = true,
-                .nullIsEmpty = false,
-                .tasksFailStay = false,
-                .taskCreateFailed = TASK_FAILED,
-                .back = [this] { backClick(); },
                 .loadProjects = [this] { loadProjects(); },
-                .projectsFailed =
-                    [this] {
-                        Alert::show(QStringLiteral("Uyarı"), PROJECTS_FAILED, QStringLiteral("Kapat"));
-                        m_levels.setLevel(ProjectLevels::Level::Projects);
-                        backClick();
-                    },
                 .projectsStored = [this] { projectsStored(); }})
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
@@ -77,15 +62,11 @@ void WorkingAreaTarget::onAddedToStage()
     });
     m_levels.buildLists(top, bottom);
 
-    platform::Label *notice = Create::text_field(this, QStringLiteral("notice_txt"), QString(), Theme::fontSize(0),
-                                                 platform::Label::Align::Center, Theme::regularFontName, 0x848F99,
-                                                 QRectF(px(40), top + px(200), App::width - px(80), 0), false);
-    if (notice)
-        notice->setVisible(false);
+    m_levels.buildNotice(top, 0x848F99);
 
     m_bar = new NavigationBar(top, kTitleTargets, QStringLiteral("icon_back_32"), QStringLiteral("workingTargetBack_btn"));
     addChild(m_bar);
-    m_levels.attach(m_bar, notice);
+    m_levels.attach(m_bar);
 
     // The "+" in the corner over the module's bottom bar.
     const double barTop = App::height - bottom;

@@ -39,15 +39,13 @@ public:
     static inline const QString &NO_TASK = ProjectLevels::NO_TASK;
     static inline const QString TARGETS_FAILED =
         QStringLiteral("Hedef listesi çekilemedi. Lütfen daha sonra tekrar deneyin");
-    static inline const QString PROJECTS_FAILED =
-        QStringLiteral("Çalışma planına ait proje listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &PROJECTS_FAILED = ProjectLevels::PROJECTS_FAILED;
     static inline const QString &TASKS_FAILED = ProjectLevels::TASKS_FAILED;
     static inline const QString TARGET_CREATED = QStringLiteral("Yeni hedef başarıyla oluşturuldu.");
     static inline const QString TARGET_FAILED =
         QStringLiteral("Hedef oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
     static inline const QString &TASK_CREATED = ProjectLevels::TASK_CREATED;
-    static inline const QString TASK_FAILED =
-        QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &TASK_FAILED = ProjectLevels::TASK_FAILED;
     static inline const QStringList &PROJECT_FILTER_LABELS = ProjectLevels::PROJECT_FILTER_LABELS;
 
     WorkingAreaTarget();
