@@ -235,7 +235,8 @@ void ProjectLevels::loadTasks()
             m_owner->backClick();
     };
     Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("project-task-list")}, {QStringLiteral("project-id"), Task_db::project_list_id}},
+        {{QStringLiteral("do"), QStringLiteral("project-task-list")},
+         {QStringLiteral("project-id"), Task_db::project_list_id}},
         Domain::app, true,
         [this, owner, load, failed](const QString &answer) {
             if (!owner || m_taskLoad != load)
@@ -301,7 +302,7 @@ void ProjectLevels::openFilter()
     for (const QString &label : tasks && m_setup.taskFilterLabels ? MyTask::FILTER_LABELS : PROJECT_FILTER_LABELS)
         entries.append({label});
     QPointer<Screen> owner(m_owner);
-    ActionSheet::show(QStringLiteral("Filtre Seçenekleri"), QString(), entries, [this, owner, at, tasks](const QString &chosen) {
+    const auto pick = [this, owner, at, tasks](const QString &chosen) {
         bool ok = false;
         const int n = chosen.toInt(&ok);
         // The level may have changed under the sheet.
@@ -315,7 +316,8 @@ void ProjectLevels::openFilter()
             m_projectFilter = code;
             applyProjects();
         }
-    });
+    };
+    ActionSheet::show(QStringLiteral("Filtre Seçenekleri"), QString(), entries, pick);
 }
 
 bool ProjectLevels::openForm()

@@ -2,8 +2,9 @@
 // The two list levels that the projects, working plans and plan targets screens share: projects
 // under a status filter, and one project's tasks under another, the project itself as their
 // first row, whose creator opens its settings. The "+" of either level opens its new-item form
-// and sends the creation. Owned by the screen it draws on, with that screen's bar and notice;
-// the screen keeps its own first level, its project request and what a failure leaves.
+// and sends the creation. Owned by the screen it draws on, with that screen's bar; its notice
+// serves the screen's own level too. The screen keeps that level, its project request and what
+// a failed project load leaves.
 
 #include "modules/task_manager/data/TaskRows.h"
 #include "net/service/PhpData.h"
