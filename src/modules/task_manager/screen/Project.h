@@ -16,7 +16,6 @@
 class ListLoader;
 class NavigationBar;
 namespace platform {
-class Label;
 class TouchEvent;
 }
 
