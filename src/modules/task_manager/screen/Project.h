@@ -7,7 +7,7 @@
 // the shell with data messages only.
 
 #include "component/Screen.h"
-#include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/screen/ProjectLevels.h"
 #include "modules/task_manager/screen/ProjectNew.h"
 #include "modules/task_manager/screen/TaskNew.h"
 
@@ -16,26 +16,20 @@
 class ListLoader;
 class NavigationBar;
 namespace platform {
-class Label;
 class TouchEvent;
 }
 
 class Project : public Screen {
     Q_OBJECT
 public:
-    static inline const QString NO_PROJECT =
-        QStringLiteral("Proje bulunamadı.\n\nSağ alttaki + butonu ile yeni proje oluşturabilirsin.");
-    static inline const QString NO_TASK = QStringLiteral(
-        "Projeye ait görev bulunamadı.\n\nSağ alttaki + butonuna basarak projeye görev ekleyebilirsin.");
-    static inline const QString TASKS_FAILED =
-        QStringLiteral("Projeye ait görev listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &NO_PROJECT = ProjectLevels::NO_PROJECT;
+    static inline const QString &NO_TASK = ProjectLevels::NO_TASK;
+    static inline const QString &TASKS_FAILED = ProjectLevels::TASKS_FAILED;
     static inline const QString NOT_CREATOR = QStringLiteral("Proje düzenlemeye yetkiniz bulunmamaktadır.");
-    static inline const QString CREATED = QStringLiteral("Projeye yeni görev başarıyla oluşturuldu.");
+    static inline const QString &CREATED = ProjectLevels::TASK_CREATED;
     static inline const QString CREATE_FAILED =
         QStringLiteral("Yeni görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
-    static inline const QStringList FILTER_LABELS{
-        QStringLiteral("Termini Geçmiş Projeler"), QStringLiteral("Açıktaki Projeler"),
-        QStringLiteral("İşlemdeki Projeler"), QStringLiteral("Tamamlanan Projeler"), QStringLiteral("Tüm Projeler")};
+    static inline const QStringList &FILTER_LABELS = ProjectLevels::PROJECT_FILTER_LABELS;
 
     Project();
 
@@ -54,66 +48,38 @@ public:
     // A data message to the shell.
     void send(const QString &message);
 
-    [[nodiscard]] bool taskEnabled() const { return m_taskEnabled; }
-    [[nodiscard]] QString projectFilter() const { return project_filter; }
-    [[nodiscard]] QString taskFilter() const { return task_filter; }
+    [[nodiscard]] bool taskEnabled() const { return m_levels.level() == ProjectLevels::Level::Tasks; }
+    [[nodiscard]] QString projectFilter() const { return m_levels.projectFilter(); }
+    [[nodiscard]] QString taskFilter() const { return m_levels.taskFilter(); }
     // The ids of the project rows as last built.
-    [[nodiscard]] const QStringList &projects() const { return m_projects; }
+    [[nodiscard]] const QStringList &projects() const { return m_levels.projects(); }
     // The rows of the open project, the project first.
-    [[nodiscard]] const QList<TaskRowRecord> &rows() const { return m_rows; }
+    [[nodiscard]] const QList<TaskRowRecord> &rows() const { return m_levels.rows(); }
     // The centred notice; "" while none is shown.
-    [[nodiscard]] QString noticeShown() const;
+    [[nodiscard]] QString noticeShown() const { return m_levels.noticeShown(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] NavigationBar *bar() const { return m_bar; }
-    [[nodiscard]] ListLoader *projectList() const { return m_projectList; }
-    [[nodiscard]] ListLoader *taskList() const { return m_taskList; }
-    [[nodiscard]] TaskNew *taskForm() const { return m_taskForm; }
-    [[nodiscard]] ProjectNew *projectForm() const { return m_projectForm; }
+    [[nodiscard]] ListLoader *projectList() const { return m_levels.projectList(); }
+    [[nodiscard]] ListLoader *taskList() const { return m_levels.taskList(); }
+    [[nodiscard]] TaskNew *taskForm() const { return m_levels.taskForm(); }
+    [[nodiscard]] ProjectNew *projectForm() const { return m_levels.projectForm(); }
 
 protected:
     void onAddedToStage() override;
 
 private:
     void onTouch(platform::TouchEvent &e);
-    void onTaskRow(const QString &message);
-    void onTaskForm(const QString &message);
-    void onProjectForm(const QString &message);
     void showFirstLevel();
     void loadProjects();
     void projectsFailed();
     void loadTargets(int attempt = 0);
-    void applyProjectFilter();
-    void showProjects(bool rebuild);
-    void loadTasks();
-    void applyTaskFilter();
-    void tasksFailed();
-    void openFilter();
-    void plus();
-    void showNotice(const QString &text);
     void forget();
 
-    bool m_taskEnabled = false;
-    QString project_filter = QStringLiteral("4");
-    QString task_filter = QStringLiteral("4");
-    QString project_full_data;
-    QString task_full_data;
-    bool project_refresh = false;
-    // The ids of the last project answer in answer order; a filter reads their store entries,
-    // so a change saved since shows under the filter it now passes.
-    QStringList m_answered;
-    QStringList m_projects;
-    QList<TaskRowRecord> m_rows;
-
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_projectList;
-    QPointer<ListLoader> m_taskList;
-    QPointer<platform::Label> m_notice;
-    QPointer<TaskNew> m_taskForm;
-    QPointer<ProjectNew> m_projectForm;
     // Bumped at every load of their kind and at sign-out: an older answer is dropped.
     int m_projectLoad = 0;
     int m_taskLoad = 0;
     int m_targetLoad = 0;
-    // Bumped at sign-out: a creation before it shows nothing after it.
-    int m_session = 0;
+    bool project_refresh = false;
+    ProjectLevels m_levels;
+    QPointer<NavigationBar> m_bar;
 };

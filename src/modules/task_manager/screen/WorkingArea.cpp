@@ -1,31 +1,23 @@
 #include "WorkingArea.h"
 
-#include "ProjectNew.h"
-#include "TaskNew.h"
 #include "WorkingAreaDetails.h"
 #include "WorkingAreaNew.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/ProjectCreate.h"
 #include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "modules/task_manager/list/ProjectList.h"
-#include "modules/task_manager/list/ProjectTaskList.h"
 #include "modules/task_manager/list/WorkingAreaList.h"
 #include "net/service/Service.h"
-#include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
-#include "screens/dialog/ActionSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 #include <algorithm>
@@ -33,12 +25,6 @@
 namespace {
 const QString kTitle = QStringLiteral("Çalışma Alanları");
 const QString kProjectsTitle = QStringLiteral("Çalışma Planına Bağlı Projeler");
-const QString kTasksTitle = QStringLiteral("Projeye Bağlı Görevler");
-const QString kProjectsBack = QStringLiteral("workingProjectBack_btn");
-const QString kTasksBack = QStringLiteral("projectTaskBack_btn");
-const QStringList kFilterLabels{QStringLiteral("Termini Geçmiş Projeler"), QStringLiteral("Açıktaki Projeler"),
-                                QStringLiteral("İşlemdeki Projeler"), QStringLiteral("Tamamlanan Projeler"),
-                                QStringLiteral("Tüm Projeler")};
 
 bool inside(platform::Node *screen, platform::Node *target)
 {
@@ -46,7 +32,20 @@ bool inside(platform::Node *screen, platform::Node *target)
 }
 } // namespace
 
-WorkingArea::WorkingArea() : Screen(QStringLiteral("WorkingArea"))
+WorkingArea::WorkingArea()
+    : Screen(QStringLiteral("WorkingArea")),
+      m_levels(this, m_load, m_load,
+               {.projectListName = QStringLiteral("working_project_list"),
+                .taskListName = QStringLiteral("working_task_list"),
+                .projectsTitle = kProjectsTitle,
+                .projectsButton = QStringLiteral("workingProjectBack_btn"),
+                .taskFilterLabels = false,
+                .loadProjects = [this] { showProjects(); },
+                .projectsStored =
+                    [this] {
+                        if (m_list)
+                            m_list->disposeTemporarily();
+                    }})
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
     QPointer<WorkingArea> self(this);
@@ -62,39 +61,21 @@ void WorkingArea::onAddedToStage()
     const double bottom = App::bottom_height;
     Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
 
-    const auto list = [this, top, bottom](RowFactory rows, const QString &name, std::function<void(const QString &)> heard) {
-        auto *l = new ListLoader(top, bottom, std::move(rows), 1);
-        l->setName(name);
-        addChild(l);
-        l->disposeTemporarily();
-        l->addEventListener(ListRow::DATA, [heard](platform::Event &e) { heard(static_cast<platform::DataEvent &>(e).data); });
-        return l;
-    };
-    m_list = list(rowClass<WorkingAreaList>(), QStringLiteral("working_list"), [this](const QString &message) {
-        if (message == QLatin1String("working_list_click") && m_details)
+    m_list = new ListLoader(top, bottom, rowClass<WorkingAreaList>(), 1);
+    m_list->setName(QStringLiteral("working_list"));
+    addChild(m_list);
+    m_list->disposeTemporarily();
+    m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
+        if (static_cast<platform::DataEvent &>(e).data == QLatin1String("working_list_click") && m_details)
             m_details->initialize();
     });
-    m_projectList = list(rowClass<ProjectList>(), QStringLiteral("working_project_list"),
-                         [this](const QString &) { openProject(); });
-    m_taskList = list(rowClass<ProjectTaskList>(), QStringLiteral("working_task_list"), [this](const QString &message) {
-        if (message != QLatin1String("0")) {
-            send(QStringLiteral("showDetails"));
-        } else if (Task_db::projectCreatedBy(Task_db::project_list_id) == User_db::SICIL_NO) {
-            send(QStringLiteral("EditProject"));
-        } else {
-            Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Proje düzenlemeye yetkiniz bulunmamaktadır."),
-                        QStringLiteral("Kapat"));
-        }
-    });
+    m_levels.buildLists(top, bottom);
 
-    m_notice = Create::text_field(this, QStringLiteral("notice_txt"), QString(), Theme::fontSize(0),
-                                  platform::Label::Align::Center, Theme::regularFontName, 0x9CA6AF,
-                                  QRectF(px(40), top + px(200), App::width - px(80), 0), false);
-    if (m_notice)
-        m_notice->setVisible(false);
+    m_levels.buildNotice(top, 0x9CA6AF);
 
     m_bar = new NavigationBar(top, kTitle, QStringLiteral("icon_home_32"), QStringLiteral("home_btn"));
     addChild(m_bar);
+    m_levels.attach(m_bar);
 
     // The "+" in the corner over the module's bottom bar.
     const double barTop = App::height - bottom;
@@ -114,11 +95,22 @@ void WorkingArea::onAddedToStage()
                                  [heard](platform::Event &e) { heard(static_cast<platform::DataEvent &>(e).data); });
         return screen;
     };
-    const auto forms = [this](const QString &message) { onForm(message); };
-    m_form = hold(new WorkingAreaNew, forms);
-    m_projectNew = hold(new ProjectNew, forms);
-    m_taskNew = hold(new TaskNew, forms);
+    m_form = hold(new WorkingAreaNew, [this](const QString &message) { onForm(message); });
+    m_levels.buildForms();
     m_details = hold(new WorkingAreaDetails, [this](const QString &message) { onDetails(message); });
+}
+
+WorkingArea::Level WorkingArea::level() const
+{
+    switch (m_levels.level()) {
+    case ProjectLevels::Level::Projects:
+        return Level::Projects;
+    case ProjectLevels::Level::Tasks:
+        return Level::Tasks;
+    case ProjectLevels::Level::Owner:
+        break;
+    }
+    return Level::Plans;
 }
 
 void WorkingArea::initialize()
@@ -133,12 +125,10 @@ void WorkingArea::disposeTemporarily()
     ++m_load;
     if (m_details)
         m_details->disposeTemporarily();
-    bool formOpen = false;
-    for (Screen *form : std::initializer_list<Screen *>{m_form, m_projectNew, m_taskNew}) {
-        if (form && form->isVisible()) {
-            form->disposeTemporarily();
-            formOpen = true;
-        }
+    bool formOpen = m_levels.hideForms();
+    if (m_form && m_form->isVisible()) {
+        m_form->disposeTemporarily();
+        formOpen = true;
     }
     if (formOpen)
         send(QStringLiteral("ShowBottomMenu"));
@@ -152,12 +142,12 @@ void WorkingArea::disposeTemporarily()
 
 void WorkingArea::backClick()
 {
-    if (m_level == Level::Plans) {
+    if (level() == Level::Plans) {
         send(QStringLiteral("WorkingAreaBackDashboard"));
-    } else if (m_level == Level::Tasks) {
+    } else if (level() == Level::Tasks) {
         ++m_load;
-        if (m_taskList)
-            m_taskList->disposeTemporarily();
+        if (m_levels.taskList())
+            m_levels.taskList()->disposeTemporarily();
         showProjects();
     } else {
         ++m_load;
@@ -170,15 +160,15 @@ void WorkingArea::refreshUpdate()
 {
     if (m_details && m_details->isVisible())
         m_details->refreshUpdate();
-    else if (m_level == Level::Tasks)
-        applyTasks();
+    else if (level() == Level::Tasks)
+        m_levels.applyTasks();
 }
 
 void WorkingArea::deleteUpdate()
 {
     if (m_details && m_details->isVisible())
         m_details->deleteUpdate();
-    else if (m_level == Level::Tasks)
+    else if (level() == Level::Tasks)
         backClick();
 }
 
@@ -193,56 +183,29 @@ QString WorkingArea::title() const
     return m_bar && m_bar->titleLabel() ? m_bar->titleLabel()->text() : kTitle;
 }
 
-QString WorkingArea::noticeShown() const
-{
-    return m_notice && m_notice->isVisible() ? m_notice->text() : QString();
-}
-
-void WorkingArea::showNotice(const QString &text)
-{
-    if (!m_notice)
-        return;
-    m_notice->setText(text);
-    m_notice->setVisible(true);
-}
-
-void WorkingArea::hideNotice()
-{
-    if (m_notice)
-        m_notice->setVisible(false);
-}
-
 // The plan list's bar; the project and task levels gone.
 void WorkingArea::showPlanLevel()
 {
-    m_level = Level::Plans;
-    m_projectIds.clear();
-    m_taskRows.clear();
     if (m_bar) {
         m_bar->titleUpdate(kTitle);
         m_bar->iconLeftLoad(QStringLiteral("icon_home_32"), QStringLiteral("home_btn"));
         m_bar->deleteRightIcon();
     }
-    if (m_projectList)
-        m_projectList->disposeTemporarily();
-    if (m_taskList)
-        m_taskList->disposeTemporarily();
-    hideNotice();
+    m_levels.leave(true);
 }
 
 void WorkingArea::onTouch(platform::TouchEvent &e)
 {
     // Taps inside the forms and the details are theirs.
-    for (platform::Node *held : std::initializer_list<platform::Node *>{m_form, m_projectNew, m_taskNew, m_details})
-        if (inside(held, e.target()))
-            return;
+    if (m_levels.holds(e.target()) || inside(m_form, e.target()) || inside(m_details, e.target()))
+        return;
     const QString name = e.targetName();
     if (name == QLatin1String("home_btn"))
         send(QStringLiteral("WorkingAreaBackDashboard"));
-    else if (name == kProjectsBack || name == kTasksBack)
+    else if (name == QLatin1String("workingProjectBack_btn") || name == QLatin1String("projectTaskBack_btn"))
         backClick();
-    else if (name == QLatin1String("filter_btn") && m_level != Level::Plans)
-        openFilter();
+    else if (name == QLatin1String("filter_btn"))
+        m_levels.openFilter();
     else if (name == QLatin1String("newAdd_btn"))
         openPlus();
 }
@@ -264,56 +227,12 @@ void WorkingArea::onDetails(const QString &message)
 
 void WorkingArea::onForm(const QString &message)
 {
-    if (message == QLatin1String("NewWorkingAreaBackClose") || message == QLatin1String("NewProjectBackClose") ||
-        message == QLatin1String("NewTaskBackClose")) {
-        send(QStringLiteral("ShowBottomMenu"));
-        Screen *form = message.startsWith(QLatin1String("NewWorking")) ? static_cast<Screen *>(m_form)
-                       : message.startsWith(QLatin1String("NewProject")) ? static_cast<Screen *>(m_projectNew)
-                                                                          : static_cast<Screen *>(m_taskNew);
-        if (form)
-            form->disposeTemporarily();
-        return;
-    }
-    const int session = m_session;
-    QPointer<WorkingArea> self(this);
     if (message == QLatin1String("NewWorkingDataSuccess")) {
         createPlan();
-    } else if (message == QLatin1String("NewProjectDataSuccess")) {
-        ProjectCreate::send(this, [self, session] {
-            if (!self || self->m_session != session)
-                return;
-            self->send(QStringLiteral("ShowBottomMenu"));
-            if (self->m_projectNew)
-                self->m_projectNew->disposeTemporarily();
-            self->m_projectFilter = QStringLiteral("4");
-            if (self->m_level == Level::Projects)
-                self->showProjects();
-        });
-    } else if (message == QLatin1String("NewTaskDataSuccess")) {
+    } else if (message == QLatin1String("NewWorkingAreaBackClose")) {
         send(QStringLiteral("ShowBottomMenu"));
-        if (m_taskNew)
-            m_taskNew->disposeTemporarily();
-        const QString project = Task_db::project_list_id;
-        TaskCreate::send(
-            this, QStringLiteral("0"), project,
-            [self, session, project] {
-                if (!self || self->m_session != session)
-                    return;
-                Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Projeye yeni görev başarıyla oluşturuldu."),
-                            QStringLiteral("Kapat"));
-                if (self->m_level == Level::Tasks && Task_db::project_list_id == project) {
-                    self->m_taskFilter = QStringLiteral("4");
-                    self->loadTasks(false);
-                }
-            },
-            // The form comes back with what was typed.
-            [self, session] {
-                if (!self || self->m_session != session || !self->m_taskNew || !self->isVisible())
-                    return;
-                self->send(QStringLiteral("HideBottomMenu"));
-                self->m_taskNew->reopen();
-            },
-            QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."));
+        if (m_form)
+            m_form->disposeTemporarily();
     }
 }
 
@@ -369,7 +288,7 @@ void WorkingArea::plansLoaded(const QString &answer)
     }
     storePlans(*plans);
     m_plans = Task_db::workarea_list;
-    if (m_level == Level::Plans)
+    if (level() == Level::Plans)
         showPlans();
 }
 
@@ -377,7 +296,7 @@ void WorkingArea::plansLoaded(const QString &answer)
 void WorkingArea::plansFailed()
 {
     Alert::connectionFailed();
-    if (m_level != Level::Plans || m_plans.isEmpty())
+    if (level() != Level::Plans || m_plans.isEmpty())
         return;
     showPlans();
 }
@@ -387,10 +306,10 @@ void WorkingArea::showPlans()
     if (m_plans.isEmpty()) {
         if (m_list)
             m_list->disposeTemporarily();
-        showNotice(NO_PLAN);
+        m_levels.showNotice(NO_PLAN);
         return;
     }
-    hideNotice();
+    m_levels.hideNotice();
     if (m_list) {
         m_list->setVisible(true);
         m_list->initialize(int(m_plans.size()), QVariant::fromValue(m_plans));
@@ -431,158 +350,21 @@ void WorkingArea::createPlan()
 
 void WorkingArea::openPlus()
 {
-    if (m_level == Level::Plans) {
-        if (!m_form)
-            return;
-        send(QStringLiteral("HideBottomMenu"));
-        m_form->initialize();
-    } else if (m_level == Level::Projects) {
-        if (!m_projectNew)
-            return;
-        send(QStringLiteral("HideBottomMenu"));
-        m_projectNew->initialize();
-    } else if (m_taskNew) {
-        send(QStringLiteral("HideBottomMenu"));
-        m_taskNew->initialize(QString(), QString());
-    }
+    if (m_levels.openForm() || !m_form)
+        return;
+    send(QStringLiteral("HideBottomMenu"));
+    m_form->initialize();
 }
 
 void WorkingArea::showProjects()
 {
     if (!Scn::SERVICE)
         return;
-    m_level = Level::Projects;
+    m_levels.setLevel(ProjectLevels::Level::Projects);
     if (m_bar)
         m_bar->iconRightLoad(QStringLiteral("icon_filter_32"), QStringLiteral("filter_btn"));
-    const int load = ++m_load;
-    QPointer<WorkingArea> self(this);
-    const auto failed = [self] {
-        Alert::show(QStringLiteral("Uyarı"), PROJECTS_FAILED, QStringLiteral("Kapat"));
-        self->m_level = Level::Projects;
-        self->backClick();
-    };
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("get-workingarea-project")},
-         {QStringLiteral("working-area-id"), Task_db::workarea_list_id}},
-        Domain::app, true,
-        [self, load, failed](const QString &answer) {
-            if (!self || self->m_load != load || self->m_level != Level::Projects)
-                return;
-            // An answer that is neither empty nor JSON is no list of projects.
-            if (answer == QLatin1String("r=x") || (!answer.isEmpty() && !TaskAnswer::jsonRows(answer))) {
-                failed();
-                return;
-            }
-            if (self->m_bar) {
-                self->m_bar->titleUpdate(kProjectsTitle);
-                self->m_bar->iconLeftLoad(QStringLiteral("icon_back_32"), kProjectsBack);
-            }
-            self->m_projectAnswer = answer;
-            self->applyProjects();
-        },
-        [self, load, failed] {
-            if (self && self->m_load == load && self->m_level == Level::Projects)
-                failed();
-        });
-}
-
-void WorkingArea::applyProjects()
-{
-    if (m_list)
-        m_list->disposeTemporarily();
-    m_projectIds = TaskRows::storeProjects(m_projectAnswer, m_projectFilter, platform::Clock::nowMs());
-    if (m_projectIds.isEmpty()) {
-        if (m_projectList)
-            m_projectList->disposeTemporarily();
-        showNotice(NO_PROJECT);
-        return;
-    }
-    hideNotice();
-    if (m_projectList) {
-        m_projectList->setVisible(true);
-        m_projectList->initialize(int(m_projectIds.size()), QVariant::fromValue(m_projectIds));
-    }
-}
-
-void WorkingArea::openProject()
-{
-    if (m_level == Level::Projects)
-        loadTasks(true);
-}
-
-void WorkingArea::loadTasks(bool opening)
-{
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    const Level at = m_level;
-    QPointer<WorkingArea> self(this);
-    const auto failed = [self] {
-        Alert::show(QStringLiteral("Uyarı"), TASKS_FAILED, QStringLiteral("Kapat"));
-        self->backClick();
-    };
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("project-task-list")}, {QStringLiteral("project-id"), Task_db::project_list_id}},
-        Domain::app, true,
-        [self, load, at, opening, failed](const QString &answer) {
-            if (!self || self->m_load != load || self->m_level != at)
-                return;
-            if (answer == QLatin1String("r=x") || (!answer.isEmpty() && !TaskAnswer::jsonRows(answer))) {
-                failed();
-                return;
-            }
-            if (opening) {
-                self->m_level = Level::Tasks;
-                self->m_taskFilter = QStringLiteral("4");
-                if (self->m_bar) {
-                    self->m_bar->titleUpdate(kTasksTitle);
-                    self->m_bar->iconLeftLoad(QStringLiteral("icon_back_32"), kTasksBack);
-                }
-                if (self->m_projectList)
-                    self->m_projectList->disposeTemporarily();
-            }
-            self->m_taskAnswer = answer;
-            self->applyTasks();
-        },
-        [self, load, at, failed] {
-            if (self && self->m_load == load && self->m_level == at)
-                failed();
-        });
-}
-
-void WorkingArea::applyTasks()
-{
-    m_taskRows = TaskRows::projectTasks(Task_db::project_list_id, m_taskAnswer, m_taskFilter, platform::Clock::nowMs());
-    if (m_taskRows.size() <= 1)
-        showNotice(NO_TASK);
-    else
-        hideNotice();
-    if (m_taskList) {
-        m_taskList->setVisible(true);
-        m_taskList->initialize(int(m_taskRows.size()), QVariant::fromValue(m_taskRows));
-    }
-}
-
-void WorkingArea::openFilter()
-{
-    QList<ActionSheet::Action> entries;
-    for (const QString &label : kFilterLabels)
-        entries.append({label});
-    QPointer<WorkingArea> self(this);
-    ActionSheet::show(QStringLiteral("Filtre Seçenekleri"), QString(), entries, [self](const QString &chosen) {
-        bool ok = false;
-        const int n = chosen.toInt(&ok);
-        if (!self || !ok || n < 1 || n > 5)
-            return;
-        const QString code = QString::number(n - 1);
-        if (self->m_level == Level::Tasks) {
-            self->m_taskFilter = code;
-            self->applyTasks();
-        } else if (self->m_level == Level::Projects) {
-            self->m_projectFilter = code;
-            self->applyProjects();
-        }
-    });
+    m_levels.loadProjects({{QStringLiteral("do"), QStringLiteral("get-workingarea-project")},
+                           {QStringLiteral("working-area-id"), Task_db::workarea_list_id}});
 }
 
 void WorkingArea::forget()
@@ -590,18 +372,11 @@ void WorkingArea::forget()
     ++m_load;
     ++m_session;
     m_plans.clear();
-    m_projectAnswer.clear();
-    m_taskAnswer.clear();
-    m_projectFilter = QStringLiteral("4");
-    m_taskFilter = QStringLiteral("4");
+    m_levels.forget();
     showPlanLevel();
     if (m_list)
         m_list->clear();
-    if (m_projectList)
-        m_projectList->clear();
-    if (m_taskList)
-        m_taskList->clear();
-    for (Screen *held : std::initializer_list<Screen *>{m_form, m_projectNew, m_taskNew, m_details})
+    for (Screen *held : std::initializer_list<Screen *>{m_form, m_details})
         if (held)
             held->disposeTemporarily();
 }

@@ -7,7 +7,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
-#include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/screen/ProjectLevels.h"
 #include "modules/task_manager/screen/ProjectNew.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "modules/task_manager/screen/WorkingAreaDetails.h"
@@ -17,7 +17,6 @@
 #include <QPointer>
 
 namespace platform {
-class Label;
 class Node;
 class Symbol;
 class TouchEvent;
@@ -31,14 +30,10 @@ public:
     static inline const QString CREATED = QStringLiteral("Yeni çalışma planı başarıyla oluşturuldu.");
     static inline const QString CREATE_FAILED =
         QStringLiteral("Çalışma planı oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
-    static inline const QString NO_PROJECT =
-        QStringLiteral("Proje bulunamadı.\n\nSağ alttaki + butonu ile yeni proje oluşturabilirsin.");
-    static inline const QString PROJECTS_FAILED =
-        QStringLiteral("Çalışma planına ait proje listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
-    static inline const QString NO_TASK = QStringLiteral(
-        "Projeye ait görev bulunamadı.\n\nSağ alttaki + butonuna basarak projeye görev ekleyebilirsin.");
-    static inline const QString TASKS_FAILED =
-        QStringLiteral("Projeye ait görev listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &NO_PROJECT = ProjectLevels::NO_PROJECT;
+    static inline const QString &PROJECTS_FAILED = ProjectLevels::PROJECTS_FAILED;
+    static inline const QString &NO_TASK = ProjectLevels::NO_TASK;
+    static inline const QString &TASKS_FAILED = ProjectLevels::TASKS_FAILED;
 
     enum class Level { Plans, Projects, Tasks };
 
@@ -61,19 +56,19 @@ public:
     // workarea_full_list in answer order, workarea_list by date with undated plans last.
     static void storePlans(const QList<TaskWorkareaRecord> &plans);
 
-    [[nodiscard]] Level level() const { return m_level; }
+    [[nodiscard]] Level level() const;
     [[nodiscard]] QString title() const;
     // The centred notice; "" while none is shown.
-    [[nodiscard]] QString noticeShown() const;
+    [[nodiscard]] QString noticeShown() const { return m_levels.noticeShown(); }
     [[nodiscard]] const QList<TaskWorkareaRecord> &plans() const { return m_plans; }
-    [[nodiscard]] const QStringList &projectIds() const { return m_projectIds; }
-    [[nodiscard]] const QList<TaskRowRecord> &taskRows() const { return m_taskRows; }
+    [[nodiscard]] const QStringList &projectIds() const { return m_levels.projects(); }
+    [[nodiscard]] const QList<TaskRowRecord> &taskRows() const { return m_levels.rows(); }
     [[nodiscard]] NavigationBar *bar() const { return m_bar; }
     [[nodiscard]] ListLoader *planList() const { return m_list; }
     [[nodiscard]] WorkingAreaNew *form() const { return m_form; }
     [[nodiscard]] WorkingAreaDetails *details() const { return m_details; }
-    [[nodiscard]] ProjectNew *projectForm() const { return m_projectNew; }
-    [[nodiscard]] TaskNew *taskForm() const { return m_taskNew; }
+    [[nodiscard]] ProjectNew *projectForm() const { return m_levels.projectForm(); }
+    [[nodiscard]] TaskNew *taskForm() const { return m_levels.taskForm(); }
 
 protected:
     void onAddedToStage() override;
@@ -89,36 +84,18 @@ private:
     void plansFailed();
     void showPlans();
     void createPlan();
-    void openProject();
-    void loadTasks(bool opening);
-    void applyProjects();
-    void applyTasks();
-    void openFilter();
     void openPlus();
-    void showNotice(const QString &text);
-    void hideNotice();
     void forget();
 
-    Level m_level = Level::Plans;
-    QList<TaskWorkareaRecord> m_plans;
-    QString m_projectAnswer;
-    QString m_taskAnswer;
-    QString m_projectFilter = QStringLiteral("4");
-    QString m_taskFilter = QStringLiteral("4");
-    QStringList m_projectIds;
-    QList<TaskRowRecord> m_taskRows;
-
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
-    QPointer<ListLoader> m_projectList;
-    QPointer<ListLoader> m_taskList;
-    QPointer<platform::Label> m_notice;
-    QPointer<WorkingAreaNew> m_form;
-    QPointer<ProjectNew> m_projectNew;
-    QPointer<TaskNew> m_taskNew;
-    QPointer<WorkingAreaDetails> m_details;
     // Bumped at every load, at hiding and at sign-out: an older answer is dropped.
     int m_load = 0;
     // Bumped at sign-out: an item created before it shows nothing after it.
     int m_session = 0;
+    ProjectLevels m_levels;
+    QList<TaskWorkareaRecord> m_plans;
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_list;
+    QPointer<WorkingAreaNew> m_form;
+    QPointer<WorkingAreaDetails> m_details;
 };

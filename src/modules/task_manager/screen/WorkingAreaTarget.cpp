@@ -1,32 +1,22 @@
 #include "WorkingAreaTarget.h"
 
-#include "MyTask.h"
-#include "ProjectNew.h"
-#include "TaskNew.h"
 #include "WorkingAreaTargetEdit.h"
 #include "WorkingAreaTargetNew.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/ProjectCreate.h"
 #include "modules/task_manager/data/TaskAnswer.h"
-#include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "modules/task_manager/list/ProjectList.h"
-#include "modules/task_manager/list/ProjectTaskList.h"
 #include "modules/task_manager/list/WorkingAreaTargetList.h"
 #include "net/service/Service.h"
-#include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
-#include "screens/dialog/ActionSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 #include <QRegularExpression>
@@ -34,16 +24,17 @@
 namespace {
 const QString kTitleTargets = QStringLiteral("Hedefler");
 const QString kTitleProjects = QStringLiteral("Hedefe Bağlı Projeler");
-const QString kTitleTasks = QStringLiteral("Projeye Bağlı Görevler");
-
-// "r=x", and an answer that is neither empty nor JSON, read as a failed load.
-bool unreadable(const QString &answer)
-{
-    return answer == QLatin1String("r=x") || (!answer.isEmpty() && !TaskAnswer::jsonRows(answer));
-}
 } // namespace
 
-WorkingAreaTarget::WorkingAreaTarget() : Screen(QStringLiteral("WorkingAreaTarget"))
+WorkingAreaTarget::WorkingAreaTarget()
+    : Screen(QStringLiteral("WorkingAreaTarget")),
+      m_levels(this, m_load, m_load,
+               {.projectListName = QStringLiteral("target_project_list"),
+                .taskListName = QStringLiteral("target_task_list"),
+                .projectsTitle = kTitleProjects,
+                .projectsButton = QStringLiteral("targetProjectBack_btn"),
+                .loadProjects = [this] { loadProjects(); },
+                .projectsStored = [this] { projectsStored(); }})
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
     // Every tap on this screen is its own: the plan screens beneath act on none of them.
@@ -62,32 +53,20 @@ void WorkingAreaTarget::onAddedToStage()
     const double bottom = App::bottom_height;
     Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
 
-    const auto list = [this, top, bottom](RowFactory rows, const QString &name, auto &&onRow) {
-        auto *l = new ListLoader(top, bottom, std::move(rows), 1);
-        l->setName(name);
-        addChild(l);
-        l->disposeTemporarily();
-        l->addEventListener(ListRow::DATA, [onRow](platform::Event &e) {
-            onRow(static_cast<platform::DataEvent &>(e).data);
-        });
-        return l;
-    };
-    m_targetList = list(rowClass<WorkingAreaTargetList>(), QStringLiteral("target_list"),
-                        [this](const QString &m) { onTargetRow(m); });
-    // Whatever a project row reports, it has stored its project.
-    m_projectList = list(rowClass<ProjectList>(), QStringLiteral("target_project_list"),
-                         [this](const QString &) { openTasks(); });
-    m_taskList = list(rowClass<ProjectTaskList>(), QStringLiteral("target_task_list"),
-                      [this](const QString &m) { onTaskRow(m); });
+    m_targetList = new ListLoader(top, bottom, rowClass<WorkingAreaTargetList>(), 1);
+    m_targetList->setName(QStringLiteral("target_list"));
+    addChild(m_targetList);
+    m_targetList->disposeTemporarily();
+    m_targetList->addEventListener(ListRow::DATA, [this](platform::Event &e) {
+        onTargetRow(static_cast<platform::DataEvent &>(e).data);
+    });
+    m_levels.buildLists(top, bottom);
 
-    m_notice = Create::text_field(this, QStringLiteral("notice_txt"), QString(), Theme::fontSize(0),
-                                  platform::Label::Align::Center, Theme::regularFontName, 0x848F99,
-                                  QRectF(px(40), top + px(200), App::width - px(80), 0), false);
-    if (m_notice)
-        m_notice->setVisible(false);
+    m_levels.buildNotice(top, 0x848F99);
 
     m_bar = new NavigationBar(top, kTitleTargets, QStringLiteral("icon_back_32"), QStringLiteral("workingTargetBack_btn"));
     addChild(m_bar);
+    m_levels.attach(m_bar);
 
     // The "+" in the corner over the module's bottom bar.
     const double barTop = App::height - bottom;
@@ -111,22 +90,23 @@ void WorkingAreaTarget::onAddedToStage()
     };
     m_newForm = form(new WorkingAreaTargetNew);
     m_editForm = form(new WorkingAreaTargetEdit);
-    m_projectForm = form(new ProjectNew);
-    m_taskForm = form(new TaskNew);
+    m_levels.buildForms();
 }
 
-NavigationBar *WorkingAreaTarget::bar() const { return m_bar; }
-ListLoader *WorkingAreaTarget::targetList() const { return m_targetList; }
-ListLoader *WorkingAreaTarget::projectList() const { return m_projectList; }
-ListLoader *WorkingAreaTarget::taskList() const { return m_taskList; }
 WorkingAreaTargetNew *WorkingAreaTarget::newForm() const { return m_newForm; }
 WorkingAreaTargetEdit *WorkingAreaTarget::editForm() const { return m_editForm; }
-ProjectNew *WorkingAreaTarget::projectForm() const { return m_projectForm; }
-TaskNew *WorkingAreaTarget::taskForm() const { return m_taskForm; }
 
-QString WorkingAreaTarget::noticeShown() const
+QString WorkingAreaTarget::level() const
 {
-    return m_notice && m_notice->isVisible() ? m_notice->text() : QString();
+    switch (m_levels.level()) {
+    case ProjectLevels::Level::Projects:
+        return LEVEL_PROJECTS;
+    case ProjectLevels::Level::Tasks:
+        return LEVEL_TASKS;
+    case ProjectLevels::Level::Owner:
+        break;
+    }
+    return LEVEL_TARGETS;
 }
 
 QString WorkingAreaTarget::title() const
@@ -158,20 +138,6 @@ void WorkingAreaTarget::showPlus(bool shown)
         m_plusHit->setVisible(shown);
 }
 
-void WorkingAreaTarget::showNotice(const QString &text)
-{
-    if (!m_notice)
-        return;
-    m_notice->setText(text);
-    m_notice->setVisible(true);
-}
-
-void WorkingAreaTarget::hideNotice()
-{
-    if (m_notice)
-        m_notice->setVisible(false);
-}
-
 void WorkingAreaTarget::initialize()
 {
     showTargetLevel();
@@ -186,9 +152,8 @@ void WorkingAreaTarget::disposeTemporarily()
     Task_db::target_list_id.clear();
     if (m_targetList)
         m_targetList->disposeTemporarily();
-    bool formShown = false;
-    for (Screen *f : {static_cast<Screen *>(m_newForm), static_cast<Screen *>(m_editForm),
-                      static_cast<Screen *>(m_projectForm), static_cast<Screen *>(m_taskForm)}) {
+    bool formShown = m_levels.hideForms();
+    for (Screen *f : {static_cast<Screen *>(m_newForm), static_cast<Screen *>(m_editForm)}) {
         if (f && f->isVisible()) {
             formShown = true;
             f->disposeTemporarily();
@@ -201,14 +166,11 @@ void WorkingAreaTarget::disposeTemporarily()
 
 void WorkingAreaTarget::backClick()
 {
-    if (screen_status == LEVEL_TASKS) {
-        hideNotice();
-        if (m_taskList)
-            m_taskList->disposeTemporarily();
-        screen_status = LEVEL_PROJECTS;
+    if (m_levels.level() == ProjectLevels::Level::Tasks) {
+        m_levels.enterProjects();
         loadProjects();
         send(QStringLiteral("ShowBottomMenu"));
-    } else if (screen_status == LEVEL_PROJECTS) {
+    } else if (m_levels.level() == ProjectLevels::Level::Projects) {
         ++m_load;
         showTargetLevel();
         drawTargets();
@@ -220,51 +182,43 @@ void WorkingAreaTarget::backClick()
 
 void WorkingAreaTarget::refreshUpdate()
 {
-    if (screen_status == LEVEL_TASKS)
-        showTasks();
-    else if (screen_status == LEVEL_PROJECTS)
-        showProjects();
+    if (m_levels.level() == ProjectLevels::Level::Tasks)
+        m_levels.applyTasks();
+    else if (m_levels.level() == ProjectLevels::Level::Projects)
+        m_levels.applyProjects();
     else
         drawTargets();
 }
 
 void WorkingAreaTarget::deleteUpdate()
 {
-    hideNotice();
-    if (m_taskList)
-        m_taskList->disposeTemporarily();
-    screen_status = LEVEL_PROJECTS;
+    m_levels.enterProjects();
     loadProjects();
 }
 
 // The target level's bar, no project or task rows; the project filter stays as chosen.
 void WorkingAreaTarget::showTargetLevel()
 {
-    screen_status = LEVEL_TARGETS;
     if (m_bar) {
         m_bar->titleUpdate(kTitleTargets);
         m_bar->iconLeftLoad(QStringLiteral("icon_back_32"), QStringLiteral("workingTargetBack_btn"));
         m_bar->deleteRightIcon();
     }
-    hideNotice();
-    if (m_projectList)
-        m_projectList->disposeTemporarily();
-    if (m_taskList)
-        m_taskList->disposeTemporarily();
+    m_levels.leave();
     showPlus(planCreator());
 }
 
 void WorkingAreaTarget::drawTargets()
 {
-    if (screen_status != LEVEL_TARGETS)
+    if (m_levels.level() != ProjectLevels::Level::Owner)
         return;
     const bool creator = planCreator();
     if (Task_db::workarea_target_list.isEmpty()) {
         if (m_targetList)
             m_targetList->disposeTemporarily();
-        showNotice(creator ? NO_TARGET_ADD : NO_TARGET);
+        m_levels.showNotice(creator ? NO_TARGET_ADD : NO_TARGET);
     } else {
-        hideNotice();
+        m_levels.hideNotice();
         if (m_targetList) {
             m_targetList->setVisible(true);
             m_targetList->initialize(int(Task_db::workarea_target_list.size()));
@@ -320,8 +274,9 @@ void WorkingAreaTarget::reloadTargets()
 void WorkingAreaTarget::onTouch(platform::TouchEvent &e)
 {
     // Taps inside a form are the form's own.
-    for (Screen *f : {static_cast<Screen *>(m_newForm), static_cast<Screen *>(m_editForm),
-                      static_cast<Screen *>(m_projectForm), static_cast<Screen *>(m_taskForm)})
+    if (m_levels.holds(e.target()))
+        return;
+    for (Screen *f : {static_cast<Screen *>(m_newForm), static_cast<Screen *>(m_editForm)})
         if (f && e.target() && (e.target() == f || f->isAncestorOf(e.target())))
             return;
     const QString name = e.targetName();
@@ -329,8 +284,8 @@ void WorkingAreaTarget::onTouch(platform::TouchEvent &e)
         send(QStringLiteral("WorkingAreaTargetBack"));
     else if (name == QLatin1String("targetProjectBack_btn") || name == QLatin1String("projectTaskBack_btn"))
         backClick();
-    else if (name == QLatin1String("filter_btn") && screen_status != LEVEL_TARGETS)
-        openFilter();
+    else if (name == QLatin1String("filter_btn"))
+        m_levels.openFilter();
     else if (name == QLatin1String("newAdd_btn"))
         openPlus();
 }
@@ -350,7 +305,7 @@ void WorkingAreaTarget::onTargetRow(const QString &message)
 void WorkingAreaTarget::openProjects()
 {
     showPlus(true);
-    screen_status = LEVEL_PROJECTS;
+    m_levels.setLevel(ProjectLevels::Level::Projects);
     if (m_bar)
         m_bar->iconRightLoad(QStringLiteral("icon_filter_32"), QStringLiteral("filter_btn"));
     loadProjects();
@@ -358,182 +313,28 @@ void WorkingAreaTarget::openProjects()
 
 void WorkingAreaTarget::loadProjects()
 {
-    const auto failed = [this] {
-        Alert::show(QStringLiteral("Uyarı"), PROJECTS_FAILED, QStringLiteral("Kapat"));
-        screen_status = LEVEL_PROJECTS;
-        backClick();
-    };
-    request({{QStringLiteral("do"), QStringLiteral("get-target-project")},
-             {QStringLiteral("target-id"), Task_db::target_list_id}},
-            [this, failed](const QString &answer) {
-                if (unreadable(answer)) {
-                    failed();
-                    return;
-                }
-                projectsLoaded(answer);
-            },
-            failed);
+    m_levels.loadProjects({{QStringLiteral("do"), QStringLiteral("get-target-project")},
+                           {QStringLiteral("target-id"), Task_db::target_list_id}});
 }
 
-void WorkingAreaTarget::projectsLoaded(const QString &answer)
+void WorkingAreaTarget::projectsStored()
 {
-    if (m_bar) {
-        m_bar->titleUpdate(kTitleProjects);
-        m_bar->iconLeftLoad(QStringLiteral("icon_back_32"), QStringLiteral("targetProjectBack_btn"));
-        m_bar->iconRightLoad(QStringLiteral("icon_filter_32"), QStringLiteral("filter_btn"));
-    }
     showPlus(true);
-    m_projectAnswer = answer;
     if (m_targetList)
         m_targetList->disposeTemporarily();
-    TaskRows::storeProjects(answer, QStringLiteral("4"), platform::Clock::nowMs());
-    m_projectIds.clear();
     // The seventh field is the project's target here too, so the project settings show it.
     for (TaskProjectRecord &p : Task_db::project_full_list) {
         p.working_area = p.target;
         Task_db::project_dict[p.id].working_area = p.target;
-        m_projectIds.append(p.id);
     }
-    showProjects();
-}
-
-// The projects of the last answer that the filter keeps, read from the store and sorted.
-void WorkingAreaTarget::showProjects()
-{
-    const qint64 now = platform::Clock::nowMs();
-    QList<TaskRowRecord> kept;
-    for (const QString &id : m_projectIds) {
-        const TaskProjectRecord p = Task_db::project_dict.value(id);
-        const QString due = p.date == QLatin1String("-") ? TaskRows::NO_DUE : p.date;
-        if (!TaskRows::keeps(m_projectFilter, p.status, due, now))
-            continue;
-        TaskRowRecord r;
-        r.id = id;
-        r.sort_st = TaskRows::rank(p.status);
-        if (const std::optional<QDate> day = Task_db::dueDay(due))
-            r.sort_dt = day->startOfDay().toMSecsSinceEpoch();
-        kept.append(r);
-    }
-    TaskRows::sort(kept);
-    m_shownProjects.clear();
-    Task_db::project_list.clear();
-    for (const TaskRowRecord &r : kept) {
-        m_shownProjects.append(r.id);
-        Task_db::project_list.append(Task_db::project_dict.value(r.id));
-    }
-    if (m_shownProjects.isEmpty()) {
-        if (m_projectList)
-            m_projectList->disposeTemporarily();
-        showNotice(NO_PROJECT);
-        return;
-    }
-    hideNotice();
-    if (m_projectList) {
-        m_projectList->setVisible(true);
-        m_projectList->initialize(int(m_shownProjects.size()), QVariant::fromValue(m_shownProjects));
-    }
-}
-
-void WorkingAreaTarget::openTasks()
-{
-    loadTasks();
-}
-
-void WorkingAreaTarget::loadTasks()
-{
-    const auto failed = [this] {
-        Alert::show(QStringLiteral("Uyarı"), TASKS_FAILED, QStringLiteral("Kapat"));
-        backClick();
-    };
-    request({{QStringLiteral("do"), QStringLiteral("project-task-list")},
-             {QStringLiteral("project-id"), Task_db::project_list_id}},
-            [this, failed](const QString &answer) {
-                if (unreadable(answer)) {
-                    failed();
-                    return;
-                }
-                if (m_projectList)
-                    m_projectList->disposeTemporarily();
-                if (screen_status != LEVEL_TASKS)
-                    m_taskFilter = QStringLiteral("4");
-                screen_status = LEVEL_TASKS;
-                if (m_bar) {
-                    m_bar->titleUpdate(kTitleTasks);
-                    m_bar->iconLeftLoad(QStringLiteral("icon_back_32"), QStringLiteral("projectTaskBack_btn"));
-                }
-                m_taskAnswer = answer;
-                showTasks();
-            },
-            failed);
-}
-
-void WorkingAreaTarget::showTasks()
-{
-    m_taskRows = TaskRows::projectTasks(Task_db::project_list_id, m_taskAnswer, m_taskFilter, platform::Clock::nowMs());
-    if (m_taskRows.size() == 1)
-        showNotice(NO_TASK);
-    else
-        hideNotice();
-    if (m_taskList) {
-        m_taskList->setVisible(true);
-        m_taskList->initialize(int(m_taskRows.size()), QVariant::fromValue(m_taskRows));
-    }
-}
-
-void WorkingAreaTarget::onTaskRow(const QString &message)
-{
-    if (message != QLatin1String("0")) {
-        send(QStringLiteral("showDetails"));
-        return;
-    }
-    if (Task_db::projectCreatedBy(Task_db::project_list_id) == User_db::SICIL_NO)
-        send(QStringLiteral("EditProject"));
-    else
-        Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Proje düzenlemeye yetkiniz bulunmamaktadır."),
-                    QStringLiteral("Kapat"));
-}
-
-void WorkingAreaTarget::openFilter()
-{
-    const bool tasks = screen_status == LEVEL_TASKS;
-    QList<ActionSheet::Action> entries;
-    for (const QString &label : tasks ? MyTask::FILTER_LABELS : PROJECT_FILTER_LABELS)
-        entries.append({label});
-    const QString level = screen_status;
-    QPointer<WorkingAreaTarget> self(this);
-    ActionSheet::show(QStringLiteral("Filtre Seçenekleri"), QString(), entries, [self, level](const QString &chosen) {
-        bool ok = false;
-        const int n = chosen.toInt(&ok);
-        if (!self || self->screen_status != level || !ok || n < 1 || n > 5)
-            return;
-        if (level == LEVEL_TASKS) {
-            self->m_taskFilter = QString::number(n - 1);
-            self->showTasks();
-        } else {
-            self->m_projectFilter = QString::number(n - 1);
-            self->showProjects();
-        }
-    });
 }
 
 void WorkingAreaTarget::openPlus()
 {
-    Screen *form = nullptr;
-    if (screen_status == LEVEL_TARGETS) {
-        if (planCreator())
-            form = m_newForm;
-    } else if (screen_status == LEVEL_PROJECTS) {
-        form = m_projectForm;
-    } else {
-        form = m_taskForm;
-    }
-    if (!form)
+    if (m_levels.openForm() || !planCreator() || !m_newForm)
         return;
     send(QStringLiteral("HideBottomMenu"));
-    if (form == m_taskForm)
-        m_taskForm->initialize(QString(), QString());
-    else
-        form->initialize();
+    m_newForm->initialize();
 }
 
 void WorkingAreaTarget::onForm(const QString &message)
@@ -550,14 +351,7 @@ void WorkingAreaTarget::onForm(const QString &message)
     else if (message == QLatin1String("EditTargetBackClose")) {
         close(m_editForm);
         reloadTargets();
-    } else if (message == QLatin1String("NewProjectDataSuccess"))
-        createProject();
-    else if (message == QLatin1String("NewProjectBackClose"))
-        close(m_projectForm);
-    else if (message == QLatin1String("NewTaskDataSuccess"))
-        createTask();
-    else if (message == QLatin1String("NewTaskBackClose"))
-        close(m_taskForm);
+    }
 }
 
 void WorkingAreaTarget::createTarget()
@@ -595,67 +389,14 @@ void WorkingAreaTarget::createTarget()
             failed);
 }
 
-void WorkingAreaTarget::createProject()
-{
-    const int session = m_session;
-    QPointer<WorkingAreaTarget> self(this);
-    ProjectCreate::send(this, [self, session] {
-        if (!self || self->m_session != session)
-            return;
-        self->send(QStringLiteral("ShowBottomMenu"));
-        if (self->m_projectForm)
-            self->m_projectForm->disposeTemporarily();
-        self->m_projectFilter = QStringLiteral("4");
-        if (self->screen_status == LEVEL_PROJECTS)
-            self->loadProjects();
-    });
-}
-
-void WorkingAreaTarget::createTask()
-{
-    send(QStringLiteral("ShowBottomMenu"));
-    if (m_taskForm)
-        m_taskForm->disposeTemporarily();
-    const QString project = Task_db::project_list_id;
-    const int session = m_session;
-    QPointer<WorkingAreaTarget> self(this);
-    TaskCreate::send(
-        this, QStringLiteral("0"), project,
-        [self, session, project] {
-            if (!self || self->m_session != session)
-                return;
-            Alert::show(QStringLiteral("Bilgi"), TASK_CREATED, QStringLiteral("Kapat"));
-            if (self->screen_status == LEVEL_TASKS && Task_db::project_list_id == project) {
-                self->m_taskFilter = QStringLiteral("4");
-                self->loadTasks();
-            }
-        },
-        [self, session] {
-            // The form comes back with what was typed.
-            if (!self || self->m_session != session || !self->m_taskForm || !self->isVisible())
-                return;
-            self->send(QStringLiteral("HideBottomMenu"));
-            self->m_taskForm->reopen();
-        },
-        TASK_FAILED);
-}
-
 void WorkingAreaTarget::forget()
 {
     ++m_load;
     ++m_session;
-    m_projectAnswer.clear();
-    m_taskAnswer.clear();
-    m_projectFilter = QStringLiteral("4");
-    m_taskFilter = QStringLiteral("4");
-    m_projectIds.clear();
-    m_shownProjects.clear();
-    m_taskRows.clear();
-    for (ListLoader *l : {m_targetList.data(), m_projectList.data(), m_taskList.data()})
-        if (l)
-            l->clear();
-    for (Screen *f : {static_cast<Screen *>(m_newForm), static_cast<Screen *>(m_editForm),
-                      static_cast<Screen *>(m_projectForm), static_cast<Screen *>(m_taskForm)})
+    m_levels.forget();
+    if (m_targetList)
+        m_targetList->clear();
+    for (Screen *f : {static_cast<Screen *>(m_newForm), static_cast<Screen *>(m_editForm)})
         if (f)
             f->disposeTemporarily();
     showTargetLevel();

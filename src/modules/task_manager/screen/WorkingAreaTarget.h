@@ -6,7 +6,7 @@
 // and talks to its owner, the plan's details, with data messages only.
 
 #include "component/Screen.h"
-#include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/screen/ProjectLevels.h"
 #include "net/service/PhpData.h"
 
 #include <QPointer>
@@ -20,7 +20,6 @@ class TaskNew;
 class WorkingAreaTargetEdit;
 class WorkingAreaTargetNew;
 namespace platform {
-class Label;
 class Node;
 class Symbol;
 class TouchEvent;
@@ -36,25 +35,18 @@ public:
     static inline const QString NO_TARGET = QStringLiteral("Çalışma planına bağlı hiç hedef bulunamadı.");
     static inline const QString NO_TARGET_ADD =
         QStringLiteral("Çalışma planına bağlı hiç hedef bulunamadı.\nHedef eklemek için sağ alttaki + butonuna basınız.");
-    static inline const QString NO_PROJECT =
-        QStringLiteral("Proje bulunamadı.\n\nSağ alttaki + butonu ile yeni proje oluşturabilirsin.");
-    static inline const QString NO_TASK = QStringLiteral(
-        "Projeye ait görev bulunamadı.\n\nSağ alttaki + butonuna basarak projeye görev ekleyebilirsin.");
+    static inline const QString &NO_PROJECT = ProjectLevels::NO_PROJECT;
+    static inline const QString &NO_TASK = ProjectLevels::NO_TASK;
     static inline const QString TARGETS_FAILED =
         QStringLiteral("Hedef listesi çekilemedi. Lütfen daha sonra tekrar deneyin");
-    static inline const QString PROJECTS_FAILED =
-        QStringLiteral("Çalışma planına ait proje listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
-    static inline const QString TASKS_FAILED =
-        QStringLiteral("Projeye ait görev listesi çekilemedi. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &PROJECTS_FAILED = ProjectLevels::PROJECTS_FAILED;
+    static inline const QString &TASKS_FAILED = ProjectLevels::TASKS_FAILED;
     static inline const QString TARGET_CREATED = QStringLiteral("Yeni hedef başarıyla oluşturuldu.");
     static inline const QString TARGET_FAILED =
         QStringLiteral("Hedef oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
-    static inline const QString TASK_CREATED = QStringLiteral("Projeye yeni görev başarıyla oluşturuldu.");
-    static inline const QString TASK_FAILED =
-        QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
-    static inline const QStringList PROJECT_FILTER_LABELS{
-        QStringLiteral("Termini Geçmiş Projeler"), QStringLiteral("Açıktaki Projeler"),
-        QStringLiteral("İşlemdeki Projeler"), QStringLiteral("Tamamlanan Projeler"), QStringLiteral("Tüm Projeler")};
+    static inline const QString &TASK_CREATED = ProjectLevels::TASK_CREATED;
+    static inline const QString &TASK_FAILED = ProjectLevels::TASK_FAILED;
+    static inline const QStringList &PROJECT_FILTER_LABELS = ProjectLevels::PROJECT_FILTER_LABELS;
 
     WorkingAreaTarget();
 
@@ -71,23 +63,23 @@ public:
     // A data message to the owner.
     void send(const QString &message);
 
-    [[nodiscard]] QString level() const { return screen_status; }
-    [[nodiscard]] QString projectFilter() const { return m_projectFilter; }
-    [[nodiscard]] QString taskFilter() const { return m_taskFilter; }
-    [[nodiscard]] const QStringList &shownProjects() const { return m_shownProjects; }
-    [[nodiscard]] const QList<TaskRowRecord> &taskRows() const { return m_taskRows; }
+    [[nodiscard]] QString level() const;
+    [[nodiscard]] QString projectFilter() const { return m_levels.projectFilter(); }
+    [[nodiscard]] QString taskFilter() const { return m_levels.taskFilter(); }
+    [[nodiscard]] const QStringList &shownProjects() const { return m_levels.projects(); }
+    [[nodiscard]] const QList<TaskRowRecord> &taskRows() const { return m_levels.rows(); }
     // The centred notice; "" while none is shown.
-    [[nodiscard]] QString noticeShown() const;
+    [[nodiscard]] QString noticeShown() const { return m_levels.noticeShown(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] bool plusShown() const;
-    [[nodiscard]] NavigationBar *bar() const;
-    [[nodiscard]] ListLoader *targetList() const;
-    [[nodiscard]] ListLoader *projectList() const;
-    [[nodiscard]] ListLoader *taskList() const;
+    [[nodiscard]] NavigationBar *bar() const { return m_bar; }
+    [[nodiscard]] ListLoader *targetList() const { return m_targetList; }
+    [[nodiscard]] ListLoader *projectList() const { return m_levels.projectList(); }
+    [[nodiscard]] ListLoader *taskList() const { return m_levels.taskList(); }
     [[nodiscard]] WorkingAreaTargetNew *newForm() const;
     [[nodiscard]] WorkingAreaTargetEdit *editForm() const;
-    [[nodiscard]] ProjectNew *projectForm() const;
-    [[nodiscard]] TaskNew *taskForm() const;
+    [[nodiscard]] ProjectNew *projectForm() const { return m_levels.projectForm(); }
+    [[nodiscard]] TaskNew *taskForm() const { return m_levels.taskForm(); }
 
 protected:
     void onAddedToStage() override;
@@ -95,55 +87,32 @@ protected:
 private:
     void onTouch(platform::TouchEvent &e);
     void onTargetRow(const QString &message);
-    void onTaskRow(const QString &message);
     void onForm(const QString &message);
     [[nodiscard]] bool planCreator() const;
     void showPlus(bool shown);
-    void showNotice(const QString &text);
-    void hideNotice();
     void showTargetLevel();
     void drawTargets();
     void reloadTargets();
     void openProjects();
     void loadProjects();
-    void projectsLoaded(const QString &answer);
-    void showProjects();
-    void openTasks();
-    void loadTasks();
-    void showTasks();
-    void openFilter();
+    void projectsStored();
     void openPlus();
     void createTarget();
-    void createProject();
-    void createTask();
     // Sends under the touch shield; answer gets what came back, failed the network failures.
     // Both are dropped after a later load or a sign-out.
     void request(const RequestPairs &pairs, std::function<void(const QString &)> answer, std::function<void()> failed);
     void forget();
 
-    QString screen_status = LEVEL_TARGETS;
-    QString m_projectAnswer;
-    QString m_taskAnswer;
-    QString m_projectFilter = QStringLiteral("4");
-    QString m_taskFilter = QStringLiteral("4");
-    // The projects of the last answer in answer order, and those shown.
-    QStringList m_projectIds;
-    QStringList m_shownProjects;
-    QList<TaskRowRecord> m_taskRows;
-
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_targetList;
-    QPointer<ListLoader> m_projectList;
-    QPointer<ListLoader> m_taskList;
-    QPointer<platform::Label> m_notice;
-    QPointer<platform::Symbol> m_plus;
-    QPointer<platform::Node> m_plusHit;
-    QPointer<WorkingAreaTargetNew> m_newForm;
-    QPointer<WorkingAreaTargetEdit> m_editForm;
-    QPointer<ProjectNew> m_projectForm;
-    QPointer<TaskNew> m_taskForm;
     // Bumped at every load and at sign-out: an older answer is dropped.
     int m_load = 0;
     // Bumped at sign-out: a create answered after it shows nothing.
     int m_session = 0;
+    ProjectLevels m_levels;
+
+    QPointer<NavigationBar> m_bar;
+    QPointer<ListLoader> m_targetList;
+    QPointer<platform::Symbol> m_plus;
+    QPointer<platform::Node> m_plusHit;
+    QPointer<WorkingAreaTargetNew> m_newForm;
+    QPointer<WorkingAreaTargetEdit> m_editForm;
 };
