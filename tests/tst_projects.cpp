@@ -425,6 +425,17 @@ private slots:
         QVERIFY(screen()->taskForm()->isVisible());
         QCOMPARE(Task_db::new_task.taskName, "Raf etiketleri");
         closeAlert();
+        // No answer at all has a text of its own; the form comes back all the same.
+        fx->setFault("create-task", "close");
+        QVERIFY(app->stage().tapNamed("taskNew_btn"));
+        QVERIFY(fx->waitForRequests("create-task", 2));
+        QVERIFY(idle());
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::msg, Project::CREATE_LOST);
+        QVERIFY(screen()->taskForm()->isVisible());
+        QCOMPARE(Task_db::new_task.taskName, "Raf etiketleri");
+        closeAlert();
+        fx->clearFaults();
 
         fx->service().registerAction(StandInService::TASK_ENDPOINT, "create-task", [](const ActionRequest &) {
             return QStringLiteral("40");

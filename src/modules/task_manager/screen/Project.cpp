@@ -30,7 +30,6 @@ Project::Project()
                 .projectsButton = QStringLiteral("home_btn"),
                 .nullIsEmpty = true,
                 .tasksFailStay = true,
-                .taskCreateFailed = CREATE_FAILED,
                 .loadProjects = [this] { loadProjects(); },
                 .projectsFailed = [this] { projectsFailed(); }})
 {

@@ -27,8 +27,8 @@ public:
     static inline const QString &TASKS_FAILED = ProjectLevels::TASKS_FAILED;
     static inline const QString NOT_CREATOR = QStringLiteral("Proje düzenlemeye yetkiniz bulunmamaktadır.");
     static inline const QString &CREATED = ProjectLevels::TASK_CREATED;
-    static inline const QString CREATE_FAILED =
-        QStringLiteral("Yeni görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString &CREATE_FAILED = ProjectLevels::TASK_FAILED;
+    static inline const QString &CREATE_LOST = ProjectLevels::TASK_LOST;
     static inline const QStringList &FILTER_LABELS = ProjectLevels::PROJECT_FILTER_LABELS;
 
     Project();

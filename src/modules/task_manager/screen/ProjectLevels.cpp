@@ -410,7 +410,7 @@ void ProjectLevels::createTask()
             send(QStringLiteral("HideBottomMenu"));
             m_taskForm->reopen();
         },
-        m_setup.taskCreateFailed);
+        TASK_FAILED, TASK_LOST);
 }
 
 void ProjectLevels::forget()

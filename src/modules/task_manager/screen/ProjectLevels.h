@@ -39,6 +39,9 @@ public:
     static inline const QString TASK_CREATED = QStringLiteral("Projeye yeni görev başarıyla oluşturuldu.");
     static inline const QString TASK_FAILED =
         QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+    // A task's create request that got no answer.
+    static inline const QString TASK_LOST =
+        QStringLiteral("Yeni görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
     static inline const QStringList PROJECT_FILTER_LABELS{
         QStringLiteral("Termini Geçmiş Projeler"), QStringLiteral("Açıktaki Projeler"),
         QStringLiteral("İşlemdeki Projeler"), QStringLiteral("Tamamlanan Projeler"), QStringLiteral("Tüm Projeler")};
@@ -53,7 +56,6 @@ public:
         bool nullIsEmpty = false;
         // A failed first task load stays on the projects instead of going back.
         bool tasksFailStay = false;
-        QString taskCreateFailed = TASK_FAILED;
         // The owner's project load (after a project was created).
         std::function<void()> loadProjects = {};
         // A refused, garbled or failed project load; without one, PROJECTS_FAILED and one
