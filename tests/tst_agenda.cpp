@@ -3,6 +3,7 @@
 // note dialogs, the back road, notes across a restart, and pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "data/Date_db.h"
 #include "data/Dialog_db.h"
 #include "data/Takvim_db.h"
@@ -33,11 +34,6 @@ const QString kEvents = event("Yeni Yıl", " 18 Nisan 2017", "1") + event("Panel
                         event("Kurs A", " 20 Nisan 2017", "9") + event("Panel B", " 18 Nisan 2016", "4") +
                         event("Söyleşi A", " 20 Nisan 2017", "2") + event("Kurul", " 22 Nisan 2017", "10") +
                         event("Yazılmış", " 25 Nisan 2017", "04");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // add-appointment, and the places of the day that open the profile; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "component/ButtonColor.h"
 #include "component/ListLoader.h"
 #include "data/Date_db.h"
@@ -37,11 +38,6 @@
 #include <QtTest>
 
 namespace {
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 QString person(const QString &id, const QString &sicilNo, const QString &name, const QString &lat = QString())
 {

@@ -3,6 +3,7 @@
 // expense form with its pickers, pad and checks, the back key, and pictures of each view.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
 #include "platform/BusyDialog.h"
@@ -73,11 +74,6 @@ QString itemsAnswer(const QStringList &prices, const QString &unit = "A")
     for (const QString &p : prices)
         out += QStringLiteral("%1~2026-12-0%1~~%2~0~%3~Yemek|").arg(id++).arg(p, unit);
     return out;
-}
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // refuses to others; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "GroupActions.h"
 #include "data/Dialog_db.h"
@@ -45,11 +46,6 @@ namespace {
 
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 QStringList ids(const QList<TaskRowRecord> &rows)
 {
@@ -166,14 +162,6 @@ class TestGroups : public TaskModuleTest {
         QVERIFY(alertDialog()->isOpen());
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(!alertDialog()->isOpen());
-    }
-    // What the service answers to a request sent as the app sends it.
-    QString ask(const RequestPairs &pairs)
-    {
-        QString got = QStringLiteral("<none>");
-        Scn::SERVICE->sendData(pairs, Domain::app, true, [&](const QString &a) { got = a; }, [&] { got = "<failed>"; });
-        [&] { QVERIFY(AppHarness::waitFor([&] { return got != QStringLiteral("<none>"); })); }();
-        return got;
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // answers and back key, and pictures of each view at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
 #include "platform/BusyDialog.h"
@@ -30,11 +31,6 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 QString day(int fromToday)
 {
     return QDate::currentDate().addDays(fromToday).toString(kDateFormat);
-}
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
 }
 
 } // namespace

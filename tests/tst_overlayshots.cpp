@@ -12,21 +12,13 @@
 #include "settings/App.h"
 #include "setup/AppScene.h"
 #include "support/TestStage.h"
+#include "support/Pixels.h"
 #include "theme/navigationBar/NavigationBar.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 #include "theme/navigationBar/NavigationBottomBar.h"
 
 #include <QFileInfo>
 #include <QtTest>
-
-namespace {
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
-
-} // namespace
 
 class TestOverlayShots : public QObject {
     Q_OBJECT

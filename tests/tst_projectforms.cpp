@@ -4,6 +4,7 @@
 // projects screen does not hold them yet, so a small owner here holds them as it will.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
@@ -42,11 +43,6 @@
 namespace {
 
 const QString kOwnEntry = QStringLiteral("10101~Ayşe Yılmaz"); // the demo account
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
 {

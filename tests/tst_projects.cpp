@@ -4,6 +4,7 @@
 // renames, due date, deletion) and what the service refuses to others; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/ProjectDetail.h"
@@ -40,11 +41,6 @@ namespace {
 
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 QStringList ids(const QList<TaskRowRecord> &rows)
 {
@@ -171,14 +167,6 @@ class TestProjects : public TaskModuleTest {
         QVERIFY(idle());
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(!alertDialog()->isOpen());
-    }
-    // What the service answers to a request sent as the app sends it.
-    QString ask(const RequestPairs &pairs)
-    {
-        QString got = QStringLiteral("<none>");
-        Scn::SERVICE->sendData(pairs, Domain::app, true, [&](const QString &a) { got = a; }, [&] { got = "<failed>"; });
-        [&] { QVERIFY(AppHarness::waitFor([&] { return got != QStringLiteral("<none>"); })); }();
-        return got;
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // period's visits, the member handed to the profile, the back road, and pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Profile_db.h"
@@ -23,11 +24,6 @@
 namespace {
 
 const QString kReport = QStringLiteral("3/10~1/8~0/0~2/3~0/0~0/0~5");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 } // namespace
 

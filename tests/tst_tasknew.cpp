@@ -3,6 +3,7 @@
 // create-task request it leads to, refused or not; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
@@ -37,11 +38,6 @@ namespace {
 
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kPeopleHint = QStringLiteral("Kişi eklemek için sağ alttaki + butonuna basınız.");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 // Every label under the node, depth first.
 void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)

@@ -3,6 +3,7 @@
 // members handed to the profile, reloads, and pictures at two sizes and in landscape.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Profile_db.h"
@@ -37,11 +38,6 @@ QString visit(const QString &id, const QString &member, const QString &name, con
 const QString kApril = visit("31", "52001", "Ahmet Kara", "2017-04-18 10:00:00", "3", "40.99") +
                        visit("32", "52002", "Fatma Çelik", "2017-04-18 14:30:00", "1") +
                        visit("33", "52003", "Mustafa Şen", "2016-04-20 09:00:00", "0");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 } // namespace
 

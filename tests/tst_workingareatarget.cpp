@@ -4,6 +4,7 @@
 // screen yet, so the test holds it where they will, over the working plans screen.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
@@ -44,11 +45,6 @@ const QString kPlanName = QStringLiteral("Yıllık Çalışma Planı");
 // Tasks of a project as the task endpoint writes them: id, creator, name, status, due date.
 const QString kTasks = QStringLiteral(R"([["1","10101","Aylık rapor hazırla","0","2030-01-01"],)"
                                       R"(["2","10106","Üye listesini güncelle","2","0000-00-00"]])");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
 {

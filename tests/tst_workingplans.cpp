@@ -4,6 +4,7 @@
 // screen, the plan screens and the shell, the hidden project and task levels; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "WorkingAreaActions.h"
 #include "data/Dialog_db.h"
@@ -48,11 +49,6 @@
 namespace {
 
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
-
-quint32 rgbAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
 
 QStringList planNames(const QList<TaskWorkareaRecord> &plans)
 {
@@ -171,13 +167,6 @@ class TestWorkingPlans : public TaskModuleTest {
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(!alertDialog()->isOpen());
-    }
-    QString ask(const RequestPairs &pairs)
-    {
-        QString got = QStringLiteral("<none>");
-        Scn::SERVICE->sendData(pairs, Domain::app, true, [&](const QString &a) { got = a; }, [&] { got = "<failed>"; });
-        [&] { QVERIFY(AppHarness::waitFor([&] { return got != QStringLiteral("<none>"); })); }();
-        return got;
     }
 
 private slots:

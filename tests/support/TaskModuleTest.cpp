@@ -2,10 +2,14 @@
 
 #include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/Preloader.h"
+#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
+#include "settings/App.h"
 #include "setup/Scn.h"
+
+#include <memory>
 
 TaskManager *TaskModuleTest::module() const
 {
@@ -30,6 +34,19 @@ bool TaskModuleTest::idle()
 void TaskModuleTest::answer(const QString &action, const QString &text)
 {
     fx->service().registerAction(StandInService::TASK_ENDPOINT, action, [text](const ActionRequest &) { return text; });
+}
+
+QString TaskModuleTest::ask(const RequestPairs &pairs)
+{
+    // Shared, so an answer later than the wait has somewhere to go.
+    const auto got = std::make_shared<QString>(QStringLiteral("<none>"));
+    if (!Scn::SERVICE)
+        return *got;
+    Scn::SERVICE->sendData(
+        pairs, Domain::app, true, [got](const QString &a) { *got = a; }, [got] { *got = QStringLiteral("<failed>"); });
+    if (!AppHarness::waitFor([got] { return *got != QStringLiteral("<none>"); }))
+        qWarning("no answer to the request");
+    return *got;
 }
 
 bool TaskModuleTest::startService()

@@ -6,6 +6,7 @@
 
 #include "AppHarness.h"
 #include "ServiceFixture.h"
+#include "net/service/PhpData.h"
 
 #include <QObject>
 #include <QSize>
@@ -29,6 +30,9 @@ protected:
     [[nodiscard]] static bool idle();
     // The task endpoint answers the action with the text from now on.
     void answer(const QString &action, const QString &text);
+    // What the service answers to a request sent as the app sends it; "<failed>" for a network
+    // failure.
+    [[nodiscard]] static QString ask(const RequestPairs &pairs);
 
     // A started stand-in with a short transport time-out; false when it would not start.
     [[nodiscard]] bool startService();
