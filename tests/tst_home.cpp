@@ -5,6 +5,7 @@
 #include "support/AppHarness.h"
 #include "support/FakeLocation.h"
 #include "StartProject.h"
+#include "component/FlatLayers.h"
 #include "component/ScrollList.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
@@ -99,6 +100,27 @@ class TestHome : public QObject {
     {
         const double cell = App::width / grid()->columns();
         return t->mapToScene(QPointF(cell / 2, cell / 2));
+    }
+
+    // What the zone layer shows now, kept or not, on whole pixels as the stage shows it.
+    QImage zoneShown() const
+    {
+        FlatLayers *layer = home()->zoneLayer();
+        const QRect area = layer->boundingRect().toAlignedRect();
+        QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::black);
+        QPainter p(&out);
+        p.translate(-area.topLeft());
+        layer->paint(&p, nullptr, nullptr);
+        p.end();
+        return out;
+    }
+    // True when the kept picture is what drawing the layers as they are now gives.
+    bool zoneUpToDate() const
+    {
+        const QImage kept = zoneShown();
+        home()->zoneLayer()->layersChanged();
+        return kept == zoneShown();
     }
 
     void saveShot(const QString &name)
@@ -387,6 +409,55 @@ private slots:
         QVERIFY(fx->waitForRequests("zone", 2));
         QCOMPARE(fx->lastRequest("zone").path, "images/zone/35.jpg");
         QCOMPARE(fx->lastRequest("picture").path, "images/rerudaze/105.jpg");
+    }
+
+    void zoneLayerFollowsItsPicture()
+    {
+        const auto loaded = [](ImageUpload *p) {
+            return p && p->pictureHolder() && p->pictureHolder()->width() > 0 && p->pictureHolder()->alpha() > 0;
+        };
+        const auto white = [](const QImage &image) {
+            if (image.isNull())
+                return false;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    // The fade's blending rounds a little below white.
+                    if (qRed(p) < 248 || qGreen(p) < 248 || qBlue(p) < 248)
+                        return false;
+                }
+            }
+            return true;
+        };
+        // No picture yet: the veil and the fade over white.
+        fx->setFault("zone", "close");
+        bootHome();
+        QVERIFY(fx->waitForRequests("zone"));
+        QVERIFY(white(zoneShown()));
+        QVERIFY(zoneUpToDate());
+
+        // Another zone: its picture, once it comes, and nothing of the one before.
+        fx->clearFaults();
+        app->raise("OturumuKapat");
+        signInThroughLogin(ServiceFixture::personel());
+        QVERIFY(AppHarness::waitFor([&] { return loaded(home()->zonePicture()); }));
+        QVERIFY(zoneUpToDate());
+        const QImage izmir = zoneShown();
+        QVERIFY(!white(izmir));
+
+        app->raise("OturumuKapat");
+        signInThroughLogin(ServiceFixture::demo());
+        QCOMPARE(home()->zonePictureZone(), "34");
+        QVERIFY(AppHarness::waitFor([&] { return loaded(home()->zonePicture()); }));
+        QVERIFY(zoneUpToDate());
+        QVERIFY(zoneShown() != izmir);
+
+        // Back to the first zone: its picture again, now from the run's cache.
+        app->raise("OturumuKapat");
+        signInThroughLogin(ServiceFixture::personel());
+        QVERIFY(AppHarness::waitFor([&] { return loaded(home()->zonePicture()); }));
+        QVERIFY(zoneUpToDate());
+        QCOMPARE(zoneShown(), izmir);
     }
 
     void locationReports()

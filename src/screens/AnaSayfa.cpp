@@ -2,6 +2,7 @@
 
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "component/FlatLayers.h"
 #include "component/ImageLoader.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
@@ -90,19 +91,22 @@ void AnaSayfa::drawGame()
     addChild(bg);
     DrawRoundRect::Action(bg, W, H, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
 
-    // The zone picture goes under a light veil and a fade into the white above it.
-    m_zoneLayer = new platform::Node(QStringLiteral("zone_layer"));
+    // The zone picture goes under a light veil and a fade into the white above it; the three
+    // are kept as one opaque picture, made anew when the zone's picture arrives.
+    m_zoneLayer = new FlatLayers(QRectF(0, H - px(485), W, px(485)), Qt::white, QStringLiteral("zone_layer"));
     addChild(m_zoneLayer);
+    platform::Node *layers = m_zoneLayer->layers();
     auto *veil = new platform::Node(QStringLiteral("zone_veil"));
-    m_zoneLayer->addChild(veil);
+    layers->addChild(veil);
     DrawRoundRect::Action(veil, W, px(480), 0, 0, 0, 0, 0, 0, 0xFFFFFF, 0.2);
     veil->setTapsEnabled(false);
     veil->setXY(0, H - px(480));
     auto *fade = new platform::Node(QStringLiteral("zone_fade"));
-    m_zoneLayer->addChild(fade);
+    layers->addChild(fade);
     DrawRoundRect::homePageGradientEffect(fade, W, px(350), 0xFFFFFF, 0xFFFFFF, 100, 0);
     fade->setTapsEnabled(false);
     fade->setXY(0, H - px(485));
+    m_zoneLayer->layersChanged();
 
     m_bar = new NavigationBarLoader(App::navigation_height, QString(), QString(), QString(), QStringLiteral("CloseIcon"),
                                     QStringLiteral("oturumuKapat_btn"));
@@ -261,16 +265,19 @@ void AnaSayfa::backgroundImage()
 {
     if (!m_zoneLayer)
         return;
+    platform::Node *layers = m_zoneLayer->layers();
     if (m_zonePicture)
-        m_zoneLayer->removeChild(m_zonePicture);
+        layers->removeChild(m_zonePicture);
     m_zoneFor = User_db::ZONE;
     const QString url = App::main_domain + QStringLiteral("/images/zone/") +
                         QString::fromLatin1(QUrl::toPercentEncoding(User_db::ZONE)) + QStringLiteral(".jpg");
     // Height 0: the picture takes the full width and keeps its proportions.
     auto *picture = new ImageUpload(QString(), 0, App::height - px(480), App::width, 0, 1, url, false, false, true);
     picture->setName(QStringLiteral("zone_picture"));
-    m_zoneLayer->addChildAt(picture, 0);
+    connect(picture, &ImageUpload::pictureShown, m_zoneLayer.data(), &FlatLayers::layersChanged);
+    layers->addChildAt(picture, 0);
     m_zonePicture = picture;
+    m_zoneLayer->layersChanged();
 }
 
 void AnaSayfa::pdksUyariService()

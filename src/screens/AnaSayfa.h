@@ -4,6 +4,7 @@
 // and the picture of the staff member's zone. Its first show after a sign-in starts the
 // location reports.
 
+#include "component/FlatLayers.h"
 #include "component/Screen.h"
 #include "platform/Label.h"
 
@@ -36,6 +37,8 @@ public:
     // The zone the current zone picture was asked for; null before the first.
     [[nodiscard]] QString zonePictureZone() const { return m_zoneFor; }
     [[nodiscard]] ImageUpload *zonePicture() const;
+    // The zone picture with its veil and fade, kept as one picture.
+    [[nodiscard]] FlatLayers *zoneLayer() const { return m_zoneLayer; }
     // The photo views, oldest first: at most the one shown and the one loading.
     [[nodiscard]] QList<ImageUpload *> photos() const;
 
@@ -61,7 +64,7 @@ private:
     // Sign-out: the reports stop and the photo goes, so nothing of this staff member remains.
     void forgetSession();
 
-    QPointer<platform::Node> m_zoneLayer;
+    QPointer<FlatLayers> m_zoneLayer;
     QPointer<ImageUpload> m_zonePicture;
     QPointer<NavigationBarLoader> m_bar;
     QPointer<MenuList> m_menu;

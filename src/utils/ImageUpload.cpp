@@ -189,6 +189,7 @@ void ImageUpload::fit()
         else
             m_holder->setMask(platform::Node::MaskShape::Rect, QRectF(0, 0, m_width, m_height));
     }
+    emit pictureShown();
 }
 
 void ImageUpload::fail()

@@ -26,6 +26,10 @@ public:
     // The container the picture is shown through; null while the view has no URL.
     [[nodiscard]] platform::Node *pictureHolder() const { return m_holder; }
 
+signals:
+    // The picture has been put in its place (it shows when the view does).
+    void pictureShown();
+
 private:
     // Through the run's cache: one download per address, shared by every view that asks
     // meanwhile, and kept when it arrives even if no view is left to show it.
