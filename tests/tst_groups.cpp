@@ -95,18 +95,6 @@ class TestGroups : public TaskModuleTest {
         }
         QCOMPARE(seen, 1);
     }
-    template <class Row>
-    QList<Row *> shown() const
-    {
-        QList<Row *> out;
-        for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
-            auto *row = dynamic_cast<Row *>(item);
-            if (row && row->isVisible() && row->isVisibleTo(nullptr))
-                out << row;
-        }
-        std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
-        return out;
-    }
     // Opens the group of that index on the screen; its tasks are loaded.
     void openGroup(int index)
     {

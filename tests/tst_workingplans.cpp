@@ -96,18 +96,6 @@ class TestWorkingPlans : public TaskModuleTest {
         QVERIFY(screen()->isVisible());
     }
     template <class Row>
-    QList<Row *> shown() const
-    {
-        QList<Row *> out;
-        for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
-            auto *row = dynamic_cast<Row *>(item);
-            if (row && row->isVisible() && row->isVisibleTo(nullptr))
-                out << row;
-        }
-        std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
-        return out;
-    }
-    template <class Row>
     void tapRow(int index)
     {
         const auto rows = shown<Row>();

@@ -7,10 +7,15 @@
 #include "AppHarness.h"
 #include "ServiceFixture.h"
 #include "net/service/PhpData.h"
+#include "platform/Stage.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <memory>
 
 class AlertDialog;
@@ -33,6 +38,20 @@ protected:
     // What the service answers to a request sent as the app sends it; "<failed>" for a network
     // failure.
     [[nodiscard]] static QString ask(const RequestPairs &pairs);
+
+    // The shown rows of that class, by index.
+    template <class Row>
+    QList<Row *> shown() const
+    {
+        QList<Row *> out;
+        for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
+            auto *row = dynamic_cast<Row *>(item);
+            if (row && row->isVisible() && row->isVisibleTo(nullptr))
+                out << row;
+        }
+        std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
+        return out;
+    }
 
     // A started stand-in with a short transport time-out; false when it would not start.
     [[nodiscard]] bool startService();
