@@ -226,6 +226,10 @@ void StartProject::finishScreens()
 
 void StartProject::makeNext()
 {
+    if (!hesabim) {
+        need(&StartProject::hesabim);
+        return;
+    }
     // One screen a turn, so an answer or a tap that comes meanwhile is not kept waiting.
     for (std::size_t i = 0; i < m_plan.size(); ++i) {
         if (!m_plan[i].made) {
@@ -301,15 +305,17 @@ void StartProject::SETUP_SCREEN()
     plan(&StartProject::alertDialog, false);
     plan(&StartProject::loader, false);
     // Before the restore: what the first frame shows, the screen the restore opens, and the
-    // alert and the busy indicators, which can be asked for at once. The account screen too:
-    // its list is built from the record as it stands when it is made, the empty one.
+    // alert and the busy indicators, which can be asked for at once. The account screen's list
+    // is built from the record as it stands when it is made, the empty one: before the restore
+    // fills it, or, at the sign-in, first after the first frame (no sign-in is done by then).
     need(&StartProject::maps);
     need(&StartProject::background);
-    if (AppSharedObject::load(AppSharedObject::user_id).toString().isEmpty())
+    if (AppSharedObject::load(AppSharedObject::user_id).toString().isEmpty()) {
         need(&StartProject::login);
-    else
+    } else {
         need(&StartProject::anaSayfa);
-    need(&StartProject::hesabim);
+        need(&StartProject::hesabim);
+    }
     need(&StartProject::alertDialog);
     need(&StartProject::loader);
     makeRestAfterFirstFrame();

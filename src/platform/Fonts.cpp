@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 namespace platform {
 
@@ -17,6 +18,18 @@ QHash<QString, Face> &faces()
 {
     static QHash<QString, Face> table;
     return table;
+}
+
+// An uncompressed resource is registered where it lies in the binary: by its name, the font
+// database would copy the whole file at registration and again at each face it opens.
+int addFace(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
 }
 
 } // namespace
@@ -40,7 +53,7 @@ void Fonts::load()
     // milliseconds to unpack on the first icon of a start.
     (void)QFontDatabase::families();
     for (const auto &f : files) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f.file));
+        const int id = addFace(QString::fromLatin1(f.file));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
             qWarning() << "font not embedded:" << f.file;

@@ -184,7 +184,11 @@ void Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWi
     // anew on every frame, so such text is kept as device pixels (with room for overhangs).
     const double devicePixels = m_size * std::sqrt(std::abs(painter->worldTransform().determinant()));
     if (devicePixels > 64) {
-        const QRectF box = ownRect().united(m_layout.boundingRect()).adjusted(-m_size / 2, -m_size / 4, m_size / 2, m_size / 4);
+        // Only where the lines' glyphs lie: a centred title is a fraction of its label's width.
+        QRectF ink;
+        for (int i = 0; i < m_layout.lineCount(); ++i)
+            ink = ink.united(m_layout.lineAt(i).naturalTextRect());
+        const QRectF box = ink.adjusted(-m_size / 2, -m_size / 4, m_size / 2, m_size / 4);
         if (m_kept.paint(*painter, box, [this](QPainter &p) { drawText(p); }))
             return;
     }
