@@ -103,6 +103,49 @@ private slots:
         QCOMPARE_LE(distance(shot(ts.stage()), expected), 2);
     }
 
+    // A mirrored node keeps its picture mirrored: the same pixels as the shape drawn directly
+    // with that transform, as it moves by fractions of a pixel.
+    void mirroredShapeMatchesDirectDrawing_data()
+    {
+        QTest::addColumn<QPointF>("scale");
+        QTest::addColumn<QPointF>("pos");
+        QTest::newRow("mirrored left to right") << QPointF(-1, 1) << QPointF(150, 20);
+        QTest::newRow("mirrored, fractions of a pixel") << QPointF(-1.5, 1.5) << QPointF(170.3, 10.6);
+        QTest::newRow("upside down") << QPointF(1, -1) << QPointF(40.5, 150);
+    }
+    void mirroredShapeMatchesDirectDrawing()
+    {
+        QFETCH(QPointF, scale);
+        QFETCH(QPointF, pos);
+        // A wedge, so a picture the wrong way round shows.
+        QPainterPath wedge;
+        wedge.moveTo(0, 0);
+        wedge.lineTo(90, 20);
+        wedge.lineTo(10, 80);
+        wedge.closeSubpath();
+        const QBrush brush(QColor(0, 120, 60, 178));
+        TestStage ts(SIZE);
+        auto *node = ts.add(new Node(QStringLiteral("wedge")));
+        node->addShape(wedge, brush);
+        node->setScaleXY(scale.x(), scale.y());
+        node->setPos(pos);
+        const auto expected = [&](QPointF at) {
+            QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(at);
+            p.scale(scale.x(), scale.y());
+            p.fillPath(wedge, brush);
+            p.end();
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(pos)), 2);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(pos)), 2);
+        node->setPos(pos + QPointF(0.4, 0.25));
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(pos + QPointF(0.4, 0.25))), 2);
+    }
+
     void shapeFollowsMovesAndChanges()
     {
         TestStage ts(SIZE);

@@ -52,7 +52,8 @@ bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::func
     if (m_givenUp)
         return false;
     const QTransform t = painter.worldTransform();
-    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+    // Mirrored drawings (a ring drawn the other way round) keep theirs the same way.
+    if (t.type() > QTransform::TxScale || t.m11() == 0 || t.m22() == 0)
         return false;
     // The same scale and the same offset within a pixel give the same pixels.
     const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
