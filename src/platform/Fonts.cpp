@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QResource>
 
@@ -62,6 +63,10 @@ void Fonts::load()
         }
         faces().insert(f.name, {families.first(), f.weight});
     }
+    // Every widget starts in the app's own face: with the system's, the first native field
+    // looked up a system font and its fallbacks only to be given ours.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setFont(font(REGULAR, 24));
 }
 
 QFont Fonts::font(const QString &name, double pixelSize)
