@@ -6,6 +6,7 @@
 // bottom bar. It talks to the shell with data messages and never hides itself.
 
 #include "component/DatePickerHold.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/screen/TaskForm.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/ProjectGroup.h"
@@ -72,6 +73,6 @@ private:
     QPointer<ProjectGroup> m_groups;
     QPointer<ProjectTarget> m_target;
     DatePickerHold m_date;
-    // Bumped at every opening and at sign-out: an older answer is dropped.
-    int m_load = 0;
+    // One load at every opening.
+    LatestLoad m_load;
 };
