@@ -8,7 +8,6 @@
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/TaskCommentList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/TextInput.h"
 #include "screens/dialog/Alert.h"

@@ -19,7 +19,6 @@
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/TaskStatus.h"
 #include "modules/task_manager/list/TaskDetailsList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"

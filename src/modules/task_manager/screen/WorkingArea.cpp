@@ -10,7 +10,6 @@
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"

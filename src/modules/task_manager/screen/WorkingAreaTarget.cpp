@@ -9,7 +9,6 @@
 #include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaTargetList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
