@@ -23,7 +23,6 @@ ProjectEdit::ProjectEdit() : TaskForm(QStringLiteral("ProjectEdit")) {}
 
 void ProjectEdit::forget()
 {
-    m_load.forget();
     disposeTemporarily();
     m_record = {};
     m_changed = false;
@@ -62,7 +61,7 @@ void ProjectEdit::initialize()
 {
     m_changed = false;
     const auto failed = [] { FormFlow::warn(DETAILS_FAILED); };
-    m_load.send(
+    m_session.send(
         {{QStringLiteral("do"), QStringLiteral("details-project")},
          {QStringLiteral("project-id"), Task_db::project_list_id},
          {QStringLiteral("zone"), User_db::ZONE}},
@@ -227,7 +226,7 @@ void ProjectEdit::change(const RequestPairs &pairs, std::function<void(NewProjec
 {
     const QString id = m_record.projectId;
     FormFlow::change(
-        this, pairs, FormFlow::unchanged(this, session()),
+        this, pairs, session(),
         [this, id, store] {
             // Another opening holds another project by now: this answer is not its.
             if (m_record.projectId != id)
@@ -245,7 +244,7 @@ void ProjectEdit::askDelete()
         const QString id = m_record.projectId;
         FormFlow::change(
             this, {{QStringLiteral("do"), QStringLiteral("delete-project")}, {QStringLiteral("id"), id}},
-            FormFlow::unchanged(this, session()),
+            session(),
             [this, id] {
                 if (m_record.projectId != id)
                     return;

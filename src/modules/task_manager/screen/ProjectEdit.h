@@ -6,7 +6,6 @@
 // bottom bar. It talks to the shell with data messages and never hides itself.
 
 #include "component/DatePickerHold.h"
-#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/screen/TaskForm.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/ProjectGroup.h"
@@ -73,6 +72,4 @@ private:
     QPointer<ProjectGroup> m_groups;
     QPointer<ProjectTarget> m_target;
     DatePickerHold m_date;
-    // One load at every opening.
-    LatestLoad m_load;
 };
