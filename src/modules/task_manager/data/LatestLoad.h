@@ -2,7 +2,8 @@
 // The requests of one screen to the task endpoint, under the touch shield. A load counts only
 // while it is the latest: a later load, drop() or forget() makes its outcome reach nothing. A
 // request sent in the session (a create, a change) counts until forget() at sign-out. The
-// screen holds this as a member, so nothing reaches a screen that is gone either.
+// screen holds this as a member, so nothing reaches a screen that is gone either. Every answer
+// goes to onAnswer as it came ("r=x" included); without the service nothing is sent.
 
 #include "net/service/PhpData.h"
 

@@ -61,7 +61,7 @@ void ProjectEdit::initialize()
 {
     m_changed = false;
     const auto failed = [] { FormFlow::warn(DETAILS_FAILED); };
-    m_session.send(
+    m_requests.send(
         {{QStringLiteral("do"), QStringLiteral("details-project")},
          {QStringLiteral("project-id"), Task_db::project_list_id},
          {QStringLiteral("zone"), User_db::ZONE}},

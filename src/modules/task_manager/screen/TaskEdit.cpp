@@ -177,7 +177,7 @@ void TaskEdit::sendDelete()
     if (id.isEmpty())
         return;
     // Not a TaskChange: "r=x" is the service refusing a task that still has sub-tasks.
-    m_session.sendInSession(
+    m_requests.sendInSession(
         {{QStringLiteral("do"), QStringLiteral("delete-task")}, {QStringLiteral("task-id"), id}},
         [this, id](const QString &answer) {
             if (answer == QLatin1String("r=x")) {

@@ -40,12 +40,12 @@ protected:
         return list;
     }
     // Holds while the form lives and no sign-out came since.
-    [[nodiscard]] LatestLoad::Guard session() const { return m_session.session(); }
+    [[nodiscard]] LatestLoad::Guard session() const { return m_requests.session(); }
 
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;
     // The form's own requests; forgotten at sign-out.
-    LatestLoad m_session;
+    LatestLoad m_requests;
 
 private:
     void coverWith(Screen *list, const QString &hidden);
