@@ -4,14 +4,12 @@
 #include "component/ListRow.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 #include "utils/FormatUtil.h"
@@ -210,23 +208,10 @@ void Dashboard::backClick()
 
 void Dashboard::load()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<Dashboard> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("get-dashboard")},
-         {QStringLiteral("user-id"), User_db::SICIL_NO},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load](const QString &answer) {
-            if (self && self->m_load == load)
-                self->loaded(answer);
-        },
-        [self, load] {
-            if (self && self->m_load == load)
-                self->failed();
-        });
+    m_load.send({{QStringLiteral("do"), QStringLiteral("get-dashboard")},
+                 {QStringLiteral("user-id"), User_db::SICIL_NO},
+                 {QStringLiteral("zone"), User_db::ZONE}},
+                [this](const QString &answer) { loaded(answer); }, [this] { failed(); });
 }
 
 void Dashboard::loaded(const QString &answer)
@@ -300,7 +285,7 @@ void Dashboard::tell(const QString &message)
 
 void Dashboard::forget()
 {
-    ++m_load;
+    m_load.forget();
     m_counts = {};
     show(m_counts);
 }

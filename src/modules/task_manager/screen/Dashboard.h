@@ -6,6 +6,7 @@
 // shell everything with data messages.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 
 #include <QPointer>
 #include <array>
@@ -72,6 +73,5 @@ private:
     std::array<QPointer<platform::Label>, 3> m_summary;
     std::array<std::array<QPointer<platform::Label>, 4>, 3> m_count;
     std::array<std::array<QPointer<platform::Symbol>, 4>, 3> m_ring;
-    // Bumped at sign-out and at every load: an older answer is dropped.
-    int m_load = 0;
+    LatestLoad m_load;
 };

@@ -73,15 +73,6 @@ bool complete(std::initializer_list<std::pair<bool, QString>> problems)
     return true;
 }
 
-std::function<bool()> unchanged(QObject *form, const int &counter)
-{
-    QPointer<QObject> self(form);
-    const int *at = &counter;
-    const int now = counter;
-    // at lies inside the form, so it is read only while the form lives.
-    return [self, at, now] { return self && *at == now; };
-}
-
 void change(QObject *guard, const RequestPairs &pairs, std::function<bool()> live, std::function<void()> done,
             std::function<void()> failed)
 {

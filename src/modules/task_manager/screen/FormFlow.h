@@ -49,10 +49,6 @@ void inform(const QString &message);
 // The first problem whose test holds, under "Bilgi"; true when none holds.
 [[nodiscard]] bool complete(std::initializer_list<std::pair<bool, QString>> problems);
 
-// True while form lives and counter still has the value it has now: a later answer belongs to
-// another opening or session.
-[[nodiscard]] std::function<bool()> unchanged(QObject *form, const int &counter);
-
 // One change through TaskChange: done on "r=s", failed on anything else; either only while
 // live() holds.
 void change(QObject *guard, const RequestPairs &pairs, std::function<bool()> live, std::function<void()> done,

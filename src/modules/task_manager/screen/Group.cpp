@@ -12,7 +12,6 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/GroupList.h"
 #include "modules/task_manager/list/GroupTaskList.h"
-#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
@@ -21,7 +20,6 @@
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
@@ -103,7 +101,7 @@ void Group::initialize()
 
 void Group::disposeTemporarily()
 {
-    ++m_load;
+    m_load.drop();
     if (m_open)
         showGroupLevel();
     if (m_form && m_form->isVisible()) {
@@ -119,7 +117,7 @@ void Group::backClick()
         send(QStringLiteral("groupBackDashboard"));
         return;
     }
-    ++m_load;
+    m_load.drop();
     showGroupLevel();
     showGroups();
 }
@@ -186,24 +184,10 @@ void Group::onGroupRow(const QString &message)
 
 void Group::loadGroups()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<Group> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("get-group")},
-         {QStringLiteral("reg-id"), User_db::SICIL_NO},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load](const QString &answer) {
-            if (self && self->m_load == load)
-                self->groupsLoaded(answer);
-        },
-        [self, load] {
-            if (!self || self->m_load != load)
-                return;
-            self->groupsFailed();
-        });
+    m_load.send({{QStringLiteral("do"), QStringLiteral("get-group")},
+                 {QStringLiteral("reg-id"), User_db::SICIL_NO},
+                 {QStringLiteral("zone"), User_db::ZONE}},
+                [this](const QString &answer) { groupsLoaded(answer); }, [this] { groupsFailed(); });
 }
 
 void Group::groupsLoaded(const QString &answer)
@@ -270,29 +254,24 @@ void Group::openGroup(int index)
 
 void Group::loadTasks()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<Group> self(this);
-    const auto failed = [self] {
+    const auto failed = [this] {
         Alert::show(QStringLiteral("Uyarı"), TASKS_FAILED, QStringLiteral("Kapat"));
-        self->backClick();
+        backClick();
     };
-    Scn::SERVICE->sendData(
+    m_load.send(
         {{QStringLiteral("do"), QStringLiteral("group-task-list")}, {QStringLiteral("group-id"), Task_db::project_id}},
-        Domain::app, true,
-        [self, load, failed](const QString &answer) {
-            if (!self || self->m_load != load || !self->m_open)
+        [this, failed](const QString &answer) {
+            if (!m_open)
                 return;
             if (answer == QLatin1String("r=x")) {
                 failed();
                 return;
             }
-            self->task_full_data = answer;
-            self->applyFilter();
+            task_full_data = answer;
+            applyFilter();
         },
-        [self, load, failed] {
-            if (self && self->m_load == load && self->m_open)
+        [this, failed] {
+            if (m_open)
                 failed();
         });
 }
@@ -354,26 +333,25 @@ void Group::onForm(const QString &message)
     if (m_form)
         m_form->disposeTemporarily();
     const QString group = Task_db::project_id;
-    const int session = m_session;
-    QPointer<Group> self(this);
+    const LatestLoad::Guard live = m_load.session();
     TaskCreate::send(
         this, QStringLiteral("0"), QString(),
-        [self, group, session] {
-            if (!self || self->m_session != session)
+        [this, live, group] {
+            if (!live())
                 return;
             Alert::show(QStringLiteral("Bilgi"), CREATED, QStringLiteral("Kapat"));
             // Still on the same group: its tasks again, all of them.
-            if (self->m_open && Task_db::project_id == group) {
-                self->filter_status = QStringLiteral("4");
-                self->loadTasks();
+            if (m_open && Task_db::project_id == group) {
+                filter_status = QStringLiteral("4");
+                loadTasks();
             }
         },
-        [self, session] {
+        [this, live] {
             // The form comes back with what was typed.
-            if (!self || self->m_session != session || !self->m_form || !self->isVisible())
+            if (!live() || !m_form || !isVisible())
                 return;
-            self->send(QStringLiteral("HideBottomMenu"));
-            self->m_form->reopen();
+            send(QStringLiteral("HideBottomMenu"));
+            m_form->reopen();
         },
         CREATE_FAILED);
 }
@@ -388,8 +366,7 @@ void Group::showNotice(const QString &text)
 
 void Group::forget()
 {
-    ++m_load;
-    ++m_session;
+    m_load.forget();
     m_open = false;
     filter_status = QStringLiteral("4");
     task_full_data.clear();

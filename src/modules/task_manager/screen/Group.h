@@ -7,6 +7,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/screen/TaskNew.h"
 #include "theme/navigationBar/NavigationBar.h"
@@ -86,8 +87,6 @@ private:
     QPointer<ListLoader> m_taskList;
     QPointer<platform::Label> m_notice;
     QPointer<TaskNew> m_form;
-    // Bumped at every load and at sign-out: an older answer is dropped.
-    int m_load = 0;
-    // Bumped at sign-out: a task created before it shows nothing after it.
-    int m_session = 0;
+    // A task created before a sign-out shows nothing after it.
+    LatestLoad m_load;
 };

@@ -94,7 +94,7 @@ void GroupForm::onTouch(platform::TouchEvent &e)
 
 void GroupForm::forget()
 {
-    ++m_session;
+    m_session.forget();
     if (m_list)
         m_list->clear();
     if (m_users)

@@ -6,6 +6,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/screen/GroupUser.h"
 
 #include <QPointer>
@@ -38,8 +39,8 @@ protected:
     void rebuild();
     virtual void editName() = 0;
     virtual void buttonTapped() = 0;
-    // Bumped at sign-out: an answer of the earlier session changes nothing.
-    int m_session = 0;
+    // An answer of the earlier session changes nothing.
+    LatestLoad m_session;
 
 private:
     void onTouch(platform::TouchEvent &e);

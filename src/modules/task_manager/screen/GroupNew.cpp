@@ -5,7 +5,6 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/GroupTasks.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
@@ -55,28 +54,20 @@ void GroupNew::buttonTapped()
         fail();
         return;
     }
-    const int session = m_session;
-    QPointer<GroupNew> self(this);
-    Scn::SERVICE->sendData(
+    m_session.sendInSession(
         {{QStringLiteral("do"), QStringLiteral("new-group")},
          {QStringLiteral("name"), Task_db::project_new_name},
          {QStringLiteral("members"), GroupTasks::memberIds(Task_db::project_user_data)},
          {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, session, fail](const QString &answer) {
-            if (!self || self->m_session != session)
-                return;
+        [this, fail](const QString &answer) {
             if (answer != QLatin1String("r=s")) {
                 // The form stays open with its name and members.
                 fail();
                 return;
             }
             Alert::show(QStringLiteral("Tebrikler"), QStringLiteral("Grup başarıyla oluşturuldu."), QStringLiteral("Kapat"));
-            self->send(QStringLiteral("newProjectSuccess"));
-            self->disposeTemporarily();
+            send(QStringLiteral("newProjectSuccess"));
+            disposeTemporarily();
         },
-        [self, session, fail] {
-            if (self && self->m_session == session)
-                fail();
-        });
+        fail);
 }

@@ -73,13 +73,13 @@ void GroupNewEdit::rename(const QString &name)
                     QStringLiteral("Kapat"));
         return;
     }
-    const int session = m_session;
+    const LatestLoad::Guard live = m_session.session();
     const QString group = Task_db::project_edit_id;
     QPointer<GroupNewEdit> self(this);
     sendChange(
         this, {{QStringLiteral("do"), QStringLiteral("update-group-name")}, {QStringLiteral("id"), group},
                {QStringLiteral("name"), name}},
-        [self, session, group] { return self && self->m_session == session && Task_db::project_edit_id == group; },
+        [live, group] { return live() && Task_db::project_edit_id == group; },
         [self, name] {
             Task_db::project_new_name = name;
             self->rebuild();
@@ -104,13 +104,13 @@ void GroupNewEdit::buttonTapped()
 
 void GroupNewEdit::leave()
 {
-    const int session = m_session;
+    const LatestLoad::Guard live = m_session.session();
     const QString group = Task_db::project_edit_id;
     QPointer<GroupNewEdit> self(this);
     sendChange(
         this, {{QStringLiteral("do"), QStringLiteral("delete-group-member")}, {QStringLiteral("id"), group},
                {QStringLiteral("members"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
-        [self, session, group] { return self && self->m_session == session && Task_db::project_edit_id == group; },
+        [live, group] { return live() && Task_db::project_edit_id == group; },
         [self] {
             Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Gruptan başarıyla ayrıldın."), QStringLiteral("Kapat"));
             self->backClick();

@@ -7,7 +7,6 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/GroupTasks.h"
 #include "modules/task_manager/list/NewUserList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "screens/dialog/Alert.h"
@@ -158,25 +157,19 @@ void GroupUser::send(const QString &action, const QString &members, std::functio
         fail();
         return;
     }
-    const int session = m_session;
     // The group the request is about: an answer for another group must not touch this list.
     const QString group = Task_db::project_edit_id;
-    QPointer<GroupUser> self(this);
-    Scn::SERVICE->sendData(
+    m_session.sendInSession(
         {{QStringLiteral("do"), action}, {QStringLiteral("id"), group}, {QStringLiteral("members"), members}},
-        Domain::app, true,
-        [self, session, group, done, fail](const QString &answer) {
-            if (!self || self->m_session != session || Task_db::project_edit_id != group)
+        [group, done, fail](const QString &answer) {
+            if (Task_db::project_edit_id != group)
                 return;
             if (answer == QLatin1String("r=s"))
                 done();
             else
                 fail();
         },
-        [self, session, fail] {
-            if (self && self->m_session == session)
-                fail();
-        });
+        fail);
 }
 
 void GroupUser::showRows()
@@ -191,7 +184,7 @@ void GroupUser::showRows()
 
 void GroupUser::forget()
 {
-    ++m_session;
+    m_session.forget();
     m_rows.clear();
     if (m_list)
         m_list->clear();

@@ -7,6 +7,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/Task_db.h"
 
 #include <QPointer>
@@ -52,6 +53,6 @@ private:
     QList<NameEntry> m_rows;
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;
-    // Bumped at sign-out: an answer of the earlier session changes nothing.
-    int m_session = 0;
+    // An answer of the earlier session changes nothing.
+    LatestLoad m_session;
 };

@@ -8,7 +8,6 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
@@ -16,7 +15,6 @@
 #include "screens/dialog/ActionSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
@@ -210,21 +208,8 @@ void MyTask::openFilter()
 
 void MyTask::load()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<MyTask> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), actionOf(taskListType)}, {QStringLiteral("reg-id"), User_db::SICIL_NO}}, Domain::app,
-        true,
-        [self, load](const QString &answer) {
-            if (self && self->m_load == load)
-                self->loaded(answer);
-        },
-        [self, load] {
-            if (self && self->m_load == load)
-                self->failed();
-        });
+    m_load.send({{QStringLiteral("do"), actionOf(taskListType)}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+                [this](const QString &answer) { loaded(answer); }, [this] { failed(); });
 }
 
 void MyTask::loaded(const QString &answer)
@@ -273,7 +258,7 @@ void MyTask::showEmpty(const QString &text)
 
 void MyTask::forget()
 {
-    ++m_load;
+    m_load.forget();
     taskListType = QStringLiteral("0");
     filter_status = QStringLiteral("4");
     list_full_data.clear();

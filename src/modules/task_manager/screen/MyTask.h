@@ -5,6 +5,7 @@
 // shell with data messages only.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/TaskRows.h"
 
 #include <QPointer>
@@ -75,6 +76,5 @@ private:
     QPointer<platform::Label> m_empty;
     QPointer<platform::Node> m_plus;
     QPointer<TaskNew> m_form;
-    // Bumped at every load and at sign-out: an older answer is dropped.
-    int m_load = 0;
+    LatestLoad m_load;
 };

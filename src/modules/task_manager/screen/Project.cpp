@@ -6,14 +6,12 @@
 #include "component/ListRow.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
-#include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 namespace {
@@ -94,7 +92,7 @@ void Project::backClick()
         send(QStringLiteral("ExitTaskManager"));
         return;
     }
-    ++m_taskLoad;
+    m_taskLoad.drop();
     showFirstLevel();
     m_levels.showProjects(true);
     if (project_refresh) {
@@ -117,7 +115,7 @@ void Project::refreshUpdate()
 void Project::deleteUpdate()
 {
     if (taskEnabled()) {
-        ++m_taskLoad;
+        m_taskLoad.drop();
         showFirstLevel();
     }
     loadProjects();
@@ -185,30 +183,21 @@ void Project::projectsFailed()
 // A failed load is sent again at once, as the shell's start-up load is.
 void Project::loadTargets(int attempt)
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = attempt == 0 ? ++m_targetLoad : m_targetLoad;
-    QPointer<Project> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("get-target")},
-         {QStringLiteral("reg-id"), User_db::SICIL_NO},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load](const QString &answer) {
-            if (self && self->m_targetLoad == load)
-                TaskRows::storeTargets(answer);
-        },
-        [self, load, attempt] {
-            if (self && self->m_targetLoad == load && attempt < TaskManager::RESENDS)
-                self->loadTargets(attempt + 1);
-        });
+    m_targetLoad.send({{QStringLiteral("do"), QStringLiteral("get-target")},
+                       {QStringLiteral("reg-id"), User_db::SICIL_NO},
+                       {QStringLiteral("zone"), User_db::ZONE}},
+                      [](const QString &answer) { TaskRows::storeTargets(answer); },
+                      [this, attempt] {
+                          if (attempt < TaskManager::RESENDS)
+                              loadTargets(attempt + 1);
+                      });
 }
 
 void Project::forget()
 {
-    ++m_projectLoad;
-    ++m_taskLoad;
-    ++m_targetLoad;
+    m_projectLoad.forget();
+    m_taskLoad.forget();
+    m_targetLoad.forget();
     project_refresh = false;
     m_levels.forget();
     showFirstLevel();

@@ -7,6 +7,7 @@
 // the shell with data messages only.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/screen/ProjectLevels.h"
 #include "modules/task_manager/screen/ProjectNew.h"
 #include "modules/task_manager/screen/TaskNew.h"
@@ -75,10 +76,9 @@ private:
     void loadTargets(int attempt = 0);
     void forget();
 
-    // Bumped at every load of their kind and at sign-out: an older answer is dropped.
-    int m_projectLoad = 0;
-    int m_taskLoad = 0;
-    int m_targetLoad = 0;
+    LatestLoad m_projectLoad;
+    LatestLoad m_taskLoad;
+    LatestLoad m_targetLoad;
     bool project_refresh = false;
     ProjectLevels m_levels;
     QPointer<NavigationBar> m_bar;

@@ -96,22 +96,18 @@ void ProjectAssignEditor::send(const QList<std::pair<QString, QString>> &values,
                                std::function<void(NewProjectRecord &)> done, const QString &failText)
 {
     NewProjectRecord *record = m_record;
-    const int at = session();
-    QPointer<ProjectAssignEditor> self(this);
-    const auto current = [self, record, at] {
-        return self && self->session() == at && self->m_record == record && record;
-    };
+    const LatestLoad::Guard live = session();
     TaskChange::send(
         this, values,
-        [self, record, current, done] {
+        [this, live, record, done] {
             // Another opening holds another record by now: this answer is not its.
-            if (!current())
+            if (!live() || m_record != record || !record)
                 return;
             done(*record);
-            self->showRows();
+            showRows();
         },
-        [self, at, failText] {
-            if (self && self->session() == at)
+        [live, failText] {
+            if (live())
                 Alert::show(QStringLiteral("Uyarı"), failText, QStringLiteral("Kapat"));
         });
 }

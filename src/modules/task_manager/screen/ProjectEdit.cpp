@@ -10,10 +10,8 @@
 #include "modules/task_manager/data/ProjectDetail.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/list/ProjectEditList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 
 namespace {
 constexpr quint32 kRed = 0xFF5263;
@@ -25,7 +23,6 @@ ProjectEdit::ProjectEdit() : TaskForm(QStringLiteral("ProjectEdit")) {}
 
 void ProjectEdit::forget()
 {
-    ++m_load;
     disposeTemporarily();
     m_record = {};
     m_changed = false;
@@ -63,28 +60,18 @@ QList<ProjectAssignEditor *> ProjectEdit::editors() const
 void ProjectEdit::initialize()
 {
     m_changed = false;
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<ProjectEdit> self(this);
-    const auto failed = [self, load] {
-        if (self && self->m_load == load)
-            FormFlow::warn(DETAILS_FAILED);
-    };
-    Scn::SERVICE->sendData(
+    const auto failed = [] { FormFlow::warn(DETAILS_FAILED); };
+    m_requests.send(
         {{QStringLiteral("do"), QStringLiteral("details-project")},
          {QStringLiteral("project-id"), Task_db::project_list_id},
          {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load, failed](const QString &answer) {
-            if (!self || self->m_load != load)
-                return;
+        [this, failed](const QString &answer) {
             const std::optional<ProjectDetail::Assignments> a = ProjectDetail::read(answer);
             if (!a) {
                 failed();
                 return;
             }
-            self->opened(a->people, a->groups);
+            opened(a->people, a->groups);
         },
         failed);
 }
@@ -239,7 +226,7 @@ void ProjectEdit::change(const RequestPairs &pairs, std::function<void(NewProjec
 {
     const QString id = m_record.projectId;
     FormFlow::change(
-        this, pairs, FormFlow::unchanged(this, session()),
+        this, pairs, session(),
         [this, id, store] {
             // Another opening holds another project by now: this answer is not its.
             if (m_record.projectId != id)
@@ -257,7 +244,7 @@ void ProjectEdit::askDelete()
         const QString id = m_record.projectId;
         FormFlow::change(
             this, {{QStringLiteral("do"), QStringLiteral("delete-project")}, {QStringLiteral("id"), id}},
-            FormFlow::unchanged(this, session()),
+            session(),
             [this, id] {
                 if (m_record.projectId != id)
                     return;

@@ -72,6 +72,4 @@ private:
     QPointer<ProjectGroup> m_groups;
     QPointer<ProjectTarget> m_target;
     DatePickerHold m_date;
-    // Bumped at every opening and at sign-out: an older answer is dropped.
-    int m_load = 0;
 };

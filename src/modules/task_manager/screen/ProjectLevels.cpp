@@ -14,14 +14,12 @@
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/ProjectList.h"
 #include "modules/task_manager/list/ProjectTaskList.h"
-#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "screens/dialog/ActionSheet.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 
@@ -29,7 +27,7 @@ namespace {
 const QString kTasksTitle = QStringLiteral("Projeye Bağlı Görevler");
 } // namespace
 
-ProjectLevels::ProjectLevels(Screen *owner, int &projectLoad, int &taskLoad, Setup setup)
+ProjectLevels::ProjectLevels(Screen *owner, LatestLoad &projectLoad, LatestLoad &taskLoad, Setup setup)
     : m_owner(owner), m_projectLoad(projectLoad), m_taskLoad(taskLoad), m_setup(std::move(setup))
 {
 }
@@ -140,13 +138,7 @@ void ProjectLevels::leave(bool dropRows)
 
 void ProjectLevels::loadProjects(const RequestPairs &pairs)
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_projectLoad;
-    QPointer<Screen> owner(m_owner);
-    const auto failed = [this, owner, load] {
-        if (!owner || m_projectLoad != load)
-            return;
+    const auto failed = [this] {
         if (m_setup.projectsFailed) {
             m_setup.projectsFailed();
             return;
@@ -155,11 +147,9 @@ void ProjectLevels::loadProjects(const RequestPairs &pairs)
         m_level = Level::Projects;
         m_owner->backClick();
     };
-    Scn::SERVICE->sendData(
-        pairs, Domain::app, true,
-        [this, owner, load, failed](const QString &answer) {
-            if (!owner || m_projectLoad != load)
-                return;
+    m_projectLoad.send(
+        pairs,
+        [this, failed](const QString &answer) {
             if (unreadable(answer)) {
                 failed();
                 return;
@@ -223,24 +213,15 @@ void ProjectLevels::showProjects(bool rebuild)
 
 void ProjectLevels::loadTasks()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_taskLoad;
-    QPointer<Screen> owner(m_owner);
-    const auto failed = [this, owner, load] {
-        if (!owner || m_taskLoad != load)
-            return;
+    const auto failed = [this] {
         Alert::show(QStringLiteral("Uyarı"), TASKS_FAILED, QStringLiteral("Kapat"));
         if (m_level == Level::Tasks || !m_setup.tasksFailStay)
             m_owner->backClick();
     };
-    Scn::SERVICE->sendData(
+    m_taskLoad.send(
         {{QStringLiteral("do"), QStringLiteral("project-task-list")},
          {QStringLiteral("project-id"), Task_db::project_list_id}},
-        Domain::app, true,
-        [this, owner, load, failed](const QString &answer) {
-            if (!owner || m_taskLoad != load)
-                return;
+        [this, failed](const QString &answer) {
             if (unreadable(answer)) {
                 failed();
                 return;
@@ -371,10 +352,8 @@ void ProjectLevels::onForm(const QString &message)
 
 void ProjectLevels::createProject()
 {
-    const int session = m_session;
-    QPointer<Screen> owner(m_owner);
-    ProjectCreate::send(m_owner, [this, owner, session] {
-        if (!owner || m_session != session)
+    ProjectCreate::send(m_owner, [this, live = m_created.session()] {
+        if (!live())
             return;
         send(QStringLiteral("ShowBottomMenu"));
         if (m_projectForm)
@@ -391,21 +370,20 @@ void ProjectLevels::createTask()
     if (m_taskForm)
         m_taskForm->disposeTemporarily();
     const QString project = Task_db::project_list_id;
-    const int session = m_session;
-    QPointer<Screen> owner(m_owner);
+    const LatestLoad::Guard live = m_created.session();
     TaskCreate::send(
         m_owner, QStringLiteral("0"), project,
-        [this, owner, project, session] {
-            if (!owner || m_session != session)
+        [this, live, project] {
+            if (!live())
                 return;
             Alert::show(QStringLiteral("Bilgi"), TASK_CREATED, QStringLiteral("Kapat"));
             // Still in the same project: its tasks again, all of them.
             if (m_level == Level::Tasks && Task_db::project_list_id == project)
                 reloadTasks();
         },
-        [this, owner, session] {
+        [this, live] {
             // The form comes back with what was typed.
-            if (!owner || m_session != session || !m_taskForm || !owner->isVisible())
+            if (!live() || !m_taskForm || !m_owner->isVisible())
                 return;
             send(QStringLiteral("HideBottomMenu"));
             m_taskForm->reopen();
@@ -415,7 +393,7 @@ void ProjectLevels::createTask()
 
 void ProjectLevels::forget()
 {
-    ++m_session;
+    m_created.forget();
     m_projectFilter = QStringLiteral("4");
     m_taskFilter = QStringLiteral("4");
     m_taskAnswer.clear();

@@ -6,6 +6,7 @@
 // serves the screen's own level too. The screen keeps that level, its project request and what
 // a failed project load leaves.
 
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "net/service/PhpData.h"
 
@@ -65,8 +66,9 @@ public:
         std::function<void()> projectsStored = {};
     };
 
-    // The loads count on the owner's counters: a bump there drops an answer here and back.
-    ProjectLevels(Screen *owner, int &projectLoad, int &taskLoad, Setup setup);
+    // The loads go through the owner's senders (one may serve both): a drop there drops an
+    // answer here and back.
+    ProjectLevels(Screen *owner, LatestLoad &projectLoad, LatestLoad &taskLoad, Setup setup);
 
     // The two lists, hidden; the centred notice in the colour, hidden, which the owner's level
     // shares; later (above the rest) the two forms. The bar is the owner's.
@@ -130,8 +132,8 @@ private:
     void createProject();
 
     QPointer<Screen> m_owner;
-    int &m_projectLoad;
-    int &m_taskLoad;
+    LatestLoad &m_projectLoad;
+    LatestLoad &m_taskLoad;
     Setup m_setup;
     Level m_level = Level::Owner;
     QString m_projectFilter = QStringLiteral("4");
@@ -142,8 +144,8 @@ private:
     QStringList m_answered;
     QStringList m_projects;
     QList<TaskRowRecord> m_rows;
-    // Bumped at sign-out: a creation before it shows nothing after it.
-    int m_session = 0;
+    // A creation before a sign-out shows nothing after it.
+    LatestLoad m_created;
 
     QPointer<NavigationBar> m_bar;
     QPointer<platform::Label> m_notice;

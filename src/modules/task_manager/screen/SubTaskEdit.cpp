@@ -10,7 +10,6 @@
 #include "modules/task_manager/data/TaskDueDate.h"
 #include "modules/task_manager/data/TaskStatus.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Event.h"
@@ -37,7 +36,7 @@ SubTaskEdit::SubTaskEdit() : Screen(QStringLiteral("SubTaskEdit"))
     User_db::registerForget([self] {
         if (!self)
             return;
-        ++self->m_session;
+        self->m_session.forget();
         self->m_rows.clear();
         self->send_data.clear();
         self->disposeTemporarily();
@@ -155,18 +154,15 @@ void SubTaskEdit::create(const QString &name)
     if (!Scn::SERVICE || parent.isEmpty())
         return;
     send_data = name;
-    const int session = m_session;
     QPointer<SubTaskEdit> self(this);
     // What was typed comes back in the dialog after the failure alert.
-    const auto fail = [self, session, name] {
-        if (!self || self->m_session != session)
-            return;
+    const auto fail = [self, name] {
         Alert::show(QStringLiteral("Uyarı"), CREATE_FAILED, QStringLiteral("Kapat"), [self, name] {
             if (self && self->isVisible())
                 self->askName(name);
         });
     };
-    Scn::SERVICE->sendData(
+    m_session.sendInSession(
         {{QStringLiteral("do"), QStringLiteral("new-task")},
          {QStringLiteral("task-name"), name},
          {QStringLiteral("created-id"), User_db::SICIL_NO},
@@ -179,10 +175,7 @@ void SubTaskEdit::create(const QString &name)
          {QStringLiteral("assigneeName"), QString()},
          {QStringLiteral("type"), QString()},
          {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, session, parent, fail](const QString &answer) {
-            if (!self || self->m_session != session)
-                return;
+        [this, parent, fail](const QString &answer) {
             bool ok = false;
             const qlonglong id = answer.trimmed().toLongLong(&ok);
             if (!ok || id <= 0) {
@@ -194,13 +187,13 @@ void SubTaskEdit::create(const QString &name)
                 return;
             TaskDetailRecord r = *top;
             const QString list = TaskDetail::field(r, TaskDetail::subTask);
-            const QString entry = QStringList{QString::number(id), Task_db::cleanName(self->send_data),
+            const QString entry = QStringList{QString::number(id), Task_db::cleanName(send_data),
                                               QStringLiteral("0000-00-00"), QStringLiteral("0")}
                                       .join(QLatin1Char('~'));
             TaskDetail::setField(r, TaskDetail::subTask, list.isEmpty() ? entry : list + QLatin1Char('|') + entry);
             Task_db::detailsUpdate(r);
-            self->rowsFromRecord();
-            self->showRows();
+            rowsFromRecord();
+            showRows();
         },
         fail);
 }
@@ -297,19 +290,19 @@ void SubTaskEdit::storeField(const QString &id, int field, const QString &value)
 void SubTaskEdit::sendDate(const QString &id, const QString &date)
 {
     const QString parent = Task_db::detailsTaskId();
-    const int session = m_session;
+    const LatestLoad::Guard live = m_session.session();
     QPointer<SubTaskEdit> self(this);
     TaskDueDate::send(
         this, id, date,
-        [self, session, parent, id, date] {
-            if (!self || self->m_session != session || Task_db::detailsTaskId() != parent)
+        [self, live, parent, id, date] {
+            if (!live() || Task_db::detailsTaskId() != parent)
                 return;
             self->storeField(id, kDateField, date);
             self->rowsFromRecord();
             self->showRows();
         },
-        [self, session] {
-            if (self && self->m_session == session)
+        [self, live] {
+            if (live())
                 Alert::show(QStringLiteral("Uyarı"), DATE_FAILED, QStringLiteral("Kapat"));
         });
 }
@@ -324,7 +317,7 @@ void SubTaskEdit::toggleStatus(int index)
     showRows();
     Task_db::status_change_task_id = id;
     const QString parent = Task_db::detailsTaskId();
-    const int session = m_session;
+    const LatestLoad::Guard live = m_session.session();
     QPointer<SubTaskEdit> self(this);
     const auto restore = [self, id, before] {
         if (!self)
@@ -336,8 +329,8 @@ void SubTaskEdit::toggleStatus(int index)
     };
     TaskStatus::send(
         this, id, status,
-        [self, session, parent, id, status, restore] {
-            if (!self || self->m_session != session)
+        [self, live, parent, id, status, restore] {
+            if (!live())
                 return;
             if (Task_db::detailsTaskId() != parent) {
                 restore();
@@ -345,8 +338,8 @@ void SubTaskEdit::toggleStatus(int index)
             }
             self->storeField(id, kStatusField, status);
         },
-        [self, session, restore] {
-            if (!self || self->m_session != session)
+        [self, live, restore] {
+            if (!live())
                 return;
             restore();
             Alert::show(QStringLiteral("Uyarı"), STATUS_FAILED, QStringLiteral("Kapat"));

@@ -7,6 +7,7 @@
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/list/SubTaskList.h"
 
 #include <QMetaObject>
@@ -67,5 +68,5 @@ private:
     QPointer<platform::DateTimePicker> m_picker;
     QMetaObject::Connection m_chosen;
     QMetaObject::Connection m_closed;
-    int m_session = 0;
+    LatestLoad m_session;
 };

@@ -9,7 +9,6 @@
 #include "component/ListRow.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskDetail.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
@@ -30,7 +29,7 @@ TaskAssignEditor::TaskAssignEditor(Kind kind) : Screen(kind.name), m_kind(std::m
 
 void TaskAssignEditor::forget()
 {
-    ++m_session;
+    m_session.forget();
     m_rows.clear();
     m_sent = {};
     if (m_list) {
@@ -166,20 +165,11 @@ void TaskAssignEditor::openPicker(const QString &title, std::function<void()> ca
 void TaskAssignEditor::request(const QList<std::pair<QString, QString>> &values, std::function<void()> done,
                                const QString &failText)
 {
-    if (!Scn::SERVICE)
-        return;
     const QString id = Task_db::detailsTaskId();
-    const int session = m_session;
-    QPointer<TaskAssignEditor> self(this);
-    const auto fail = [self, session, failText] {
-        if (self && self->m_session == session)
-            Alert::show(QStringLiteral("Uyarı"), failText, QStringLiteral("Kapat"));
-    };
-    Scn::SERVICE->sendData(
-        values, Domain::app, true,
-        [self, session, id, done, fail](const QString &answer) {
-            if (!self || self->m_session != session)
-                return;
+    const auto fail = [failText] { Alert::show(QStringLiteral("Uyarı"), failText, QStringLiteral("Kapat")); };
+    m_session.sendInSession(
+        values,
+        [this, id, done, fail](const QString &answer) {
             if (answer != QLatin1String("r=s")) {
                 fail();
                 return;
@@ -188,7 +178,7 @@ void TaskAssignEditor::request(const QList<std::pair<QString, QString>> &values,
             if (Task_db::detailsTaskId() != id)
                 return;
             done();
-            self->showRows();
+            showRows();
         },
         fail);
 }

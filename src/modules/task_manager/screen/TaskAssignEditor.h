@@ -8,6 +8,7 @@
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/Task_db.h"
 
 #include <QPointer>
@@ -57,8 +58,8 @@ protected:
     void onAddedToStage() override;
 
     [[nodiscard]] const Kind &kind() const { return m_kind; }
-    // Counts sign-outs: an answer to an older one is dropped.
-    [[nodiscard]] int session() const { return m_session; }
+    // Holds till the next sign-out: an answer sent before it is dropped.
+    [[nodiscard]] LatestLoad::Guard session() const { return m_session.session(); }
     // Row messages other than the removals.
     virtual void onRow(const QString &message);
     [[nodiscard]] virtual bool mayAdd() const;
@@ -83,5 +84,5 @@ private:
     QPointer<ListLoader> m_list;
     QPointer<platform::Node> m_plus;
     QPointer<platform::Node> m_addArea;
-    int m_session = 0;
+    LatestLoad m_session;
 };

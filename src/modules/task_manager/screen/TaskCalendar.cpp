@@ -9,13 +9,11 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
 #include "utils/FormatUtil.h"
@@ -200,22 +198,21 @@ void TaskCalendar::onChild(const QString &message)
 
 void TaskCalendar::create()
 {
-    QPointer<TaskCalendar> self(this);
-    const int session = m_session;
+    const LatestLoad::Guard live = m_load.session();
     TaskCreate::send(
         this, QStringLiteral("0"), QString(),
-        [self, session] {
-            if (!self || self->m_session != session)
+        [this, live] {
+            if (!live())
                 return;
-            self->send(QStringLiteral("showDetails"));
-            self->load();
+            send(QStringLiteral("showDetails"));
+            load();
         },
-        [self, session] {
+        [this, live] {
             // The form comes back with what was typed.
-            if (!self || !self->m_form || self->m_session != session)
+            if (!live() || !m_form)
                 return;
-            self->send(QStringLiteral("HideBottomMenu"));
-            self->m_form->reopen();
+            send(QStringLiteral("HideBottomMenu"));
+            m_form->reopen();
         });
 }
 
@@ -230,21 +227,9 @@ void TaskCalendar::openForm()
 
 void TaskCalendar::load()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<TaskCalendar> self(this);
-    Scn::SERVICE->sendData(
+    m_load.send(
         {{QStringLiteral("do"), QStringLiteral("calander-task-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
-        Domain::app, true,
-        [self, load](const QString &answer) {
-            if (self && self->m_load == load)
-                self->loaded(answer);
-        },
-        [self, load] {
-            if (self && self->m_load == load)
-                self->failed();
-        });
+        [this](const QString &answer) { loaded(answer); }, [this] { failed(); });
 }
 
 void TaskCalendar::loaded(const QString &answer)
@@ -372,8 +357,7 @@ std::array<int, 3> TaskCalendar::chosenDay() const
 
 void TaskCalendar::forget()
 {
-    ++m_load;
-    ++m_session;
+    m_load.forget();
     if (m_form)
         m_form->disposeTemporarily();
     showGrid();

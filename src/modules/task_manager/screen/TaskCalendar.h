@@ -6,6 +6,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/screen/Calendar_db.h"
 #include "modules/task_manager/screen/TaskNew.h"
@@ -76,8 +77,6 @@ private:
     QPointer<platform::Node> m_plus;
     QPointer<TaskNew> m_form;
     quint32 m_bgColor = GRID_BG;
-    // Bumped at every load and at sign-out: an older answer is dropped.
-    int m_load = 0;
-    // Bumped at sign-out: a task created before it opens nothing.
-    int m_session = 0;
+    // A task created before a sign-out opens nothing.
+    LatestLoad m_load;
 };

@@ -8,7 +8,6 @@
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/TaskCommentList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/TextInput.h"
 #include "screens/dialog/Alert.h"
@@ -118,33 +117,22 @@ void TaskComment::onChild(const QString &message)
 
 void TaskComment::load()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<TaskComment> self(this);
-    const auto failed = [self] {
+    const auto failed = [this] {
         Alert::show(QStringLiteral("Uyarı"), LIST_FAILED, QStringLiteral("Kapat"));
-        if (self)
-            self->backClick();
+        backClick();
     };
-    Scn::SERVICE->sendData(
+    m_load.send(
         {{QStringLiteral("do"), QStringLiteral("all-show-task-comment")},
          {QStringLiteral("task-id"), Task_db::detailsTaskId()}},
-        Domain::app, true,
-        [self, load, failed](const QString &answer) {
-            if (!self || self->m_load != load)
-                return;
+        [this, failed](const QString &answer) {
             if (answer == QLatin1String("r=x")) {
                 failed();
                 return;
             }
-            self->comment_ar = TaskDetail::comments(answer);
-            self->showList();
+            comment_ar = TaskDetail::comments(answer);
+            showList();
         },
-        [self, load, failed] {
-            if (self && self->m_load == load)
-                failed();
-        });
+        failed);
 }
 
 void TaskComment::showList()
@@ -164,7 +152,6 @@ void TaskComment::addComment(const QString &text)
     if (!Scn::SERVICE)
         return;
     send_msg_data = text;
-    const int session = m_session;
     QPointer<TaskComment> self(this);
     const auto failed = [self, text] {
         if (self && self->m_line && self->m_line->field())
@@ -177,34 +164,27 @@ void TaskComment::addComment(const QString &text)
         if (self && self->m_line && self->m_line->field() && self->m_line->field()->text().isEmpty())
             self->m_line->field()->setText(text);
     };
-    Scn::SERVICE->sendData(
+    m_load.sendInSession(
         {{QStringLiteral("do"), QStringLiteral("add-task-comment")},
          {QStringLiteral("task-id"), Task_db::detailsTaskId()},
          {QStringLiteral("sender-id"), User_db::SICIL_NO},
          {QStringLiteral("comment"), text}},
-        Domain::app, true,
-        [self, session, text, failed](const QString &answer) {
-            if (!self || self->m_session != session)
-                return;
+        [this, text, failed](const QString &answer) {
             const auto got = TaskDetail::added(answer);
             if (!got) {
                 failed();
                 return;
             }
-            self->sendMessageSuccess = true;
-            self->comment_ar.append(TaskDetail::commentEntry(got->id, User_db::SICIL_NO, text, got->date));
-            self->showList();
+            sendMessageSuccess = true;
+            comment_ar.append(TaskDetail::commentEntry(got->id, User_db::SICIL_NO, text, got->date));
+            showList();
         },
-        [self, session, failed] {
-            if (self && self->m_session == session)
-                failed();
-        });
+        failed);
 }
 
 void TaskComment::forget()
 {
-    ++m_load;
-    ++m_session;
+    m_load.forget();
     comment_ar.clear();
     send_msg_data.clear();
     sendMessageSuccess = false;

@@ -4,6 +4,7 @@
 // tells the details whether anything changed, so that they reload.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -52,7 +53,6 @@ private:
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;
     QPointer<MessageInputClip> m_line;
-    // Bumped at every load and at sign-out: an older answer is dropped.
-    int m_load = 0;
-    int m_session = 0;
+    // The list's loads; a comment sent counts until a sign-out.
+    LatestLoad m_load;
 };

@@ -19,7 +19,6 @@
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/data/TaskStatus.h"
 #include "modules/task_manager/list/TaskDetailsList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
@@ -322,24 +321,13 @@ void TaskDetails::onChild(const QString &message)
 void TaskDetails::load()
 {
     // No task to ask for.
-    if (!Scn::SERVICE || Task_db::task_id.isEmpty())
+    if (Task_db::task_id.isEmpty())
         return;
-    const int load = ++m_load;
     const QString id = Task_db::task_id;
-    QPointer<TaskDetails> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("details-task")},
-         {QStringLiteral("task-id"), id},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load, id](const QString &answer) {
-            if (self && self->m_load == load)
-                self->loaded(answer, id);
-        },
-        [self, load] {
-            if (self && self->m_load == load)
-                self->loadFailed();
-        });
+    m_load.send({{QStringLiteral("do"), QStringLiteral("details-task")},
+                 {QStringLiteral("task-id"), id},
+                 {QStringLiteral("zone"), User_db::ZONE}},
+                [this, id](const QString &answer) { loaded(answer, id); }, [this] { loadFailed(); });
 }
 
 void TaskDetails::loaded(const QString &answer, const QString &taskId)
@@ -432,7 +420,7 @@ void TaskDetails::backClick()
         load();
         return;
     }
-    ++m_load;
+    m_load.drop();
     if (refresh_list)
         send(QStringLiteral("hideDetails"));
     disposeTemporarily();
@@ -468,26 +456,25 @@ void TaskDetails::changeStatus(const QString &code)
     const QString id = record->taskId.value_or(QString());
     Task_db::status_change_task_id = id;
     Task_db::status_change_task_st = code;
-    const int session = m_session;
-    QPointer<TaskDetails> self(this);
+    const LatestLoad::Guard live = m_load.session();
     TaskStatus::send(
         this, id, code,
-        [self, session, id, code] {
-            if (!self || self->m_session != session)
+        [this, live, id, code] {
+            if (!live())
                 return;
             const TaskDetailRecord *top = Task_db::detailsObject();
             if (top && top->taskId == id) {
                 TaskDetailRecord r = *top;
                 TaskDetail::setField(r, TaskDetail::taskComplete, code);
                 Task_db::detailsUpdate(r);
-                self->taskShowDetails();
+                taskShowDetails();
             }
-            self->refresh_list = true;
-            self->send(QStringLiteral("TaskStatusUpdate"));
+            refresh_list = true;
+            send(QStringLiteral("TaskStatusUpdate"));
         },
-        [self, session] {
-            if (self && self->m_session == session)
-                self->alert(QStringLiteral("Uyarı"), STATUS_FAILED);
+        [this, live] {
+            if (live())
+                alert(QStringLiteral("Uyarı"), STATUS_FAILED);
         });
 }
 
@@ -542,12 +529,10 @@ void TaskDetails::redirectPicked(const QString &id, const QString &name)
 void TaskDetails::redirectSend()
 {
     const TaskDetailRecord *record = shown();
-    if (!record || !Scn::SERVICE)
+    if (!record)
         return;
     const NameEntry who = m_redirect;
-    const int session = m_session;
-    QPointer<TaskDetails> self(this);
-    Scn::SERVICE->sendData(
+    m_load.sendInSession(
         {{QStringLiteral("do"), QStringLiteral("direct-task-to")},
          {QStringLiteral("task-id"), record->taskId.value_or(QString())},
          {QStringLiteral("assigner"), User_db::SICIL_NO},
@@ -556,23 +541,17 @@ void TaskDetails::redirectSend()
          {QStringLiteral("assigneeName"), who.name},
          {QStringLiteral("type"), QStringLiteral("0")},
          {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, session, who](const QString &answer) {
-            if (!self || self->m_session != session)
-                return;
+        [this, who](const QString &answer) {
             if (answer != QLatin1String("r=s")) {
-                self->alert(QStringLiteral("Uyarı"), REDIRECT_FAILED);
+                alert(QStringLiteral("Uyarı"), REDIRECT_FAILED);
                 return;
             }
-            self->alert(QStringLiteral("Uyarı"),
-                        QStringLiteral("Görev ") + who.name + QStringLiteral(" kişisine başarıyla yönlendirildi."));
-            self->refresh_list = true;
-            self->load();
+            alert(QStringLiteral("Uyarı"),
+                  QStringLiteral("Görev ") + who.name + QStringLiteral(" kişisine başarıyla yönlendirildi."));
+            refresh_list = true;
+            load();
         },
-        [self, session] {
-            if (self && self->m_session == session)
-                self->alert(QStringLiteral("Uyarı"), REDIRECT_FAILED);
-        });
+        [this] { alert(QStringLiteral("Uyarı"), REDIRECT_FAILED); });
 }
 
 void TaskDetails::subTaskOpen()
@@ -595,25 +574,24 @@ void TaskDetails::subTaskCreate()
     if (!record)
         return;
     const QString parent = record->taskId.value_or(QString());
-    const int session = m_session;
-    QPointer<TaskDetails> self(this);
+    const LatestLoad::Guard live = m_load.session();
     TaskCreate::send(
         this, parent, QString(),
-        [self, session, parent] {
+        [this, live, parent] {
             // The new task is not opened: the parent stays on screen and lists it.
             Task_db::task_id = parent;
-            if (!self || self->m_session != session)
+            if (!live())
                 return;
-            self->alert(QStringLiteral("Bilgi"), QStringLiteral("Yeni görev başarıyla oluşturuldu."));
-            self->load();
+            alert(QStringLiteral("Bilgi"), QStringLiteral("Yeni görev başarıyla oluşturuldu."));
+            load();
         },
-        [self, session] {
+        [this, live] {
             // The form comes back with what was typed.
-            if (!self || self->m_session != session || !self->m_taskNew)
+            if (!live() || !m_taskNew)
                 return;
-            if (self->m_bar)
-                self->m_bar->disposeTemporarily();
-            self->m_taskNew->reopen();
+            if (m_bar)
+                m_bar->disposeTemporarily();
+            m_taskNew->reopen();
         });
 }
 
@@ -717,25 +695,18 @@ void TaskDetails::commentSend(const QString &text)
         return;
     m_commentText = text;
     const QString id = Task_db::task_id;
-    const int session = m_session;
-    QPointer<TaskDetails> self(this);
-    const auto failed = [self, text] {
-        if (!self)
-            return;
-        self->alert(QStringLiteral("Uyarı"), COMMENT_FAILED, QStringLiteral("Tamam"));
+    const auto failed = [this, text] {
+        alert(QStringLiteral("Uyarı"), COMMENT_FAILED, QStringLiteral("Tamam"));
         // The bar has emptied itself: give the text back unless something new was typed.
-        if (self->m_bar && self->m_bar->field() && self->m_bar->field()->text().isEmpty())
-            self->m_bar->field()->setText(text);
+        if (m_bar && m_bar->field() && m_bar->field()->text().isEmpty())
+            m_bar->field()->setText(text);
     };
-    Scn::SERVICE->sendData(
+    m_load.sendInSession(
         {{QStringLiteral("do"), QStringLiteral("add-task-comment")},
          {QStringLiteral("task-id"), id},
          {QStringLiteral("sender-id"), User_db::SICIL_NO},
          {QStringLiteral("comment"), text}},
-        Domain::app, true,
-        [self, session, id, text, failed](const QString &answer) {
-            if (!self || self->m_session != session)
-                return;
+        [this, id, text, failed](const QString &answer) {
             const auto got = TaskDetail::added(answer);
             if (!got) {
                 failed();
@@ -750,12 +721,9 @@ void TaskDetails::commentSend(const QString &text)
                                                            TaskDetail::commentEntry(got->id, User_db::SICIL_NO, text,
                                                                                     got->date)));
             Task_db::detailsUpdate(r);
-            self->taskShowDetails();
+            taskShowDetails();
         },
-        [self, session, failed] {
-            if (self && self->m_session == session)
-                failed();
-        });
+        failed);
 }
 
 std::function<void()> TaskDetails::fieldAside()
@@ -776,8 +744,7 @@ void TaskDetails::alert(const QString &title, const QString &message, const QStr
 
 void TaskDetails::forget()
 {
-    ++m_load;
-    ++m_session;
+    m_load.forget();
     refresh_list = false;
     m_shown.reset();
     m_commentText.clear();

@@ -6,6 +6,7 @@
 // owns the forms and editors that open over the card and talks to the shell with data messages.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/Task_db.h"
 
 #include <QPointer>
@@ -130,7 +131,6 @@ private:
     QPointer<GroupEdit> m_group;
     QPointer<SubTaskEdit> m_subTaskEdit;
     QPointer<TaskNew> m_taskNew;
-    // Bumped at every load and at sign-out: an older answer is dropped.
-    int m_load = 0;
-    int m_session = 0;
+    // The card's loads; a change or a comment sent counts until a sign-out.
+    LatestLoad m_load;
 };

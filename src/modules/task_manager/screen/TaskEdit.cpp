@@ -8,10 +8,8 @@
 #include "modules/task_manager/data/TaskDueDate.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/TaskEditList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 
 namespace {
 const QString kBack = QStringLiteral("taskEditBack_btn");
@@ -115,7 +113,7 @@ void TaskEdit::sendText(bool name, const QString &text)
         {{QStringLiteral("do"), name ? QStringLiteral("update-task-name") : QStringLiteral("update-task-dsc")},
          {QStringLiteral("id"), id},
          {name ? QStringLiteral("task-name") : QStringLiteral("dsc"), text}},
-        FormFlow::unchanged(this, session()),
+        session(),
         [this, id, name, text] {
             const TaskDetailRecord *top = Task_db::detailsObject();
             if (!top || top->taskId != id)
@@ -147,7 +145,7 @@ void TaskEdit::sendDate(const QString &date)
     const QString id = taskId();
     if (id.isEmpty())
         return;
-    const std::function<bool()> live = FormFlow::unchanged(this, session());
+    const LatestLoad::Guard live = session();
     TaskDueDate::send(
         this, id, date,
         [this, live, id, date] {
@@ -176,16 +174,12 @@ void TaskEdit::askDelete()
 void TaskEdit::sendDelete()
 {
     const QString id = taskId();
-    if (!Scn::SERVICE || id.isEmpty())
+    if (id.isEmpty())
         return;
-    const std::function<bool()> live = FormFlow::unchanged(this, session());
-    QPointer<TaskEdit> self(this);
     // Not a TaskChange: "r=x" is the service refusing a task that still has sub-tasks.
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("delete-task")}, {QStringLiteral("task-id"), id}}, Domain::app, true,
-        [self, live, id](const QString &answer) {
-            if (!live())
-                return;
+    m_requests.sendInSession(
+        {{QStringLiteral("do"), QStringLiteral("delete-task")}, {QStringLiteral("task-id"), id}},
+        [this, id](const QString &answer) {
             if (answer == QLatin1String("r=x")) {
                 FormFlow::warn(DELETE_REFUSED);
                 return;
@@ -197,10 +191,7 @@ void TaskEdit::sendDelete()
             if (Task_db::detailsTaskId() != id)
                 return;
             FormFlow::inform(QStringLiteral("Görev başarıyla silindi."));
-            self->send(QStringLiteral("TaskDeleteSuccess"));
+            send(QStringLiteral("TaskDeleteSuccess"));
         },
-        [live] {
-            if (live())
-                FormFlow::warn(DELETE_FAILED);
-        });
+        [] { FormFlow::warn(DELETE_FAILED); });
 }

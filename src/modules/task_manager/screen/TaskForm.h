@@ -4,6 +4,7 @@
 // on (so a later answer is dropped) and forgets what it showed.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 
 #include <QPointer>
 
@@ -38,14 +39,14 @@ protected:
         coverWith(list, hidden);
         return list;
     }
-    // Bumped at sign-out.
-    [[nodiscard]] const int &session() const { return m_session; }
+    // Holds while the form lives and no sign-out came since.
+    [[nodiscard]] LatestLoad::Guard session() const { return m_requests.session(); }
 
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;
+    // The form's own requests; forgotten at sign-out.
+    LatestLoad m_requests;
 
 private:
     void coverWith(Screen *list, const QString &hidden);
-
-    int m_session = 0;
 };

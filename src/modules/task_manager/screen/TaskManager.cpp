@@ -22,10 +22,8 @@
 #include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBottomBar.h"
 
 namespace {
@@ -337,26 +335,14 @@ void TaskManager::onMessage(const QString &message)
 void TaskManager::send(const QString &action, const QList<std::pair<QString, QString>> &pairs,
                        std::function<void(const QString &)> onAnswer, std::function<void()> resend, int attempt)
 {
-    if (!Scn::SERVICE)
-        return;
     RequestPairs all{{QStringLiteral("do"), action}};
     all.append(pairs);
-    const int session = m_session;
-    QPointer<TaskManager> self(this);
-    Scn::SERVICE->sendData(
-        all, Domain::app, true,
-        [self, session, onAnswer](const QString &answer) {
-            if (self && self->m_session == session)
-                onAnswer(answer);
-        },
-        [self, session, resend, attempt] {
-            if (!self || self->m_session != session)
-                return;
-            if (attempt < RESENDS)
-                resend();
-            else
-                self->m_loading = false;
-        });
+    m_session.sendInSession(all, std::move(onAnswer), [this, resend, attempt] {
+        if (attempt < RESENDS)
+            resend();
+        else
+            m_loading = false;
+    });
 }
 
 void TaskManager::loadPersons(int attempt)
@@ -422,7 +408,7 @@ void TaskManager::loadProjects(int attempt)
 
 void TaskManager::forget()
 {
-    ++m_session;
+    m_session.forget();
     m_loading = false;
     m_active = nullptr;
     for (const auto &n : m_order) {

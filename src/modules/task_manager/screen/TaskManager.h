@@ -7,6 +7,7 @@
 // carries the module's bottom bar. The back key does nothing anywhere in the module.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 
 #include <QPointer>
 
@@ -98,7 +99,7 @@ private:
     QPointer<TargetAdd> m_targetAdd;
     QPointer<Screen> m_active;
     QList<QPointer<platform::Node>> m_order;
-    // Bumped at sign-out: a load of the earlier session is dropped, retries included.
-    int m_session = 0;
+    // A load of the earlier session is dropped, retries included.
+    LatestLoad m_session;
     bool m_loading = false;
 };

@@ -10,7 +10,6 @@
 #include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
@@ -122,7 +121,7 @@ void WorkingArea::initialize()
 
 void WorkingArea::disposeTemporarily()
 {
-    ++m_load;
+    m_load.drop();
     if (m_details)
         m_details->disposeTemporarily();
     bool formOpen = m_levels.hideForms();
@@ -145,12 +144,12 @@ void WorkingArea::backClick()
     if (level() == Level::Plans) {
         send(QStringLiteral("WorkingAreaBackDashboard"));
     } else if (level() == Level::Tasks) {
-        ++m_load;
+        m_load.drop();
         if (m_levels.taskList())
             m_levels.taskList()->disposeTemporarily();
         showProjects();
     } else {
-        ++m_load;
+        m_load.drop();
         showPlanLevel();
         showPlans();
     }
@@ -238,23 +237,10 @@ void WorkingArea::onForm(const QString &message)
 
 void WorkingArea::loadPlans()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    QPointer<WorkingArea> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("get-workingarea")},
-         {QStringLiteral("reg-id"), User_db::SICIL_NO},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load](const QString &answer) {
-            if (self && self->m_load == load)
-                self->plansLoaded(answer);
-        },
-        [self, load] {
-            if (self && self->m_load == load)
-                self->plansFailed();
-        });
+    m_load.send({{QStringLiteral("do"), QStringLiteral("get-workingarea")},
+                 {QStringLiteral("reg-id"), User_db::SICIL_NO},
+                 {QStringLiteral("zone"), User_db::ZONE}},
+                [this](const QString &answer) { plansLoaded(answer); }, [this] { plansFailed(); });
 }
 
 void WorkingArea::storePlans(const QList<TaskWorkareaRecord> &plans)
@@ -319,8 +305,7 @@ void WorkingArea::showPlans()
 void WorkingArea::createPlan()
 {
     const NewWorkingAreaRecord &p = Task_db::new_workingarea;
-    const int session = m_session;
-    QPointer<WorkingArea> self(this);
+    const LatestLoad::Guard live = m_load.session();
     TaskCreate::request(
         this,
         {{QStringLiteral("do"), QStringLiteral("create-workingarea")},
@@ -329,21 +314,21 @@ void WorkingArea::createPlan()
          {QStringLiteral("created-id"), User_db::SICIL_NO},
          {QStringLiteral("created-name"), User_db::NAME},
          {QStringLiteral("zone"), User_db::ZONE}},
-        [self, session](const QString &) {
-            if (!self || self->m_session != session)
+        [this, live](const QString &) {
+            if (!live())
                 return;
-            if (self->m_form)
-                self->m_form->disposeTemporarily();
-            self->send(QStringLiteral("ShowBottomMenu"));
+            if (m_form)
+                m_form->disposeTemporarily();
+            send(QStringLiteral("ShowBottomMenu"));
             Alert::show(QStringLiteral("Bilgi"), CREATED, QStringLiteral("Kapat"));
-            if (self->isVisible()) {
-                self->showPlanLevel();
-                self->loadPlans();
+            if (isVisible()) {
+                showPlanLevel();
+                loadPlans();
             }
         },
         // The form stays open with what was typed.
-        [self, session] {
-            if (self && self->m_session == session)
+        [live] {
+            if (live())
                 Alert::show(QStringLiteral("Uyarı"), CREATE_FAILED, QStringLiteral("Kapat"));
         });
 }
@@ -369,8 +354,7 @@ void WorkingArea::showProjects()
 
 void WorkingArea::forget()
 {
-    ++m_load;
-    ++m_session;
+    m_load.forget();
     m_plans.clear();
     m_levels.forget();
     showPlanLevel();

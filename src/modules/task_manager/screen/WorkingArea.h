@@ -7,6 +7,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/screen/ProjectLevels.h"
 #include "modules/task_manager/screen/ProjectNew.h"
 #include "modules/task_manager/screen/TaskNew.h"
@@ -87,10 +88,8 @@ private:
     void openPlus();
     void forget();
 
-    // Bumped at every load, at hiding and at sign-out: an older answer is dropped.
-    int m_load = 0;
-    // Bumped at sign-out: an item created before it shows nothing after it.
-    int m_session = 0;
+    // Dropped at hiding as well; an item created before a sign-out shows nothing after it.
+    LatestLoad m_load;
     ProjectLevels m_levels;
     QList<TaskWorkareaRecord> m_plans;
 

@@ -9,11 +9,9 @@
 #include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaDetailsList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBar.h"
 
 namespace {
@@ -34,7 +32,7 @@ WorkingAreaDetails::WorkingAreaDetails() : Screen(QStringLiteral("WorkingAreaDet
     User_db::registerForget([self] {
         if (!self)
             return;
-        ++self->m_load;
+        self->m_load.forget();
         self->m_record = {};
         self->m_changed = false;
         if (self->m_list)
@@ -86,7 +84,7 @@ void WorkingAreaDetails::initialize()
 
 void WorkingAreaDetails::disposeTemporarily()
 {
-    ++m_load;
+    m_load.drop();
     if (m_target)
         m_target->disposeTemporarily();
     if (m_edit && m_edit->isVisible())
@@ -174,24 +172,10 @@ void WorkingAreaDetails::onEdit(const QString &message)
 
 void WorkingAreaDetails::load()
 {
-    if (!Scn::SERVICE)
-        return;
-    const int load = ++m_load;
-    const QString plan = Task_db::workarea_list_id;
-    QPointer<WorkingAreaDetails> self(this);
-    Scn::SERVICE->sendData(
-        {{QStringLiteral("do"), QStringLiteral("details-workingarea")},
-         {QStringLiteral("working-area-id"), plan},
-         {QStringLiteral("zone"), User_db::ZONE}},
-        Domain::app, true,
-        [self, load](const QString &answer) {
-            if (self && self->m_load == load)
-                self->loaded(answer);
-        },
-        [self, load] {
-            if (self && self->m_load == load)
-                self->failed();
-        });
+    m_load.send({{QStringLiteral("do"), QStringLiteral("details-workingarea")},
+                 {QStringLiteral("working-area-id"), Task_db::workarea_list_id},
+                 {QStringLiteral("zone"), User_db::ZONE}},
+                [this](const QString &answer) { loaded(answer); }, [this] { failed(); });
 }
 
 void WorkingAreaDetails::loaded(const QString &answer)

@@ -6,6 +6,7 @@
 
 #include "component/ListLoader.h"
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/list/WorkingAreaEditList.h"
 #include "modules/task_manager/screen/WorkingAreaEdit.h"
 #include "modules/task_manager/screen/WorkingAreaTarget.h"
@@ -62,6 +63,6 @@ private:
     WorkingPlanRecord m_record;
     // A change made on the edit screen: the plans are loaded again when the details close.
     bool m_changed = false;
-    // Bumped at every load, at hiding and at sign-out: an older answer is dropped.
-    int m_load = 0;
+    // Dropped at hiding as well.
+    LatestLoad m_load;
 };

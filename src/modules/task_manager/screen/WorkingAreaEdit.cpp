@@ -95,7 +95,7 @@ void WorkingAreaEdit::sendText(bool name, const QString &text)
         {{QStringLiteral("do"), name ? QStringLiteral("update-workingarea-name") : QStringLiteral("update-workingarea-dsc")},
          {QStringLiteral("id"), id},
          {name ? QStringLiteral("name") : QStringLiteral("dsc"), text}},
-        FormFlow::unchanged(this, session()),
+        session(),
         [this, id, name, text] {
             if (m_record.workingAreaId != id)
                 return;
@@ -129,7 +129,7 @@ void WorkingAreaEdit::askDelete()
              {QStringLiteral("id"), id},
              {QStringLiteral("members"), User_db::SICIL_NO},
              {QStringLiteral("zone"), User_db::ZONE}},
-            FormFlow::unchanged(this, session()),
+            session(),
             [this] {
                 FormFlow::inform(DELETED);
                 send(QStringLiteral("WorkingAreaDeleteSuccess"));

@@ -9,7 +9,6 @@
 #include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/WorkingAreaTargetList.h"
-#include "net/service/Service.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
@@ -147,7 +146,7 @@ void WorkingAreaTarget::initialize()
 
 void WorkingAreaTarget::disposeTemporarily()
 {
-    ++m_load;
+    m_load.drop();
     showTargetLevel();
     Task_db::target_list_id.clear();
     if (m_targetList)
@@ -171,7 +170,7 @@ void WorkingAreaTarget::backClick()
         loadProjects();
         send(QStringLiteral("ShowBottomMenu"));
     } else if (m_levels.level() == ProjectLevels::Level::Projects) {
-        ++m_load;
+        m_load.drop();
         showTargetLevel();
         drawTargets();
         send(QStringLiteral("ShowBottomMenu"));
@@ -235,18 +234,7 @@ void WorkingAreaTarget::request(const RequestPairs &pairs, std::function<void(co
             failed();
         return;
     }
-    const int load = ++m_load;
-    QPointer<WorkingAreaTarget> self(this);
-    Scn::SERVICE->sendData(
-        pairs, Domain::app, true,
-        [self, load, answer](const QString &text) {
-            if (self && self->m_load == load && answer)
-                answer(text);
-        },
-        [self, load, failed] {
-            if (self && self->m_load == load && failed)
-                failed();
-        });
+    m_load.send(pairs, std::move(answer), std::move(failed));
 }
 
 void WorkingAreaTarget::reloadTargets()
@@ -357,12 +345,9 @@ void WorkingAreaTarget::onForm(const QString &message)
 void WorkingAreaTarget::createTarget()
 {
     const NewTargetRecord &t = Task_db::new_target;
-    const int session = m_session;
-    QPointer<WorkingAreaTarget> self(this);
     // The form stays open with its record, the bottom bar hidden.
-    const auto failed = [self, session] {
-        if (self && self->m_session == session)
-            Alert::show(QStringLiteral("Uyarı"), TARGET_FAILED, QStringLiteral("Kapat"));
+    const auto failed = [] {
+        Alert::show(QStringLiteral("Uyarı"), TARGET_FAILED, QStringLiteral("Kapat"));
     };
     request({{QStringLiteral("do"), QStringLiteral("create-target-new")},
              {QStringLiteral("target-name"), t.targetName},
@@ -391,8 +376,7 @@ void WorkingAreaTarget::createTarget()
 
 void WorkingAreaTarget::forget()
 {
-    ++m_load;
-    ++m_session;
+    m_load.forget();
     m_levels.forget();
     if (m_targetList)
         m_targetList->clear();

@@ -6,6 +6,7 @@
 // and talks to its owner, the plan's details, with data messages only.
 
 #include "component/Screen.h"
+#include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/screen/ProjectLevels.h"
 #include "net/service/PhpData.h"
 
@@ -99,14 +100,11 @@ private:
     void openPlus();
     void createTarget();
     // Sends under the touch shield; answer gets what came back, failed the network failures.
-    // Both are dropped after a later load or a sign-out.
+    // Both are dropped after a later load, a hiding or a sign-out.
     void request(const RequestPairs &pairs, std::function<void(const QString &)> answer, std::function<void()> failed);
     void forget();
 
-    // Bumped at every load and at sign-out: an older answer is dropped.
-    int m_load = 0;
-    // Bumped at sign-out: a create answered after it shows nothing.
-    int m_session = 0;
+    LatestLoad m_load;
     ProjectLevels m_levels;
 
     QPointer<NavigationBar> m_bar;

@@ -43,7 +43,7 @@ void WorkingAreaTargetEdit::backClick()
 std::function<bool()> WorkingAreaTargetEdit::current()
 {
     const QString id = Task_db::new_target.targetId;
-    const std::function<bool()> live = FormFlow::unchanged(this, session());
+    const LatestLoad::Guard live = session();
     return [live, id] { return live() && Task_db::new_target.targetId == id; };
 }
 

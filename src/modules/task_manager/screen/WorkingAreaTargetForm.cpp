@@ -49,7 +49,7 @@ void WorkingAreaTargetForm::onTouch(platform::TouchEvent &e)
 
 void WorkingAreaTargetForm::editText(bool name, const QString &text)
 {
-    const std::function<bool()> live = FormFlow::unchanged(this, session());
+    const LatestLoad::Guard live = session();
     FormFlow::ask(this, {QStringLiteral("Hedef"), QStringLiteral("Hedef")}, name, text,
                   [this, live, name](const QString &typed) {
                       if (live())
