@@ -34,8 +34,6 @@ bool isReturn(const QKeyEvent *e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
-// A transparent, frameless look, so the box the screen draws is what the user sees.
-const QString kSheet = QStringLiteral("background: transparent; border: none; padding: 0px; margin: 0px; color: %1;");
 
 class LineField : public QLineEdit {
 public:
@@ -277,7 +275,14 @@ void TextInput::setFontFace(const QString &fontName, double pixelSize, quint32 c
     if (!m_widget)
         return;
     m_widget->setFont(Fonts::font(fontName, pixelSize));
-    m_widget->setStyleSheet(kSheet.arg(QColor::fromRgb(color & 0xFFFFFF).name()));
+    // A transparent, frameless look, so the box the screen draws is what the user sees.
+    QPalette palette = m_widget->palette();
+    const QColor text = QColor::fromRgb(color & 0xFFFFFF);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    m_widget->setPalette(palette);
 }
 
 void TextInput::assignFocus()
