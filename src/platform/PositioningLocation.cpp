@@ -1,45 +1,51 @@
 #include "PositioningLocation.h"
 
-#include <QDebug>
-#include <QGeoPositionInfoSource>
+#include "Module.h"
+#include "PositioningModule.h"
+
+#include <QPointer>
 #include <QTimer>
 
 namespace platform {
+
+namespace positioning {
+
+const Api *api()
+{
+    static const Api *const loaded = []() -> const Api * {
+        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_positioning", ENTRY_NAME));
+        const Api *found = entry ? entry(VERSION) : nullptr;
+        if (entry && !found)
+            qWarning("The positioning module is of another version; no positioning");
+        return found;
+    }();
+    return loaded;
+}
+
+} // namespace positioning
 
 namespace {
 
 class PositioningSource : public LocationSource {
 public:
-    explicit PositioningSource(QGeoPositionInfoSource *source) : m_source(source)
+    PositioningSource(const positioning::Api &api, QObject *source) : m_api(api), m_source(source)
     {
         m_source->setParent(this);
-        connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &info) {
-            const QGeoCoordinate c = info.coordinate();
-            if (c.isValid())
-                emit positionUpdated(c.latitude(), c.longitude());
-        });
-        connect(m_source, &QGeoPositionInfoSource::errorOccurred, this,
-                [](QGeoPositionInfoSource::Error error) { qDebug() << "location source error" << error; });
     }
-    void requestUpdates(int intervalMs) override
-    {
-        m_source->setUpdateInterval(intervalMs);
-        m_source->startUpdates();
-    }
-    void stop() override { m_source->stopUpdates(); }
+    void requestUpdates(int intervalMs) override { m_api.start(m_source, intervalMs); }
+    void stop() override { m_api.stop(m_source); }
 
 private:
-    QGeoPositionInfoSource *m_source;
+    const positioning::Api &m_api;
+    QObject *m_source;
 };
 
 } // namespace
 
 bool PositioningLocation::machineHasSource()
 {
-    if (QGeoPositionInfoSource::availableSources().isEmpty())
-        return false;
-    std::unique_ptr<QGeoPositionInfoSource> probe(QGeoPositionInfoSource::createDefaultSource(nullptr));
-    return probe != nullptr;
+    const positioning::Api *api = positioning::api();
+    return api && api->hasSource();
 }
 
 void PositioningLocation::requestPermission(std::function<void(Permission)> answer)
@@ -52,10 +58,20 @@ void PositioningLocation::requestPermission(std::function<void(Permission)> answ
 
 std::unique_ptr<LocationSource> PositioningLocation::createSource()
 {
-    QGeoPositionInfoSource *source = QGeoPositionInfoSource::createDefaultSource(nullptr);
+    const positioning::Api *api = positioning::api();
+    if (!api)
+        return nullptr;
+    // The module's source belongs to ours; a fix after ours has gone reaches nothing.
+    auto relay = std::make_shared<QPointer<LocationSource>>();
+    QObject *source = api->makeSource(nullptr, [relay](double latitude, double longitude) {
+        if (*relay)
+            emit (*relay)->positionUpdated(latitude, longitude);
+    });
     if (!source)
         return nullptr;
-    return std::make_unique<PositioningSource>(source);
+    auto made = std::make_unique<PositioningSource>(*api, source);
+    *relay = made.get();
+    return made;
 }
 
 } // namespace platform

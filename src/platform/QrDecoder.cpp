@@ -1,13 +1,28 @@
 #include "QrDecoder.h"
 
+#include "Module.h"
 #include "PictureDecoder.h"
+#include "QrModule.h"
 
 #include <QPainter>
 
-#define ZX_USE_UTF8 1
-#include <ReadBarcode.h>
-
 namespace platform {
+
+namespace qr {
+
+const Api *api()
+{
+    static const Api *const loaded = []() -> const Api * {
+        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_qr", ENTRY_NAME));
+        const Api *found = entry ? entry(VERSION) : nullptr;
+        if (entry && !found)
+            qWarning("The QR module is of another version; no code is read");
+        return found;
+    }();
+    return loaded;
+}
+
+} // namespace qr
 
 namespace {
 // Larger frames only cost time: a code that fills a fair part of the view reads at this size.
@@ -31,18 +46,10 @@ std::optional<QString> QrDecoder::decode(const QImage &image)
         gray = flat;
     }
     gray = gray.convertToFormat(QImage::Format_Grayscale8);
-
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    hints.setMaxNumberOfSymbols(1);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
+    const qr::Api *api = qr::api();
+    if (!api)
         return std::nullopt;
-    return QString::fromStdString(result.text());
+    return api->decodeGray(gray.constBits(), gray.width(), gray.height(), int(gray.bytesPerLine()));
 }
 
 std::optional<QString> QrDecoder::decode(QByteArrayView bytes)
