@@ -356,10 +356,24 @@ private slots:
         QFETCH(QString, effect);
         AppHarness app;
         bootHome(app);
-        const QString action = module == "MenuGirisStart" ? "pdks-log" : "inventory-list";
-        app.raise(module);
+        const bool attendance = module == "MenuGirisStart";
+        const QString action = attendance ? "pdks-log" : "inventory-list";
+        auto idle = [] { return AppHarness::waitFor([] { return !platform::BusyDialog::instance()->isShowing(); }); };
+        if (attendance) {
+            // The home screen's count of open warnings picks the tab the screen opens on: wait
+            // for it (the demo account has two), so the screen opens on its warnings every time,
+            // then go to the entries, a tab the opening would not choose.
+            QVERIFY(AppHarness::waitFor([] { return Menu_db::tile(Menu_db::PDKS_TILE)->count == 2; }));
+            app.raise(module);
+            QCOMPARE(qobject_cast<GirisCikis *>(app.screen("GirisCikis"))->menu_screen, "uyari");
+            QVERIFY(fx->waitForRequests("pdks-getexcuse", 2));
+            QVERIFY(idle());
+            QVERIFY(app.stage().tapNamed("giris_btn"));
+        } else {
+            app.raise(module);
+        }
         QVERIFY(fx->waitForRequests(action));
-        QVERIFY(AppHarness::waitFor([&] { return !platform::BusyDialog::instance()->isShowing(); }));
+        QVERIFY(idle());
         // The rows' holder of the list's one row object.
         const QString rowsName = module == "MenuGirisStart" ? "rows_mc" : "btn_0";
         QVERIFY(AppHarness::waitFor([&] { return app.stage().findVisible(rowsName); }));
