@@ -277,7 +277,7 @@ class TestNetFaults : public QObject {
         return AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; });
     }
 
-    // The helpers take arguments: the build makes a test entry of every plain
+    // The helpers take arguments or are const: the build makes a test entry of every plain
     // "void name()" of this class.
 
     // A fresh app signed in on an earlier launch, on the home screen; the location off unless asked for.
@@ -317,11 +317,21 @@ class TestNetFaults : public QObject {
         QVERIFY(homeShown());
     }
 
-    // Long enough for a slow answer, and for a hung one to reach the time-out; the shield down then.
-    void playedOut(const QString &fault)
+    // The service has seen count requests of the action (none asked for: no wait), then long
+    // enough for a slow answer, and for a hung one to reach the time-out; the shield down then.
+    void playedOut(const QString &fault, const QString &action = {}, int count = 1)
     {
+        if (!action.isEmpty())
+            QVERIFY(fx->waitForRequests(action, count));
         QTest::qWait(fault == "hang" ? 1100 : 400);
         QVERIFY2(shieldDown(), qPrintable(busyLeft()));
+    }
+    // The home screen alone on view as it was: no alert, nothing busy.
+    void homeUntouched() const
+    {
+        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
     }
 
     // The engine's part: the web view's page is asked for and meets the fault.
@@ -341,6 +351,27 @@ class TestNetFaults : public QObject {
         QCOMPARE(Alert::title, title);
         QCOMPARE(Alert::msg, message);
         QVERIFY(app->stage().tapNamed("yes_btn"));
+    }
+    // The first try meets the fault and plays out; then no alert, or the one owed, closed.
+    void firstTry(const QString &action, const QString &fault, const std::function<void()> &send, const QString &title,
+                  const QString &message)
+    {
+        fx->setFault(action, fault);
+        send();
+        STEP(playedOut(fault, action));
+        QCOMPARE(busyLeft(), QString());
+        if (title.isEmpty())
+            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+        else
+            STEP(seeAlert(title, message));
+    }
+    // With the service back, the steps send the same request once more.
+    void sendAgain(const QString &action, const std::function<void()> &steps)
+    {
+        fx->clearFaults();
+        const int sent = int(fx->requests(action).size());
+        steps();
+        QVERIFY(fx->waitForRequests(action, sent + 1));
     }
     // Closes an alert that may be open; true when none is left.
     bool dismissed() const { return !alertDialog()->isOpen() || app->stage().tapNamed("yes_btn"); }
@@ -553,16 +584,10 @@ private slots:
         const ServiceFixture::Account demo = ServiceFixture::demo();
         fx->setFault(action, fault);
         STEP(startHome(demo));
-        QVERIFY(fx->waitForRequests(action));
-        STEP(playedOut(fault));
-        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-        QVERIFY(!alertDialog()->isOpen());
-        QCOMPARE(busyLeft(), QString());
+        STEP(playedOut(fault, action));
+        STEP(homeUntouched());
 
-        fx->clearFaults();
-        const int sent = int(fx->requests(action).size());
-        STEP(signInAgain(demo));
-        QVERIFY(fx->waitForRequests(action, sent + 1));
+        STEP(sendAgain(action, [&] { signInAgain(demo); }));
         QCOMPARE(busyLeft(), QString());
     }
 
@@ -604,14 +629,11 @@ private slots:
         STEP(startHome(demo));
         if (action == "get-resp-list")
             Randevu_db::randevuyaGidilecekKisiListesi();
-        QVERIFY(fx->waitForRequests(action));
-        STEP(playedOut(fault));
+        STEP(playedOut(fault, action));
         // Every entry of the queue has had its turn.
         QVERIFY(AppHarness::waitFor([] { return Takvim_db::latLng_ar.isEmpty() && !Takvim_db::latService; }));
         QCOMPARE(held(action), count);
-        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-        QVERIFY(!alertDialog()->isOpen());
-        QCOMPARE(busyLeft(), QString());
+        STEP(homeUntouched());
 
         // The next sign-in loads all again, and the search's next opening the people.
         fx->clearFaults();
@@ -659,11 +681,8 @@ private slots:
             now += 500;
             QCOMPARE(location->tick(), 1);
         }
-        QVERIFY(fx->waitForRequests(action, action == "pdks-getexcuse" ? 2 : 1));
-        STEP(playedOut(fault));
-        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-        QVERIFY(!alertDialog()->isOpen());
-        QCOMPARE(busyLeft(), QString());
+        STEP(playedOut(fault, action, action == "pdks-getexcuse" ? 2 : 1));
+        STEP(homeUntouched());
         QCOMPARE(Menu_db::tile(Menu_db::PDKS_TILE)->count, count);
 
         // Once the service is back, the next show and the next report go through as usual.
@@ -916,36 +935,22 @@ private slots:
             }
         };
 
-        fx->setFault(action, fault);
-        send(true);
-        QVERIFY(fx->waitForRequests(action));
-        STEP(playedOut(fault));
-        QCOMPARE(busyLeft(), QString());
-        // The alert over the event picker is the choice going on, not a failure.
-        const bool failed = !title.isEmpty() && title != "Uyarı";
-        if (title.isEmpty()) {
-            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
-        } else {
-            STEP(seeAlert(title, message));
-            // What was typed or chosen is still there.
-            if (action == "set-election-status") {
-                QVERIFY(secim->durumList()->isVisible());
-                QCOMPARE(secim->editor()->fields().notes, typedNotes);
-            }
+        STEP(firstTry(action, fault, [&] { send(true); }, title, message));
+        // What was typed or chosen is still there.
+        if (!title.isEmpty() && action == "set-election-status") {
+            QVERIFY(secim->durumList()->isVisible());
+            QCOMPARE(secim->editor()->fields().notes, typedNotes);
         }
-        if (failed) {
+        // The alert over the event picker is the choice going on, not a failure.
+        if (!title.isEmpty() && title != "Uyarı") {
             // The same request goes through once the service is back.
-            fx->clearFaults();
-            const int sent = int(fx->requests(action).size());
-            if (action == "eventlistdata") {
-                QVERIFY(app->stage().tapNamed("back_btn"));
-            } else if (action == "get-ref-persons" || action == "get-reflist") {
-                QVERIFY(app->stage().tapNamed("back_btn"));
-            }
-            if (action == "eventlistdata" || action == "get-ref-persons" || action == "get-reflist")
-                QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-            send(false);
-            QVERIFY(fx->waitForRequests(action, sent + 1));
+            STEP(sendAgain(action, [&] {
+                if (action == "eventlistdata" || action == "get-ref-persons" || action == "get-reflist") {
+                    QVERIFY(app->stage().tapNamed("back_btn"));
+                    QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+                }
+                send(false);
+            }));
             if (action == "eventlistdata")
                 QVERIFY(AppHarness::waitFor(pickerShown));
             else if (action == "get-ref-persons" || action == "get-reflist")
@@ -1199,9 +1204,8 @@ private slots:
                 STEP(pageMeets(fault));
             }
         }
-        if (action != "qrreader")
-            QVERIFY(fx->waitForRequests(action, before + 1));
-        STEP(playedOut(fault));
+        // The page has been asked for above.
+        STEP(playedOut(fault, action == "qrreader" ? QString() : action, before + 1));
         QCOMPARE(alertDialog()->isOpen(), alert);
         QCOMPARE(busyLeft(), QString());
         if (alert) {
@@ -1222,10 +1226,10 @@ private slots:
             // stands now, and an excuse for its first warning.
             QVERIFY(app->stage().tapNamed("uyari_btn"));
             QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty() && app->stage().findVisible("button_txt"); }));
-            const int sent = int(fx->requests(action).size());
-            QVERIFY(app->stage().tapNamed(app->stage().findVisible("btn_2_mc") ? "btn_2_mc" : "btn_1_mc"));
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(fx->waitForRequests(action, sent + 1));
+            STEP(sendAgain(action, [&] {
+                QVERIFY(app->stage().tapNamed(app->stage().findVisible("btn_2_mc") ? "btn_2_mc" : "btn_1_mc"));
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            }));
             QVERIFY(shieldDown());
         } else if (attendance) {
             QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
@@ -2638,29 +2642,22 @@ private slots:
             QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
         };
 
-        fx->setFault(action, fault);
-        send(true);
-        QVERIFY(fx->waitForRequests(action));
-        STEP(playedOut(fault));
-        QCOMPARE(busyLeft(), QString());
+        STEP(firstTry(action, fault, [&] { send(true); }, title, message));
         if (title.isEmpty()) {
-            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
             if (action == "get-phone")
                 QCOMPARE(dialled.scheme(), "tel");
             return;
         }
-        STEP(seeAlert(title, message));
         // What was typed is still there.
         if (ballotBox) {
             QVERIFY(ballot->field()->isVisible());
             QCOMPARE(ballot->field()->text(), "Ahmet Kaya");
         }
         // The same request goes through once the service is back.
-        fx->clearFaults();
-        const int sent = int(fx->requests(action).size());
-        leave();
-        send(false);
-        QVERIFY(fx->waitForRequests(action, sent + 1));
+        STEP(sendAgain(action, [&] {
+            leave();
+            send(false);
+        }));
         QVERIFY(recovered());
         QTest::qWait(50);
         QCOMPARE(busyLeft(), QString());
