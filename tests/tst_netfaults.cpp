@@ -294,6 +294,22 @@ class TestNetFaults : public QObject {
     // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
     void timeOutFor(const QString &fault) { fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500); }
 
+    // The button's request, sent once the alert asks "yes".
+    std::function<void()> confirmed(const QString &button)
+    {
+        return [this, button] {
+            QVERIFY(app->stage().tapNamed(button));
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        };
+    }
+    // The text dialog on view with the text, sent.
+    void sendDialog(const QString &text)
+    {
+        QVERIFY(inputDialog()->isVisible());
+        QCOMPARE(inputDialog()->field()->text(), text);
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+    }
+
     // The text dialog the button opens, given the text and sent.
     void typeIn(const QString &button, const QString &text)
     {
@@ -1696,10 +1712,7 @@ private slots:
             } else {
                 // Leaving the group.
                 change.failText = "Gruptan ayrılırken hata oluştu. Daha sonra tekrar dene";
-                change.attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("btnNew_btn"));
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
+                change.attempt = confirmed("btnNew_btn");
                 change.done = [&] { return !editor->isVisible(); };
             }
             bool changed = false;
@@ -1998,15 +2011,12 @@ private slots:
                     QVERIFY(app->stage().tapNamed(action == "update-target-name" ? "editName_btn" : "editDsc_btn"));
                     input->field()->setText(typed);
                 }
-                QVERIFY(input->isVisible());
-                QCOMPARE(input->field()->text(), typed);
-                QVERIFY(app->stage().tapNamed("yes_btn"));
+                sendDialog(typed);
             } else if (action == "update-target-date") {
                 QVERIFY(app->stage().tapNamed("editDate_btn"));
                 QVERIFY(AppHarness::picker().chooseDate(QDate(2030, 3, 5)));
             } else {
-                QVERIFY(app->stage().tapNamed("targetEditDelete_btn"));
-                QVERIFY(app->stage().tapNamed("yes_btn"));
+                confirmed("targetEditDelete_btn")();
             }
         };
         const QHash<QString, QString> failText{
@@ -2195,10 +2205,7 @@ private slots:
                 change.done = [&, name] { return (name ? Task_db::workingName("1") : Task_db::workingDsc("1")) == typed; };
             } else {
                 change.failText = WorkingAreaEdit::DELETE_FAILED;
-                change.attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("workEditDelete_btn"));
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
+                change.attempt = confirmed("workEditDelete_btn");
                 change.done = [&] { return !details->isVisible(); };
             }
             bool changed = false;
@@ -2213,13 +2220,11 @@ private slots:
                                               " date_offset) VALUES (1, '34', '10101', ?, ?, -60)",
                                               {QStringLiteral("Yıllık Çalışma Planı"),
                                                QStringLiteral("Şubenin bu yılki hedefleri")});
-                if (input->isVisible()) {
-                    // What was typed is back in the dialog.
-                    QCOMPARE(input->field()->text(), typed);
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                } else {
+                // What was typed is back in the dialog.
+                if (input->isVisible())
+                    STEP(sendDialog(typed));
+                else
                     change.attempt();
-                }
                 STEP(answered(action, 2));
                 QVERIFY(change.done());
             }
@@ -2248,7 +2253,6 @@ private slots:
         QVERIFY(settled());
         Project *screen = module->project();
         ProjectEdit *form = module->projectEdit();
-        DialogInputText *input = inputDialog();
         const bool failed = lost(fault);
         // Half an answer is no JSON: no rows either.
         const bool unread = failed || fault == "truncate";
@@ -2365,10 +2369,7 @@ private slots:
                 change.done = [&] { return form->record().date == "2024-06-3" && Task_db::projectDate("4") == "2024-06-3"; };
             } else {
                 change.failText = ProjectEdit::DELETE_FAILED;
-                change.attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("projectEditDelete_btn"));
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
+                change.attempt = confirmed("projectEditDelete_btn");
                 change.done = [&] { return !form->isVisible(); };
             }
             bool changed = false;
@@ -2388,14 +2389,11 @@ private slots:
                                                   " status, due_offset, target_id) VALUES (4, ?, ?, '', '0', NULL, 2)",
                                                   {QStringLiteral("10101"), QStringLiteral("Arşiv düzenleme")});
                 }
-                if (action.startsWith("update-project-name") || action == "update-project-dsc") {
-                    // What was typed comes back in the dialog.
-                    QVERIFY(input->isVisible());
-                    QCOMPARE(input->field()->text(), "Yeni metin");
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                } else {
+                // What was typed comes back in the dialog.
+                if (action.startsWith("update-project-name") || action == "update-project-dsc")
+                    STEP(sendDialog("Yeni metin"));
+                else
                     change.attempt();
-                }
                 STEP(answered(action, 2));
                 QVERIFY(change.done());
             }
