@@ -166,6 +166,7 @@ struct FaultAction {
 using RowColumns = std::function<void(QTestData &row, const QString &action, const QString &fault)>;
 enum class RowOrder { ByAction, ByFault };
 
+// The two columns every fault table starts with; a table's own columns follow.
 void faultColumns(const char *action = "action")
 {
     QTest::addColumn<QString>(action);
@@ -193,6 +194,7 @@ void faultRows(const QList<FaultAction> &actions, const RowColumns &more = {}, R
     }
 }
 
+// A table of the two columns alone.
 void faultTable(const QList<FaultAction> &actions)
 {
     faultColumns();
@@ -454,13 +456,15 @@ class TestNetFaults : public QObject {
             QVERIFY(!changed);
         QCOMPARE(alertDialog()->isOpen() && Alert::msg == change.failText, !changed);
     }
-    // The failure's alert closed, and the service back.
+    // The failure's alert closed, and the service back. The next try waits as long as any answer
+    // takes on a loaded machine: only the fault was short.
     void serviceBack(bool alertGone = true)
     {
         QVERIFY(app->stage().tapNamed("yes_btn"));
         if (alertGone)
             QVERIFY(!alertDialog()->isOpen());
         fx->clearFaults();
+        fx->setTimeoutMs(5000);
     }
 
     // Taps the shown list row of that index inside the node, across it at x; false when none.
@@ -2131,8 +2135,7 @@ private slots:
             if (alertDialog()->isOpen()) {
                 QCOMPARE(Alert::msg, WorkingAreaDetails::LOAD_FAILED);
                 QVERIFY(!details->isVisible());
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 openPlan();
                 sent(2);
             }
@@ -2149,8 +2152,7 @@ private slots:
             if (alertDialog()->isOpen()) {
                 QCOMPARE(Alert::msg, WorkingArea::PROJECTS_FAILED);
                 QCOMPARE(screen->level(), WorkingArea::Level::Plans);
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 screen->showProjects();
                 sent(2);
             } else if (fault == "empty") {
@@ -2177,8 +2179,7 @@ private slots:
                 QVERIFY(screen->form()->isVisible());
                 QVERIFY(!module->bottomBar()->isVisible());
                 QCOMPARE(Task_db::new_workingarea.name, "Denetim Planı");
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 QVERIFY(app->stage().tapNamed("workingAreaNew_btn"));
                 sent(2);
                 QCOMPARE(Alert::msg, WorkingArea::CREATED);
