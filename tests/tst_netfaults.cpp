@@ -148,7 +148,81 @@ int held(const QString &action)
     return visitsWithCoordinates();
 }
 
+// No answer came at all: the connection went, or the service broke down.
+bool lost(const QString &fault)
+{
+    return fault == "hang" || fault == "close" || fault == "http500";
+}
+
+// An action of a fault table, and the name its rows go by when that is not the action's own.
+struct FaultAction {
+    FaultAction(const char *action) : label(QString::fromLatin1(action)), action(label) {}
+    FaultAction(const QString &action) : label(action), action(action) {}
+    FaultAction(const char *label, const char *action) : label(QString::fromLatin1(label)), action(QString::fromLatin1(action)) {}
+    QString label;
+    QString action;
+};
+// What a table puts in its row past the action and the fault.
+using RowColumns = std::function<void(QTestData &row, const QString &action, const QString &fault)>;
+enum class RowOrder { ByAction, ByFault };
+
+// The two columns every fault table starts with; a table's own columns follow.
+void faultColumns(const char *action = "action")
+{
+    QTest::addColumn<QString>(action);
+    QTest::addColumn<QString>("fault");
+}
+
+// A row for each action and each fault of the stand-in, named "label, fault".
+void faultRows(const QList<FaultAction> &actions, const RowColumns &more = {}, RowOrder order = RowOrder::ByAction)
+{
+    const auto add = [&](const FaultAction &a, const std::pair<QString, QString> &m) {
+        QTestData &row = QTest::addRow("%s, %s", qPrintable(a.label), qPrintable(m.first)) << a.action << m.second;
+        if (more)
+            more(row, a.action, m.second);
+    };
+    if (order == RowOrder::ByAction) {
+        for (const FaultAction &a : actions) {
+            for (const auto &m : kModes)
+                add(a, m);
+        }
+    } else {
+        for (const auto &m : kModes) {
+            for (const FaultAction &a : actions)
+                add(a, m);
+        }
+    }
+}
+
+// A table of the two columns alone.
+void faultTable(const QList<FaultAction> &actions)
+{
+    faultColumns();
+    faultRows(actions);
+}
+
+// How an action reads an empty answer: as its failure, as an answer, or either way.
+enum class EmptyAnswer { Fails, Answers, Either };
+
+// What a row may leave at its end besides the screen: an alert to close, or nothing.
+enum class Leftover { CloseAlert, Nothing };
+
+// A change of a form tried against a fault: its steps, what shows it stands, and its failure text.
+struct Change {
+    QString failText;
+    std::function<void()> attempt;
+    std::function<bool()> done;
+};
+
 } // namespace
+
+// Stops the row at the first failed check of a helper, as a check in the row itself would.
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
 
 class TestNetFaults : public QObject {
     Q_OBJECT
@@ -205,6 +279,217 @@ class TestNetFaults : public QObject {
         return AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; });
     }
 
+    // The helpers take arguments or are const: the build makes a test entry of every plain
+    // "void name()" of this class.
+
+    // A fresh app signed in on an earlier launch, on the home screen; the location off unless asked for.
+    void startHome(const ServiceFixture::Account &account = ServiceFixture::demo(), bool locating = false)
+    {
+        location->supported = locating;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(account);
+        app->boot();
+        QVERIFY(homeShown());
+    }
+
+    // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
+    // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
+    void timeOutFor(const QString &fault) { fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500); }
+
+    // The button's request, sent once the alert asks "yes".
+    std::function<void()> confirmed(const QString &button)
+    {
+        return [this, button] {
+            QVERIFY(app->stage().tapNamed(button));
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+        };
+    }
+    // The text dialog on view with the text, sent.
+    void sendDialog(const QString &text)
+    {
+        QVERIFY(inputDialog()->isVisible());
+        QCOMPARE(inputDialog()->field()->text(), text);
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+    }
+
+    // The text dialog the button opens, given the text and sent.
+    void typeIn(const QString &button, const QString &text)
+    {
+        QVERIFY(app->stage().tapNamed(button));
+        inputDialog()->field()->setText(text);
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+    }
+
+    // The fault from now on, met with the short time-out (a loaded machine may be slower elsewhere).
+    void faultNow(const QString &action, const QString &fault, int times = -1)
+    {
+        fx->setTimeoutMs(800);
+        fx->setFault(action, fault, times);
+    }
+
+    // Signs out, and in again as the account, back to the home screen.
+    void signInAgain(const ServiceFixture::Account &account)
+    {
+        app->raise("OturumuKapat");
+        STEP(typeAndSignIn(account.username, account.password));
+        QVERIFY(homeShown());
+    }
+
+    // The service has seen count requests of the action (none asked for: no wait), then long
+    // enough for a slow answer, and for a hung one to reach the time-out; the shield down then.
+    void playedOut(const QString &fault, const QString &action = {}, int count = 1)
+    {
+        if (!action.isEmpty())
+            QVERIFY(fx->waitForRequests(action, count));
+        QTest::qWait(fault == "hang" ? 1100 : 400);
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
+    }
+    // The home screen alone on view as it was: no alert, nothing busy.
+    void homeUntouched() const
+    {
+        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(busyLeft(), QString());
+    }
+
+    // The engine's part: the web view's page is asked for and meets the fault.
+    void pageMeets(const QString &fault)
+    {
+        QNetworkAccessManager nam;
+        std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page())));
+        const bool finished = AppHarness::waitFor([&] { return reply->isFinished(); }, 1200);
+        QCOMPARE(finished, fault != "hang");
+        reply->abort();
+    }
+
+    // The alert with that title and message comes, and is closed.
+    void seeAlert(const QString &title, const QString &message)
+    {
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::title, title);
+        QCOMPARE(Alert::msg, message);
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+    }
+    // The first try meets the fault and plays out; then no alert, or the one owed, closed.
+    void firstTry(const QString &action, const QString &fault, const std::function<void()> &send, const QString &title,
+                  const QString &message)
+    {
+        fx->setFault(action, fault);
+        send();
+        STEP(playedOut(fault, action));
+        QCOMPARE(busyLeft(), QString());
+        if (title.isEmpty())
+            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
+        else
+            STEP(seeAlert(title, message));
+    }
+    // With the service back, the steps send the same request once more.
+    void sendAgain(const QString &action, const std::function<void()> &steps)
+    {
+        fx->clearFaults();
+        const int sent = int(fx->requests(action).size());
+        steps();
+        QVERIFY(fx->waitForRequests(action, sent + 1));
+    }
+    // Closes an alert that may be open; true when none is left.
+    bool dismissed() const { return !alertDialog()->isOpen() || app->stage().tapNamed("yes_btn"); }
+
+    TaskManager *module() const { return qobject_cast<TaskManager *>(app->screen("TaskManager")); }
+    DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
+    // No request in flight and nothing busy; a loaded machine may take long.
+    bool settled() const
+    {
+        return AppHarness::waitFor([this] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
+    }
+    // The service has seen count requests of the action, and their answers have settled.
+    void answered(const QString &action, int count)
+    {
+        QVERIFY(fx->waitForRequests(action, count));
+        QVERIFY2(settled(), qPrintable(busyLeft()));
+    }
+    // A fresh app with the task module open and its start-up loads done.
+    void openModule(const QString &fault)
+    {
+        timeOutFor(fault);
+        STEP(startHome());
+        app->raise("MenuGorevStart");
+        QVERIFY(fx->waitForRequests("get-project"));
+        QVERIFY(settled());
+    }
+    // Nothing in flight, and the module the one screen on view (an alert, if left, closed first).
+    void endInModule(Leftover leftover) const
+    {
+        if (leftover == Leftover::CloseAlert)
+            QVERIFY(dismissed());
+        QVERIFY(settled());
+        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+    }
+
+    // The first try meets the fault: whether the action's failure text shows. It must where no
+    // answer came (and an empty one where that is the action's failure); half an answer or a
+    // garbled one may read either way.
+    void meetFault(const QString &action, const QString &fault, int count, const std::function<void()> &trigger,
+                   const QString &failText, EmptyAnswer empty, bool &shown)
+    {
+        fx->setFault(action, fault);
+        trigger();
+        STEP(answered(action, count));
+        shown = alertDialog()->isOpen() && Alert::msg == failText;
+        const bool emptyFails = fault == "empty" && empty == EmptyAnswer::Fails;
+        const bool mustFail = lost(fault) || emptyFails;
+        const bool mayFail = mustFail || fault == "truncate" || fault == "plain" ||
+                             (fault == "empty" && empty == EmptyAnswer::Either);
+        if (mustFail)
+            QVERIFY2(shown, qPrintable(Alert::msg));
+        if (!mayFail)
+            QVERIFY(!shown);
+    }
+    // A change tried once against the fault: it stands, or its failure text shows, never both; it
+    // cannot stand on no answer, an empty one, or (where halfFails) half of one.
+    void tryChange(const QString &action, const QString &fault, const Change &change, bool halfFails, bool &changed)
+    {
+        fx->setFault(action, fault);
+        change.attempt();
+        STEP(answered(action, 1));
+        changed = change.done();
+        if (lost(fault) || fault == "empty" || (halfFails && fault == "truncate"))
+            QVERIFY(!changed);
+        QCOMPARE(alertDialog()->isOpen() && Alert::msg == change.failText, !changed);
+    }
+    // The failure's alert closed, and the service back. The next try waits as long as any answer
+    // takes on a loaded machine: only the fault was short.
+    void serviceBack(bool alertGone = true)
+    {
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        if (alertGone)
+            QVERIFY(!alertDialog()->isOpen());
+        fx->clearFaults();
+        fx->setTimeoutMs(5000);
+    }
+
+    // Taps the shown list row of that index inside the node, across it at x; false when none.
+    bool tapListRow(const platform::Node *within, int index, double x)
+    {
+        return tapRow<ListRow>([&](ListRow *row) { return row->index() == index && within->isAncestorOf(row); },
+                               [x](ListRow *row) {
+                                   return QPointF(x, row->mapToScene(row->boundingRect()).boundingRect().center().y());
+                               });
+    }
+
+    // Taps the first shown row of that class that pick takes, at the point at gives; false when none.
+    template <class Row>
+    bool tapRow(const std::function<bool(Row *)> &pick, const std::function<QPointF(Row *)> &at)
+    {
+        for (QGraphicsItem *item : app->stage().scene()->items()) {
+            auto *row = dynamic_cast<Row *>(item);
+            if (row && row->isVisible() && pick(row)) {
+                app->stage().tap(at(row));
+                return true;
+            }
+        }
+        return false;
+    }
+
 private slots:
     void init()
     {
@@ -228,8 +513,7 @@ private slots:
     // The sign-in and the start-up check that follows it.
     void signIn_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert: the home screen opens
         QTest::addColumn<QString>("message");
         const QHash<QString, std::pair<QString, QString>> login{
@@ -253,12 +537,12 @@ private slots:
             {"plain", {}},
             {"empty", {kNoConnection, kNoConnectionMsg}},
         };
-        for (const auto &[name, mode] : kModes) {
-            QTest::addRow("login, %s", qPrintable(name))
-                << "login" << mode << login.value(mode).first << login.value(mode).second;
-            QTest::addRow("check after login, %s", qPrintable(name))
-                << "get-ip" << mode << check.value(mode).first << check.value(mode).second;
-        }
+        faultRows({"login", {"check after login", "get-ip"}},
+                  [&](QTestData &row, const QString &action, const QString &fault) {
+                      const auto &alert = (action == "login" ? login : check).value(fault);
+                      row << alert.first << alert.second;
+                  },
+                  RowOrder::ByFault);
     }
     void signIn()
     {
@@ -312,39 +596,18 @@ private slots:
 
     // The loads every welcome starts, the month's visits and the chamber's events: a failure
     // changes nothing the home screen shows, and the next welcome loads them again.
-    void welcomeLoads_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"get-visit-list", "eventlist"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
-    }
+    void welcomeLoads_data() { faultTable({"get-visit-list", "eventlist"}); }
     void welcomeLoads()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
         const ServiceFixture::Account demo = ServiceFixture::demo();
-        location->supported = false;
         fx->setFault(action, fault);
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(demo);
-        app->boot();
-        QVERIFY(homeShown());
-        QVERIFY(fx->waitForRequests(action));
-        QTest::qWait(fault == "hang" ? 1100 : 400);
-        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
-        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-        QVERIFY(!alertDialog()->isOpen());
-        QCOMPARE(busyLeft(), QString());
+        STEP(startHome(demo));
+        STEP(playedOut(fault, action));
+        STEP(homeUntouched());
 
-        fx->clearFaults();
-        const int sent = int(fx->requests(action).size());
-        app->raise("OturumuKapat");
-        typeAndSignIn(demo.username, demo.password);
-        QVERIFY(homeShown());
-        QVERIFY(fx->waitForRequests(action, sent + 1));
+        STEP(sendAgain(action, [&] { signInAgain(demo); }));
         QCOMPARE(busyLeft(), QString());
     }
 
@@ -352,8 +615,7 @@ private slots:
     // nothing), the geocoding queue goes on to its end, and the next attempt fills the store.
     void visitStore_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<int>("count"); // what the store holds after the faulty answer
         const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         // An unscrambled answer read as a scrambled one keeps its separators: as many rows, garbled.
@@ -366,11 +628,10 @@ private slots:
             // Half of "r=s", or "r=s" unscrambled, is an answer and no refusal.
             {"set-geo-location", {{"delay:300", 2}, {"truncate", 2}, {"plain", 2}}},
         };
-        for (const char *action : {"get-visit-list", "eventlist", "get-resp-list", "geocode", "set-geo-location"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name))
-                    << QString::fromLatin1(action) << mode << counts.value(action).value(mode, 0);
-        }
+        faultRows({"get-visit-list", "eventlist", "get-resp-list", "geocode", "set-geo-location"},
+                  [&](QTestData &row, const QString &action, const QString &fault) {
+                      row << counts.value(action).value(fault, 0);
+                  });
     }
     void visitStore()
     {
@@ -381,33 +642,23 @@ private slots:
         answer("get-visit-list", kVisits);
         answer("eventlist", kEvents);
         answer("get-resp-list", kPeople);
-        location->supported = false;
         // Only a hung answer needs the short time-out; on a busy machine it would cut others short.
         if (fault != "hang")
             fx->setTimeoutMs(5000);
         fx->setFault(action, fault);
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(demo);
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome(demo));
         if (action == "get-resp-list")
             Randevu_db::randevuyaGidilecekKisiListesi();
-        QVERIFY(fx->waitForRequests(action));
-        QTest::qWait(fault == "hang" ? 1100 : 400);
-        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
+        STEP(playedOut(fault, action));
         // Every entry of the queue has had its turn.
         QVERIFY(AppHarness::waitFor([] { return Takvim_db::latLng_ar.isEmpty() && !Takvim_db::latService; }));
         QCOMPARE(held(action), count);
-        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-        QVERIFY(!alertDialog()->isOpen());
-        QCOMPARE(busyLeft(), QString());
+        STEP(homeUntouched());
 
         // The next sign-in loads all again, and the search's next opening the people.
         fx->clearFaults();
         fx->setTimeoutMs(5000);
-        app->raise("OturumuKapat");
-        typeAndSignIn(demo.username, demo.password);
-        QVERIFY(homeShown());
+        STEP(signInAgain(demo));
         QVERIFY(AppHarness::waitFor([] { return Takvim_db::event_ar.size() == 3 && visitsWithCoordinates() == 2; }));
         QCOMPARE(Takvim_db::list_ar.first().name, "Ahmet Kara");
         QCOMPARE(Takvim_db::event_ar.first().name, "Panel");
@@ -421,16 +672,16 @@ private slots:
     // failures are the screen's to swallow: no alert, the badge as it was.
     void home_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<int>("count"); // the attendance badge after the faulty answer
         // Three warnings before; the truncated "1~a~b|2~c" is one row, the empty answer none.
         const QHash<QString, int> badge{{"delay:300", 3}, {"hang", 3},    {"close", 3}, {"truncate", 1},
                                         {"http500", 3},   {"plain", 3}, {"empty", 0}};
-        for (const auto &[name, mode] : kModes) {
-            QTest::addRow("badge, %s", qPrintable(name)) << "pdks-getexcuse" << mode << badge.value(mode);
-            QTest::addRow("location report, %s", qPrintable(name)) << "update-info" << mode << 3;
-        }
+        faultRows({{"badge", "pdks-getexcuse"}, {"location report", "update-info"}},
+                  [&](QTestData &row, const QString &action, const QString &fault) {
+                      row << (action == "pdks-getexcuse" ? badge.value(fault) : 3);
+                  },
+                  RowOrder::ByFault);
     }
     void home()
     {
@@ -438,10 +689,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(int, count);
         answer("pdks-getexcuse", "1~a~b|2~c~d|3~e~f|");
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome(ServiceFixture::demo(), true));
         QVERIFY(AppHarness::waitFor([&] { return pdksTile()->badgeText() == "3"; }));
         QVERIFY(AppHarness::waitFor([&] { return location->interval() == 500; }));
 
@@ -453,13 +701,8 @@ private slots:
             now += 500;
             QCOMPARE(location->tick(), 1);
         }
-        QVERIFY(fx->waitForRequests(action, action == "pdks-getexcuse" ? 2 : 1));
-        // Long enough for a slow answer, and for a hung one to reach the time-out.
-        QTest::qWait(fault == "hang" ? 1100 : 400);
-        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
-        QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-        QVERIFY(!alertDialog()->isOpen());
-        QCOMPARE(busyLeft(), QString());
+        STEP(playedOut(fault, action, action == "pdks-getexcuse" ? 2 : 1));
+        STEP(homeUntouched());
         QCOMPARE(Menu_db::tile(Menu_db::PDKS_TILE)->count, count);
 
         // Once the service is back, the next show and the next report go through as usual.
@@ -478,8 +721,7 @@ private slots:
     // fails shows the connection alert and keeps the rows it had; a form keeps what was typed.
     void leave_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert; "toast" = the revision's notice
         const QHash<QString, QString> load{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
         // Any answer but a refusal is the service's words to show; the empty one is a refusal.
@@ -492,34 +734,25 @@ private slots:
                                                {"close", kNoConnection},   {"truncate", "Uyarı!"},
                                                {"http500", kNoConnection}, {"plain", "Uyarı!"},
                                                {"empty", "Uyarı!"}};
-        for (const auto &[name, mode] : kModes) {
-            QTest::addRow("get-leaves, %s", qPrintable(name)) << "get-leaves" << mode << load.value(mode);
-            QTest::addRow("get-leaves-reqs, %s", qPrintable(name)) << "get-leaves-reqs" << mode << load.value(mode);
-            QTest::addRow("leaves-request, %s", qPrintable(name)) << "leaves-request" << mode << request.value(mode);
-            QTest::addRow("revision-request, %s", qPrintable(name)) << "revision-request" << mode << revision.value(mode);
-        }
+        faultRows({"get-leaves", "get-leaves-reqs", "leaves-request", "revision-request"},
+                  [&](QTestData &row, const QString &action, const QString &fault) {
+                      row << (action == "leaves-request"     ? request.value(fault)
+                              : action == "revision-request" ? revision.value(fault)
+                                                             : load.value(fault));
+                  },
+                  RowOrder::ByFault);
     }
     void leave()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(QString, title);
-        // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
-        // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        timeOutFor(fault);
+        STEP(startHome());
         auto *screen = qobject_cast<Vacation *>(app->screen("Vacation"));
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
         const bool form = action == "leaves-request" || action == "revision-request";
-        auto settle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
         auto typeReason = [&](const QString &reason) {
-            QVERIFY(app->stage().tapNamed("neden_btn"));
-            input->field()->setText(reason);
-            QVERIFY(app->stage().tapNamed("yes_btn"));
+            STEP(typeIn("neden_btn", reason));
         };
         auto send = [&] {
             (action == "leaves-request" ? screen->newList() : screen->revizyonList())->scrollListEndPosition();
@@ -530,13 +763,13 @@ private slots:
             fx->setFault(action, fault);
         app->raise("MenuIzinStart");
         QVERIFY(fx->waitForRequests("get-leaves"));
-        QVERIFY(settle());
+        QVERIFY(shieldDown());
         if (action == "get-leaves-reqs")
             fx->setFault(action, fault);
         if (action != "get-leaves") {
             QVERIFY(app->stage().tapNamed("talep_btn"));
             QVERIFY(fx->waitForRequests("get-leaves-reqs"));
-            QVERIFY(settle());
+            QVERIFY(shieldDown());
         }
         if (action == "leaves-request") {
             QVERIFY(app->stage().tapNamed("izin_btn"));
@@ -552,7 +785,7 @@ private slots:
             send();
             QVERIFY(fx->waitForRequests(action));
         }
-        QVERIFY2(settle(), qPrintable(busyLeft()));
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         if (fault == "hang")
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
         if (title.isEmpty() || title == "toast") {
@@ -574,9 +807,8 @@ private slots:
             }
         }
         // A closed form reloads its tab; let that land before the next try.
-        QVERIFY(settle());
-        if (alertDialog()->isOpen())
-            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(shieldDown());
+        QVERIFY(dismissed());
         QCOMPARE(busyLeft(), QString());
 
         // Once the service is back, the next try goes through.
@@ -585,12 +817,12 @@ private slots:
         if (kept) {
             send();
             QVERIFY(fx->waitForRequests(action));
-            QVERIFY(settle());
+            QVERIFY(shieldDown());
             QVERIFY(!screen->newList()->isVisible() && !screen->revizyonList()->isVisible());
         } else if (!form) {
             QVERIFY(app->stage().tapNamed(action == "get-leaves" ? "izinler_btn" : "talep_btn"));
             QVERIFY(fx->waitForRequests(action));
-            QVERIFY(settle());
+            QVERIFY(shieldDown());
             QVERIFY(!alertDialog()->isOpen());
             QVERIFY((action == "get-leaves" ? screen->balanceList() : screen->requestList())->isVisible());
             QCOMPARE(action == "get-leaves" ? User_db::izin_ar.size() : User_db::talep_ar.size(),
@@ -603,8 +835,7 @@ private slots:
     // the fault there, and then sends the same request once more with the service back.
     void election_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert
         QTest::addColumn<QString>("message");
         const QString hata = QStringLiteral("Hata!");
@@ -643,14 +874,12 @@ private slots:
              {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
               {"plain", none}, {"empty", {hata, later}}}},
         };
-        for (const char *action : {"eventlistdata", "get-ref-persons", "get-reflist", "add-to-reg-reference",
-                                   "remove-user-reference-list", "get-election-info", "set-election-status"}) {
-            for (const auto &[name, mode] : kModes) {
-                const auto e = expected.value(QString::fromLatin1(action)).value(mode);
-                QTest::addRow("%s, %s", action, qPrintable(name))
-                    << QString::fromLatin1(action) << mode << e.first << e.second;
-            }
-        }
+        faultRows({"eventlistdata", "get-ref-persons", "get-reflist", "add-to-reg-reference", "remove-user-reference-list",
+                   "get-election-info", "set-election-status"},
+                  [&](QTestData &row, const QString &action, const QString &fault) {
+                      const auto alert = expected.value(action).value(fault);
+                      row << alert.first << alert.second;
+                  });
     }
     void election()
     {
@@ -658,19 +887,10 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, title);
         QFETCH(QString, message);
-        platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(action == "get-ref-persons" ? ServiceFixture::supervisor() : ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome(action == "get-ref-persons" ? ServiceFixture::supervisor() : ServiceFixture::demo()));
         auto *secim = qobject_cast<Secim *>(app->screen("Secim"));
-        auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        DialogInputText *dialog = inputDialog();
         const auto pickerShown = [&] { return app->screen("PickerList")->isVisible(); };
-        const auto closeAlert = [&] {
-            if (alertDialog()->isOpen())
-                QVERIFY(app->stage().tapNamed("yes_btn"));
-        };
         const auto listShown = [&] {
             return AppHarness::waitFor([&] { return secim->contactList()->isVisible() || secim->userList()->isVisible(); });
         };
@@ -689,7 +909,7 @@ private slots:
         const auto openList = [&] {
             app->raise("MenuReferanslarStart");
             QVERIFY(AppHarness::waitFor(pickerShown));
-            closeAlert();
+            QVERIFY(dismissed());
             QVERIFY(app->stage().tapNamed("tamam_btn"));
         };
         QString typedNotes;
@@ -735,40 +955,22 @@ private slots:
             }
         };
 
-        fx->setFault(action, fault);
-        send(true);
-        QVERIFY(fx->waitForRequests(action));
-        QTest::qWait(fault == "hang" ? 1100 : 400);
-        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
-        QCOMPARE(busyLeft(), QString());
-        // The alert over the event picker is the choice going on, not a failure.
-        const bool failed = !title.isEmpty() && title != "Uyarı";
-        if (title.isEmpty()) {
-            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
-        } else {
-            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
-            QCOMPARE(Alert::title, title);
-            QCOMPARE(Alert::msg, message);
-            closeAlert();
-            // What was typed or chosen is still there.
-            if (action == "set-election-status") {
-                QVERIFY(secim->durumList()->isVisible());
-                QCOMPARE(secim->editor()->fields().notes, typedNotes);
-            }
+        STEP(firstTry(action, fault, [&] { send(true); }, title, message));
+        // What was typed or chosen is still there.
+        if (!title.isEmpty() && action == "set-election-status") {
+            QVERIFY(secim->durumList()->isVisible());
+            QCOMPARE(secim->editor()->fields().notes, typedNotes);
         }
-        if (failed) {
+        // The alert over the event picker is the choice going on, not a failure.
+        if (!title.isEmpty() && title != "Uyarı") {
             // The same request goes through once the service is back.
-            fx->clearFaults();
-            const int sent = int(fx->requests(action).size());
-            if (action == "eventlistdata") {
-                QVERIFY(app->stage().tapNamed("back_btn"));
-            } else if (action == "get-ref-persons" || action == "get-reflist") {
-                QVERIFY(app->stage().tapNamed("back_btn"));
-            }
-            if (action == "eventlistdata" || action == "get-ref-persons" || action == "get-reflist")
-                QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
-            send(false);
-            QVERIFY(fx->waitForRequests(action, sent + 1));
+            STEP(sendAgain(action, [&] {
+                if (action == "eventlistdata" || action == "get-ref-persons" || action == "get-reflist") {
+                    QVERIFY(app->stage().tapNamed("back_btn"));
+                    QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
+                }
+                send(false);
+            }));
             if (action == "eventlistdata")
                 QVERIFY(AppHarness::waitFor(pickerShown));
             else if (action == "get-ref-persons" || action == "get-reflist")
@@ -780,10 +982,8 @@ private slots:
             else
                 QVERIFY(AppHarness::waitFor([&] { return !secim->durumList()->isVisible(); }));
             // A success may load the list again; its busy dialog comes down with that answer.
-            QVERIFY2(AppHarness::waitFor([&] { return busyLeft().isEmpty(); }), qPrintable(busyLeft()));
+            QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         }
-        app.reset();
-        platform::DateTimePicker::setInstance(nullptr);
     }
 
     // The expense screen's six requests. Loads and sends show the connection alert on a
@@ -791,8 +991,7 @@ private slots:
     // "Hata!"; the units load quietly. What was typed stays, and the next try goes through.
     void expenses_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert
         const QString error = QStringLiteral("Hata!");
         const QHash<QString, QString> transport{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
@@ -805,29 +1004,21 @@ private slots:
             {"create-expense-form", {{"truncate", error}, {"plain", error}, {"empty", error}}},
             {"add-to-expense-list", {{"empty", error}}},
         };
-        for (auto it = answers.begin(); it != answers.end(); ++it) {
-            for (const auto &[name, mode] : kModes) {
-                QString title = it.key() == "get-units" ? QString() : transport.value(mode, it.value().value(mode));
-                if (it.key() == "create-expense-form" && mode.startsWith("delay"))
-                    title = QStringLiteral("Bilgi");
-                QTest::addRow("%s, %s", qPrintable(it.key()), qPrintable(name)) << it.key() << mode << title;
-            }
-        }
+        faultRows({answers.keyBegin(), answers.keyEnd()}, [&](QTestData &row, const QString &action, const QString &fault) {
+            QString title = action == "get-units" ? QString() : transport.value(fault, answers.value(action).value(fault));
+            if (action == "create-expense-form" && fault.startsWith("delay"))
+                title = QStringLiteral("Bilgi");
+            row << title;
+        });
     }
     void expenses()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(QString, title);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome());
         auto *screen = qobject_cast<Harcamalar *>(app->screen("Harcamalar"));
-        const auto settled = [&](const QString &a, int count) {
-            return fx->waitForRequests(a, count) && AppHarness::waitFor([&] { return busyLeft().isEmpty(); });
-        };
+        const auto landed = [&](const QString &a, int count) { return fx->waitForRequests(a, count) && shieldDown(); };
         const auto items = [&] { return screen->viewOf<HarcamalarListClip>(screen->itemsHolder()); };
         const auto tapAtEnd = [&](ListLoader *holder, const QString &name) {
             holder->scrollListEndPosition();
@@ -838,7 +1029,7 @@ private slots:
         if (atOpening)
             fx->setFault(action, fault);
         app->raise("MenuHarcamalarStart");
-        QVERIFY(settled("get-expense-list", 1));
+        QVERIFY(landed("get-expense-list", 1));
         QVERIFY(fx->waitForRequests("get-units"));
         if (action != "get-units")
             QVERIFY(AppHarness::waitFor([] { return !User_db::harcama_birim.isEmpty(); }));
@@ -877,7 +1068,7 @@ private slots:
             auto *form = screen->viewOf<HarcamalarNewClip>(screen->newHolder());
             const auto dialog = [&](const QString &field, const QString &text) {
                 QVERIFY(tapAtEnd(screen->newHolder(), field + "_btn"));
-                auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+                DialogInputText *input = inputDialog();
                 if (field == "tutar") {
                     for (const char *k : {"4", "2", "nokta", "5"})
                         QVERIFY(app->stage().tapNamed(QString::fromLatin1(k) + "_btn"));
@@ -897,7 +1088,7 @@ private slots:
             QCOMPARE(form->value("tutar")->text(), "42,5");
         }
         const int expected = atOpening ? 1 : attempt();
-        QVERIFY(settled(action, expected));
+        QVERIFY(landed(action, expected));
         if (title.isEmpty()) {
             QTest::qWait(fault == "hang" ? 1100 : fault.startsWith("delay") ? 400 : 100);
             QVERIFY2(shieldDown(), qPrintable(busyLeft()));
@@ -917,7 +1108,7 @@ private slots:
             QCOMPARE(form->value("firma")->text(), "Merkez Otopark");
             QCOMPARE(form->value("belge")->text(), "B-9");
         }
-        if (action == "get-expense-list" && (fault == "hang" || fault == "close" || fault == "http500"))
+        if (action == "get-expense-list" && lost(fault))
             QCOMPARE(items()->infoText()->text(), "Liste yükleniyor.\n\nLütfen bekleyiniz.");
 
         // A save or a form that went through needs no second try.
@@ -947,7 +1138,7 @@ private slots:
         if (action == "get-units" && unitsLoaded)
             return; // a slow, cut or garbled list of units still loads: nothing to ask again
         const int next = attempt();
-        QVERIFY(settled(action, next));
+        QVERIFY(landed(action, next));
         if (action == "get-units") {
             QVERIFY(AppHarness::waitFor([] { return User_db::harcama_birim_ar.size() == 4; }));
         } else if (action == "get-expense-list") {
@@ -958,7 +1149,7 @@ private slots:
                 return forms && forms->forms().size() == 3;
             }));
         } else if (action == "remove-from-expense-list") {
-            QVERIFY(settled("get-expense-list", 2));
+            QVERIFY(landed("get-expense-list", 2));
         } else if (action == "create-expense-form") {
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
             QCOMPARE(Alert::title, "Bilgi");
@@ -976,92 +1167,65 @@ private slots:
     // is down afterwards and the next try goes through.
     void selfService_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<bool>("alert");
-        const QSet<QString> lost{"hang", "close", "http500"};
-        for (const char *a : {"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"}) {
-            const QString action = QString::fromLatin1(a);
-            for (const auto &[name, mode] : kModes) {
-                bool alert = lost.contains(mode);
-                // The excuse's answer is the list still open: no answer at all is no success.
-                if (action == "pdks-setexcuse" && mode == "empty")
-                    alert = true;
-                if (action == "inventory-logs" || action == "qrreader")
-                    alert = false;
-                QTest::addRow("%s, %s", a, qPrintable(name)) << action << mode << alert;
-            }
-        }
+        faultRows({"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"},
+                  [](QTestData &row, const QString &action, const QString &fault) {
+                      // The excuse's answer is the list still open: no answer at all is no success.
+                      const bool alert = lost(fault) || (action == "pdks-setexcuse" && fault == "empty");
+                      row << (alert && action != "inventory-logs" && action != "qrreader");
+                  });
     }
     void selfService()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(bool, alert);
-        location->supported = false;
         // The short time-out only for the faulty request: a loaded machine may be slower.
         fx->setTimeoutMs(5000);
         QStringList webLog;
         platform::RecordingWebView::install(&webLog);
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome());
         QVERIFY(AppHarness::waitFor([] { return Menu_db::tile(Menu_db::PDKS_TILE)->count == 2; }));
-        auto idle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
         const bool attendance = action.startsWith("pdks");
         const int before = int(fx->requests(action).size());
 
         if (attendance) {
             Menu_db::tile(Menu_db::PDKS_TILE)->count = action == "pdks-setexcuse" ? 2 : 0;
             app->raise("MenuGirisStart");
-            QVERIFY(idle());
+            QVERIFY(shieldDown());
             if (action == "pdks-setexcuse") {
                 QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_1_mc"); }));
-                fx->setTimeoutMs(800);
-                fx->setFault(action, fault);
+                faultNow(action, fault);
                 QVERIFY(app->stage().tapNamed("btn_1_mc"));
-                auto *dialog = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
-                QTest::keyClicks(dialog->field()->widget(), "Yolda kaldim");
+                QTest::keyClicks(inputDialog()->field()->widget(), "Yolda kaldim");
                 QVERIFY(app->stage().tapNamed("yes_btn"));
             } else {
-                fx->setTimeoutMs(800);
-                fx->setFault(action, fault);
+                faultNow(action, fault);
                 QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
             }
         } else {
             if (action == "inventory-list") {
-                fx->setTimeoutMs(800);
-                fx->setFault(action, fault);
+                faultNow(action, fault);
             }
             app->raise("MenuEnvanterStart");
             QVERIFY(fx->waitForRequests("inventory-list"));
-            QVERIFY(idle());
+            QVERIFY(shieldDown());
             if (action == "inventory-logs") {
-                fx->setTimeoutMs(800);
-                fx->setFault(action, fault);
+                faultNow(action, fault);
                 QVERIFY(AppHarness::waitFor([&] { return app->stage().findVisible("btn_0"); }));
                 QVERIFY(app->stage().tapNamed("btn_0"));
             } else if (action == "qrreader") {
-                fx->setTimeoutMs(800);
-                fx->setFault(action, fault);
+                faultNow(action, fault);
                 User_db::envanter_send_data = Envanter::itemPageAddress("3", "Projeksiyon Cihazı") + "~reg-id=10101";
                 app->raise("KareKodClose");
                 QVERIFY(app->stage().tapNamed("yes_btn"));
                 QCOMPARE(platform::RecordingWebView::live().size(), 1);
-                // The engine's part: the page is asked for and meets the fault.
-                QNetworkAccessManager nam;
-                QNetworkReply *reply = nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page()));
-                const bool finished = AppHarness::waitFor([&] { return reply->isFinished(); }, 1200);
-                QCOMPARE(finished, fault != "hang");
-                reply->abort();
-                delete reply;
+                STEP(pageMeets(fault));
             }
         }
-        if (action != "qrreader")
-            QVERIFY(fx->waitForRequests(action, before + 1));
-        QTest::qWait(fault == "hang" ? 1100 : 400);
-        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
+        // The page has been asked for above.
+        STEP(playedOut(fault, action == "qrreader" ? QString() : action, before + 1));
         QCOMPARE(alertDialog()->isOpen(), alert);
         QCOMPARE(busyLeft(), QString());
         if (alert) {
@@ -1075,27 +1239,27 @@ private slots:
         if (action == "pdks-setexcuse") {
             if (alert) {
                 QVERIFY(app->stage().tapNamed("btn_1_mc"));
-                QCOMPARE(qobject_cast<DialogInputText *>(app->screen("DialogInputText"))->field()->text(), "Yolda kaldim");
+                QCOMPARE(inputDialog()->field()->text(), "Yolda kaldim");
                 QVERIFY(app->stage().tapNamed("no_btn"));
             }
             // The service may have kept the excuse though its answer was lost: the list as it
             // stands now, and an excuse for its first warning.
             QVERIFY(app->stage().tapNamed("uyari_btn"));
             QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty() && app->stage().findVisible("button_txt"); }));
-            const int sent = int(fx->requests(action).size());
-            QVERIFY(app->stage().tapNamed(app->stage().findVisible("btn_2_mc") ? "btn_2_mc" : "btn_1_mc"));
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(fx->waitForRequests(action, sent + 1));
-            QVERIFY(idle());
+            STEP(sendAgain(action, [&] {
+                QVERIFY(app->stage().tapNamed(app->stage().findVisible("btn_2_mc") ? "btn_2_mc" : "btn_1_mc"));
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            }));
+            QVERIFY(shieldDown());
         } else if (attendance) {
             QVERIFY(app->stage().tapNamed(action == "pdks-log" ? "giris_btn" : "mazaret_btn"));
             QVERIFY(fx->waitForRequests(action, before + 2));
-            QVERIFY(idle());
+            QVERIFY(shieldDown());
             QVERIFY(app->stage().findVisible("rows_mc")->numChildren() > 0);
         } else if (action == "inventory-list") {
             QVERIFY(app->stage().tapNamed("devral_btn"));
             QVERIFY(fx->waitForRequests(action, before + 2));
-            QVERIFY(idle());
+            QVERIFY(shieldDown());
             QVERIFY(app->stage().findVisible("btn_0"));
         } else if (action == "inventory-logs") {
             QVERIFY(app->stage().tapNamed("back_btn"));
@@ -1107,7 +1271,7 @@ private slots:
             QVERIFY(app->stage().tapNamed("back_btn"));
             QVERIFY(platform::RecordingWebView::live().isEmpty());
             QVERIFY(fx->waitForRequests("inventory-list", 2));
-            QVERIFY(idle());
+            QVERIFY(shieldDown());
             QVERIFY(app->stage().findVisible("btn_2"));
         }
         QCOMPARE(busyLeft(), QString());
@@ -1120,21 +1284,16 @@ private slots:
     // chain goes through.
     void taskModule_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<bool>("alert");
         QTest::addColumn<bool>("dashboard"); // the dashboard on view afterwards
-        const QSet<QString> failures{"hang", "close", "http500"};
-        for (const char *action : {"get-persons", "get-dashboard", "get-group", "get-target", "get-project"}) {
-            const QString a = QString::fromLatin1(action);
-            for (const auto &[name, mode] : kModes) {
-                // Half an answer, or one read unscrambled, still has rows to count; an empty one
-                // is a refusal.
-                const bool alert = a == "get-dashboard" && (failures.contains(mode) || mode == "empty");
-                const bool shown = a != "get-persons" || !failures.contains(mode);
-                QTest::addRow("%s, %s", action, qPrintable(name)) << a << mode << alert << shown;
-            }
-        }
+        faultRows({"get-persons", "get-dashboard", "get-group", "get-target", "get-project"},
+                  [](QTestData &row, const QString &action, const QString &fault) {
+                      // Half an answer, or one read unscrambled, still has rows to count; an empty
+                      // one is a refusal.
+                      row << (action == "get-dashboard" && (lost(fault) || fault == "empty"))
+                          << (action != "get-persons" || !lost(fault));
+                  });
     }
     void taskModule()
     {
@@ -1143,20 +1302,12 @@ private slots:
         QFETCH(bool, alert);
         QFETCH(bool, dashboard);
         const ServiceFixture::Account demo = ServiceFixture::demo();
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(demo);
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
+        timeOutFor(fault);
+        STEP(startHome(demo));
+        TaskManager *module = this->module();
         fx->setFault(action, fault);
         app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests(action));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
+        STEP(answered(action, 1));
         QTest::qWait(200);
         QVERIFY(settled());
         QCOMPARE(alertDialog()->isOpen(), alert);
@@ -1167,15 +1318,12 @@ private slots:
         }
         QCOMPARE(module->dashboard()->isVisible(), dashboard);
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
-        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
-        if (failed && action != "get-dashboard")
+        if (lost(fault) && action != "get-dashboard")
             QCOMPARE(int(fx->requests(action).size()), 3);
 
         fx->clearFaults();
         app->raise("GorevClose");
-        app->raise("OturumuKapat");
-        typeAndSignIn(demo.username, demo.password);
-        QVERIFY(homeShown());
+        STEP(signInAgain(demo));
         app->raise("MenuGorevStart");
         QVERIFY(AppHarness::waitFor([&] {
             return module->dashboard()->summaryText(1) == "2 / 7" && Task_db::project_full_list.size() == 4 &&
@@ -1189,36 +1337,17 @@ private slots:
     // The task lists and the creation of a task. A failed list offers a retry and keeps its
     // rows; any other answer is read as rows. A failed creation brings the form back with what
     // was typed; a creation either opens the new task or says it failed, never both.
-    void taskLists_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"new-my-task-list", "assignee-task-list", "info-task-list", "create-task"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
-    }
+    void taskLists_data() { faultTable({"new-my-task-list", "assignee-task-list", "info-task-list", "create-task"}); }
     void taskLists()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         MyTask *list = module->myTask();
         const QString type = action == "assignee-task-list" ? "1" : action == "info-task-list" ? "2" : "0";
         const int full = type == "0" ? 7 : type == "1" ? 5 : 1;
-        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        const bool failed = lost(fault);
         if (action == "create-task") {
             list->initialize("0");
             QVERIFY(settled());
@@ -1228,8 +1357,7 @@ private slots:
             Task_db::new_task.taskAssigned = "10106~Burak Aydın";
             fx->setFault(action, fault);
             list->form()->send("NewTaskDataSuccess");
-            QVERIFY(fx->waitForRequests(action));
-            QVERIFY2(settled(), qPrintable(busyLeft()));
+            STEP(answered(action, 1));
             const bool opened = module->taskDetails()->isVisible();
             QCOMPARE(alertDialog()->isOpen(), !opened);
             QCOMPARE(list->form()->isVisible(), !opened);
@@ -1255,16 +1383,14 @@ private slots:
         QCOMPARE(int(list->rows().size()), full);
         fx->setFault(action, fault);
         list->taskStatusUpdate();
-        QVERIFY(fx->waitForRequests(action, 2));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
+        STEP(answered(action, 2));
         QCOMPARE(alertDialog()->isOpen(), failed);
         if (failed) {
             QCOMPARE(Alert::msg, "Görev listesi çekilemedi. Tekrar denemek ister misin?");
             QCOMPARE(int(list->rows().size()), full);
             fx->clearFaults();
             QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(fx->waitForRequests(action, 3));
-            QVERIFY(settled());
+            STEP(answered(action, 3));
             QVERIFY(!alertDialog()->isOpen());
         } else if (fault == "empty") {
             QVERIFY(list->rows().isEmpty());
@@ -1292,23 +1418,10 @@ private slots:
     {
         QFETCH(QString, fault);
         const QString action = QStringLiteral("calander-task-list");
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
         QVERIFY(app->stage().tapNamed("takvim_btn"));
-        QVERIFY(fx->waitForRequests(action));
-        QVERIFY(settled());
-        TaskCalendar *calendar = module->taskCalendar();
+        STEP(answered(action, 1));
+        TaskCalendar *calendar = module()->taskCalendar();
         const int full = 12;
         QCOMPARE(int(Task_db::calander_ar.size()), full);
         QVERIFY(app->stage().tapNamed("10_date_mc"));
@@ -1317,9 +1430,8 @@ private slots:
 
         fx->setFault(action, fault);
         calendar->initialize();
-        QVERIFY(fx->waitForRequests(action, 2));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
-        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        STEP(answered(action, 2));
+        const bool failed = lost(fault);
         QCOMPARE(alertDialog()->isOpen(), failed);
         QVERIFY(calendar->dayListShown());
         QCOMPARE(calendar->title(), title);
@@ -1329,8 +1441,7 @@ private slots:
             QVERIFY(!calendar->plusShown());
             fx->clearFaults();
             QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(fx->waitForRequests(action, 3));
-            QVERIFY(settled());
+            STEP(answered(action, 3));
             QVERIFY(!alertDialog()->isOpen());
         } else if (fault == "empty") {
             QVERIFY(Task_db::calander_ar.isEmpty());
@@ -1352,32 +1463,15 @@ private slots:
     // The task details' requests: the alert each owes, what was typed kept, and the next try.
     void taskDetails_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"details-task", "change-task-status", "direct-task-to", "update-task-duedate",
-                                   "all-show-task-comment", "add-task-comment", "update-task-comment",
-                                   "delete-task-comment"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"details-task", "change-task-status", "direct-task-to", "update-task-duedate",
+                    "all-show-task-comment", "add-task-comment", "update-task-comment", "delete-task-comment"});
     }
     void taskDetails()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         TaskDetails *details = module->taskDetails();
         const QString task = action == "direct-task-to" ? "8" : "1";
         const auto open = [&] {
@@ -1400,7 +1494,7 @@ private slots:
             QVERIFY(app->stage().tapNamed("PickerListClip" + QString::number(entry - 1)));
             QVERIFY(app->stage().tapNamed("tamam_btn"));
         };
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        DialogInputText *input = inputDialog();
         // The demo account's own comment on the card of task 1.
         const QString own = "2";
         const auto trigger = [&] {
@@ -1440,23 +1534,13 @@ private slots:
             {"update-task-comment", OwnComment::EDIT_FAILED},
             {"delete-task-comment", OwnComment::DELETE_FAILED},
         };
-        // An empty comment list is a list; every other empty answer is a failure.
-        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" ||
-                              (fault == "empty" && action != "all-show-task-comment");
-        const bool mayFail = mustFail || fault == "truncate" || fault == "plain";
-
         if (action != "details-task")
             open();
         const int before = int(fx->requests(action).size());
-        fx->setFault(action, fault);
-        trigger();
-        QVERIFY(fx->waitForRequests(action, before + 1));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
-        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
-        if (mustFail)
-            QVERIFY2(failedShown, qPrintable(Alert::msg));
-        if (!mayFail)
-            QVERIFY(!failedShown);
+        bool failedShown = false;
+        // An empty comment list is a list; every other empty answer is a failure.
+        STEP(meetFault(action, fault, before + 1, trigger, failText.value(action),
+                       action == "all-show-task-comment" ? EmptyAnswer::Answers : EmptyAnswer::Fails, failedShown));
         if (failedShown) {
             if (action == "details-task") {
                 QVERIFY(Task_db::details_ar.isEmpty());
@@ -1468,9 +1552,7 @@ private slots:
                 QVERIFY(!details->comments()->isVisible());
             if (action != "details-task" && action != "all-show-task-comment")
                 QVERIFY(details->card() && details->card()->isVisible());
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(!alertDialog()->isOpen());
-            fx->clearFaults();
+            STEP(serviceBack());
             // The stand-in did the work before the answer was lost, as a real service may: the
             // task opened again shows it done, and there is nothing left to try.
             if (action == "direct-task-to" || action == "delete-task-comment") {
@@ -1490,18 +1572,14 @@ private slots:
                 details->commentBar()->field()->setText(QString());
             }
             trigger();
-            QVERIFY(fx->waitForRequests(action, before + 2));
-            QVERIFY(settled());
+            STEP(answered(action, before + 2));
             QVERIFY(!alertDialog()->isOpen() || Alert::msg != failText.value(action));
         }
         if (action == "all-show-task-comment" && details->comments()->isVisible())
             QVERIFY(app->stage().tapNamed("taskCommentBack_btn"));
-        if (alertDialog()->isOpen())
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(settled());
+        STEP(endInModule(Leftover::CloseAlert));
         QVERIFY(details->isVisible());
         QVERIFY(details->card() && details->card()->isVisible());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
     }
 
     // The groups screen and its forms. A failed load of the groups keeps them and shows the
@@ -1509,46 +1587,32 @@ private slots:
     // stands only on "r=s", else its alert shows and the form keeps what it had.
     void groups_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"get-group", "group-task-list", "new-group", "update-group-name",
-                                   "update-group-member", "delete-group-member"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"get-group", "group-task-list", "new-group", "update-group-name", "update-group-member",
+                    "delete-group-member"});
     }
     void groups()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         QVERIFY(app->stage().tapNamed("dashboard_group_btn"));
         QVERIFY(fx->waitForRequests("get-group", 2));
         QVERIFY(settled());
         Group *screen = module->group();
         QCOMPARE(screen->groups().size(), 2);
-        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
-        const auto sent = [&](int count) {
-            QVERIFY(fx->waitForRequests(action, count));
-            QVERIFY2(settled(), qPrintable(busyLeft()));
+        const bool failed = lost(fault);
+        // The first group's row, tapped across the middle.
+        const auto tapFirstGroup = [&] {
+            return tapRow<GroupList>([](GroupList *row) { return row->index() == 0; }, [](GroupList *row) {
+                return QPointF(App::width / 2, row->mapToScene(QPointF(0, px(GroupList::HEIGHT) / 2)).y());
+            });
         };
 
         if (action == "get-group") {
             fx->setFault(action, fault);
             screen->initialize();
-            sent(3);
+            STEP(answered(action, 3));
             QCOMPARE(alertDialog()->isOpen(), failed);
             if (failed) {
                 QCOMPARE(Alert::title, kNoConnection);
@@ -1562,7 +1626,7 @@ private slots:
             }
             fx->clearFaults();
             screen->initialize();
-            sent(4);
+            STEP(answered(action, 4));
             QCOMPARE(screen->groups().size(), 2);
         } else if (action == "group-task-list") {
             fx->setFault(action, fault);
@@ -1570,17 +1634,8 @@ private slots:
             Task_db::project_name = "Üye İlişkileri Ekibi";
             Task_db::project_user_data = Task_db::project_ar.first().members;
             screen->groupList()->initialize(); // rebuilt rows, then the first tapped
-            const QList<QGraphicsItem *> items = app->stage().scene()->items();
-            bool tapped = false;
-            for (QGraphicsItem *item : items) {
-                auto *row = dynamic_cast<GroupList *>(item);
-                if (!row || !row->isVisible() || row->index() != 0 || tapped)
-                    continue;
-                app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(GroupList::HEIGHT) / 2)).y()));
-                tapped = true;
-            }
-            QVERIFY(tapped);
-            sent(1);
+            QVERIFY(tapFirstGroup());
+            STEP(answered(action, 1));
             QCOMPARE(alertDialog()->isOpen(), failed);
             if (failed) {
                 QCOMPARE(Alert::msg, Group::TASKS_FAILED);
@@ -1596,14 +1651,8 @@ private slots:
             fx->clearFaults();
             Task_db::project_id = "3";
             screen->groupList()->initialize();
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<GroupList *>(item);
-                if (row && row->isVisible() && row->index() == 0) {
-                    app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(GroupList::HEIGHT) / 2)).y()));
-                    break;
-                }
-            }
-            sent(2);
+            tapFirstGroup();
+            STEP(answered(action, 2));
             QCOMPARE(screen->rows().size(), 1);
         } else if (action == "new-group") {
             QVERIFY(app->stage().tapNamed("groupAddButton_btn"));
@@ -1612,7 +1661,7 @@ private slots:
             Task_db::project_user_data = "10101~Ayşe Yılmaz|10106~Burak Aydın";
             fx->setFault(action, fault);
             QVERIFY(app->stage().tapNamed("btnNew_btn"));
-            sent(1);
+            STEP(answered(action, 1));
             QVERIFY(alertDialog()->isOpen());
             const bool created = Alert::title == "Tebrikler";
             if (failed || fault == "empty" || fault == "truncate")
@@ -1625,7 +1674,7 @@ private slots:
                 QVERIFY(app->stage().tapNamed("yes_btn"));
                 fx->clearFaults();
                 QVERIFY(app->stage().tapNamed("btnNew_btn"));
-                sent(2);
+                STEP(answered(action, 2));
                 QCOMPARE(Alert::title, "Tebrikler");
             }
             // A lost answer may have come after the group was made: the new one is last all the same.
@@ -1644,70 +1693,51 @@ private slots:
             GroupNewEdit *editor = module->groupNewEdit();
             GroupUser *users = editor->members();
             const QString members = g.members;
-            QString failText;
-            std::function<void()> attempt;
-            std::function<bool()> done;
+            Change change;
             if (action == "update-group-name") {
-                failText = "Grup adı değiştirilemedi. Daha sonra tekrar dene";
-                attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("editName_btn"));
-                    qobject_cast<DialogInputText *>(app->screen("DialogInputText"))->field()->setText("Üye Ekibi");
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                change.failText = "Grup adı değiştirilemedi. Daha sonra tekrar dene";
+                change.attempt = [&] {
+                    STEP(typeIn("editName_btn", "Üye Ekibi"));
                 };
-                done = [] { return Task_db::project_new_name == "Üye Ekibi"; };
+                change.done = [] { return Task_db::project_new_name == "Üye Ekibi"; };
             } else if (action == "update-group-member") {
-                failText = "Kişi eklerken hata oluştu. Daha sonra tekrar dene.";
+                change.failText = "Kişi eklerken hata oluştu. Daha sonra tekrar dene.";
                 QVERIFY(app->stage().tapNamed("editAssigned_btn"));
-                attempt = [&] {
+                change.attempt = [&] {
                     QVERIFY(users->isVisible());
                     // The add row opens the picker; the pick is the service's business then.
-                    for (QGraphicsItem *item : app->stage().scene()->items()) {
-                        auto *row = dynamic_cast<NewUserList *>(item);
-                        if (row && row->isVisible() && row->isAddRow()) {
-                            app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(45))).y()));
-                            break;
-                        }
-                    }
+                    tapRow<NewUserList>([](NewUserList *row) { return row->isAddRow(); }, [](NewUserList *row) {
+                        return QPointF(App::width / 2, row->mapToScene(QPointF(0, px(45))).y());
+                    });
                     QVERIFY(Scn::ADD_USER->isVisible());
                     Scn::ADD_USER->pick("10108", "Emre Arslan");
                 };
-                done = [] { return Task_db::project_user_data.endsWith("|10108~Emre Arslan"); };
+                change.done = [] { return Task_db::project_user_data.endsWith("|10108~Emre Arslan"); };
             } else {
                 // Leaving the group.
-                failText = "Gruptan ayrılırken hata oluştu. Daha sonra tekrar dene";
-                attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("btnNew_btn"));
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
-                done = [&] { return !editor->isVisible(); };
+                change.failText = "Gruptan ayrılırken hata oluştu. Daha sonra tekrar dene";
+                change.attempt = confirmed("btnNew_btn");
+                change.done = [&] { return !editor->isVisible(); };
             }
-            fx->setFault(action, fault);
-            attempt();
-            sent(1);
-            const bool changed = done();
-            if (failed || fault == "empty" || fault == "truncate")
-                QVERIFY(!changed);
-            QCOMPARE(alertDialog()->isOpen() && Alert::msg == failText, !changed);
+            bool changed = false;
+            STEP(tryChange(action, fault, change, true, changed));
             if (!changed) {
                 QVERIFY(editor->isVisible());
                 QCOMPARE(Task_db::project_user_data, members);
                 QCOMPARE(Task_db::project_new_name, g.name);
-                QVERIFY(app->stage().tapNamed("yes_btn"));
-                fx->clearFaults();
+                STEP(serviceBack(false));
                 // A lost answer may have come after the member had gone: the demo is back in.
                 fx->service().database().exec("DELETE FROM task_group_members WHERE group_id = 3 AND sicil_no = ?",
                                               {QStringLiteral("10101")});
                 fx->service().database().exec("INSERT INTO task_group_members (group_id, sicil_no, pos) VALUES (3, ?, 0)",
                                               {QStringLiteral("10101")});
-                attempt();
-                sent(2);
-                QVERIFY(done());
+                change.attempt();
+                STEP(answered(action, 2));
+                QVERIFY(change.done());
             }
-            if (alertDialog()->isOpen())
-                QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(dismissed());
         }
-        QVERIFY(settled());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        STEP(endInModule(Leftover::Nothing));
     }
 
     // The changes of an open task: the edit form, the list editors and the quick sub-task
@@ -1715,34 +1745,17 @@ private slots:
     // was; the next try goes through.
     void taskEdit_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"update-task-name", "update-task-dsc", "delete-task", "assign-task-to",
-                                   "delete-assign-task-to", "add-task-project-to", "delete-task-project-to",
-                                   "new-task"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"update-task-name", "update-task-dsc", "delete-task", "assign-task-to", "delete-assign-task-to",
+                    "add-task-project-to", "delete-task-project-to", "new-task"});
     }
     void taskEdit()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         TaskDetails *details = module->taskDetails();
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        DialogInputText *input = inputDialog();
         // Task 1 has people, copied people and a project; 3 has no project, 4 no sub-task.
         const QString task = action == "delete-task" || action == "new-task" ? "4"
                              : action == "add-task-project-to"                ? "3"
@@ -1772,15 +1785,11 @@ private slots:
         }
         QVERIFY(on->isVisible());
         const auto tapRowMark = [&] {
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<ListRow *>(item);
-                if (row && row->isVisible() && row->index() == 0 && on->isAncestorOf(row)) {
-                    const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
-                    app->stage().tap(QPointF(App::width - px(30), r.top() + px(40)));
-                    return;
-                }
-            }
-            QFAIL("no row");
+            QVERIFY(tapRow<ListRow>([&](ListRow *row) { return row->index() == 0 && on->isAncestorOf(row); },
+                                    [](ListRow *row) {
+                                        const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
+                                        return QPointF(App::width - px(30), r.top() + px(40));
+                                    }));
         };
         const QString typed = "Yeni metin";
         const auto trigger = [&](bool retry) {
@@ -1823,8 +1832,6 @@ private slots:
             {"delete-task-project-to", "Proje kaldırılırken bir hata oluştu. Daha sonra tekrar deneyin"},
             {"new-task", SubTaskEdit::CREATE_FAILED},
         };
-        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" || fault == "empty";
-        const bool mayFail = mustFail || fault == "truncate" || fault == "plain";
         const TaskDetailRecord before = *Task_db::detailsObject();
         const auto sameRecord = [&] {
             const TaskDetailRecord *now = Task_db::detailsObject();
@@ -1832,27 +1839,17 @@ private slots:
                    now->fields == before.fields;
         };
 
-        fx->setFault(action, fault);
-        trigger(false);
-        QVERIFY(fx->waitForRequests(action, 1));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
-        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
-        if (mustFail)
-            QVERIFY2(failedShown, qPrintable(Alert::msg));
-        if (!mayFail)
-            QVERIFY(!failedShown);
+        bool failedShown = false;
+        STEP(meetFault(action, fault, 1, [&] { trigger(false); }, failText.value(action), EmptyAnswer::Fails, failedShown));
         if (failedShown) {
             QVERIFY(sameRecord());
             QVERIFY(on->isVisible());
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(!alertDialog()->isOpen());
+            STEP(serviceBack());
             // What was typed is in the dialog again.
             if (action == "update-task-name" || action == "update-task-dsc" || action == "new-task")
                 QCOMPARE(input->field()->text(), typed);
-            fx->clearFaults();
             trigger(true);
-            QVERIFY(fx->waitForRequests(action, 2));
-            QVERIFY(settled());
+            STEP(answered(action, 2));
             // A task the service removed before its answer was lost is gone on the retry.
             if (action == "delete-task")
                 QVERIFY2(Alert::msg == "Görev başarıyla silindi." || Alert::msg == TaskEdit::DELETE_REFUSED,
@@ -1860,42 +1857,22 @@ private slots:
             else
                 QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::msg));
         }
-        if (alertDialog()->isOpen())
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(settled());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        STEP(endInModule(Leftover::CloseAlert));
     }
 
     // The project forms' changes: a failure shows the form's or editor's own text and keeps the
     // record, what was typed and the screen; the next attempt goes through.
     void projectForms_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"assign-project-to", "delete-assign-project-to", "assign-project-to-target",
-                                   "delete-project-to-target", "create-project-new"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"assign-project-to", "delete-assign-project-to", "assign-project-to-target",
+                    "delete-project-to-target", "create-project-new"});
     }
     void projectForms()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         // Held where the projects screen will hold them.
         const auto hold = [&](Screen *screen) {
             module->addChildAt(screen, int(module->children().indexOf(module->projectEdit())) + 1);
@@ -1930,24 +1907,12 @@ private slots:
             on = editor;
         }
         QVERIFY(on->isVisible());
-        const auto tapRow = [&](int index, double x) {
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<ListRow *>(item);
-                if (row && row->isVisible() && row->index() == index && on->isAncestorOf(row)) {
-                    const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
-                    app->stage().tap(QPointF(x, r.center().y()));
-                    return;
-                }
-            }
-            QFAIL("no row");
-        };
+        const auto tapAt = [&](int index, double x) { QVERIFY(tapListRow(on, index, x)); };
         const QString typed = "Saha Denetimi";
         const auto trigger = [&](bool retry) {
             if (action == "create-project-new") {
                 if (!retry) {
-                    QVERIFY(app->stage().tapNamed("editName_btn"));
-                    input->field()->setText(typed);
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                    STEP(typeIn("editName_btn", typed));
                 }
                 QVERIFY(app->stage().tapNamed("projectNew_btn"));
             } else if (action == "assign-project-to") {
@@ -1955,10 +1920,10 @@ private slots:
                 Scn::ADD_USER->pick("10107", "Selin Koç");
             } else if (action == "assign-project-to-target") {
                 if (!Scn::ADD_TARGET->isVisible())
-                    tapRow(0, px(200));
+                    tapAt(0, px(200));
                 Scn::ADD_TARGET->pick("3", "Eğitim takvimi");
             } else {
-                tapRow(action == "delete-assign-project-to" ? 1 : 0, App::width - px(40));
+                tapAt(action == "delete-assign-project-to" ? 1 : 0, App::width - px(40));
                 QVERIFY(alertDialog()->isOpen());
                 QVERIFY(app->stage().tapNamed("yes_btn"));
             }
@@ -1970,19 +1935,10 @@ private slots:
             {"delete-project-to-target", "Hedef silinirken hata oluştu. Daha sonra tekrar deneyin"},
             {"create-project-new", ProjectCreate::FAILED},
         };
-        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" || fault == "empty";
-        const bool mayFail = mustFail || fault == "truncate" || fault == "plain";
         const NewProjectRecord before = record;
 
-        fx->setFault(action, fault);
-        trigger(false);
-        QVERIFY(fx->waitForRequests(action, 1));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
-        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
-        if (mustFail)
-            QVERIFY2(failedShown, qPrintable(Alert::msg));
-        if (!mayFail)
-            QVERIFY(!failedShown);
+        bool failedShown = false;
+        STEP(meetFault(action, fault, 1, [&] { trigger(false); }, failText.value(action), EmptyAnswer::Fails, failedShown));
         if (failedShown) {
             QVERIFY(on->isVisible());
             if (form) {
@@ -1991,53 +1947,31 @@ private slots:
                 QCOMPARE(record.projectUser, before.projectUser);
                 QCOMPARE(record.projectTarget, before.projectTarget);
             }
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(!alertDialog()->isOpen());
-            fx->clearFaults();
+            STEP(serviceBack());
             trigger(true);
-            QVERIFY(fx->waitForRequests(action, 2));
-            QVERIFY(settled());
+            STEP(answered(action, 2));
             if (form)
                 QVERIFY2(Alert::msg == "Yeni proje başarıyla oluşturuldu." && !form->isVisible(), qPrintable(Alert::msg));
             else
                 QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::msg));
         }
-        if (alertDialog()->isOpen())
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(settled());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        STEP(endInModule(Leftover::CloseAlert));
     }
 
     // The targets screen of a plan and its target forms: each failed load or change shows its
     // alert and keeps what was on view and what was typed; the next attempt goes through.
     void targets_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"details-workingarea", "get-target-project", "create-target-new", "update-target-name",
-                                   "update-target-dsc", "update-target-date", "delete-target"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"details-workingarea", "get-target-project", "create-target-new", "update-target-name",
+                    "update-target-dsc", "update-target-date", "delete-target"});
     }
     void targets()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
+        DialogInputText *input = inputDialog();
         // Plan 1 of the seed is the demo account's, with targets 1 and 2; held where the plan
         // details will hold the screen.
         Task_db::workarea_dict.insert("1", {"1", "10101", "Yıllık Çalışma Planı", "", ""});
@@ -2056,35 +1990,23 @@ private slots:
                 module->bottomBar()->initialize();
         });
         screen->initialize();
-        const auto tapRow = [&](int index, double x) {
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<ListRow *>(item);
-                if (row && row->isVisible() && row->index() == index && screen->targetList()->isAncestorOf(row)) {
-                    const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
-                    app->stage().tap(QPointF(x, r.center().y()));
-                    return;
-                }
-            }
-            QFAIL("no row");
-        };
+        const auto tapAt = [&](int index, double x) { QVERIFY(tapListRow(screen->targetList(), index, x)); };
         const QString typed = "Saha Denetimi";
         const bool edit = action.startsWith("update") || action == "delete-target" || action == "details-workingarea";
         if (edit) {
-            tapRow(0, App::width - px(45));
+            tapAt(0, App::width - px(45));
             QVERIFY(screen->editForm()->isVisible());
         } else if (action == "create-target-new") {
             QVERIFY(app->stage().tapNamed("newAdd_btn"));
-            QVERIFY(app->stage().tapNamed("editName_btn"));
-            input->field()->setText(typed);
-            QVERIFY(app->stage().tapNamed("yes_btn"));
+            STEP(typeIn("editName_btn", typed));
         }
         const auto trigger = [&](bool retry) {
             if (action == "details-workingarea") {
                 if (!screen->editForm()->isVisible())
-                    tapRow(0, App::width - px(45));
+                    tapAt(0, App::width - px(45));
                 QVERIFY(app->stage().tapNamed("targetNewBack_btn"));
             } else if (action == "get-target-project") {
-                tapRow(0, px(200));
+                tapAt(0, px(200));
             } else if (action == "create-target-new") {
                 QVERIFY(app->stage().tapNamed("targetNew_btn"));
             } else if (action == "update-target-name" || action == "update-target-dsc") {
@@ -2093,15 +2015,12 @@ private slots:
                     QVERIFY(app->stage().tapNamed(action == "update-target-name" ? "editName_btn" : "editDsc_btn"));
                     input->field()->setText(typed);
                 }
-                QVERIFY(input->isVisible());
-                QCOMPARE(input->field()->text(), typed);
-                QVERIFY(app->stage().tapNamed("yes_btn"));
+                sendDialog(typed);
             } else if (action == "update-target-date") {
                 QVERIFY(app->stage().tapNamed("editDate_btn"));
                 QVERIFY(AppHarness::picker().chooseDate(QDate(2030, 3, 5)));
             } else {
-                QVERIFY(app->stage().tapNamed("targetEditDelete_btn"));
-                QVERIFY(app->stage().tapNamed("yes_btn"));
+                confirmed("targetEditDelete_btn")();
             }
         };
         const QHash<QString, QString> failText{
@@ -2115,18 +2034,9 @@ private slots:
         };
         // An empty list of targets or projects is an answer, not a failure.
         const bool listLoad = action == "details-workingarea" || action == "get-target-project";
-        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500" || (fault == "empty" && !listLoad);
-        const bool mayFail = mustFail || fault == "truncate" || fault == "plain" || fault == "empty";
-
-        fx->setFault(action, fault);
-        trigger(false);
-        QVERIFY(fx->waitForRequests(action, 1));
-        QVERIFY2(settled(), qPrintable(busyLeft()));
-        const bool failedShown = alertDialog()->isOpen() && Alert::msg == failText.value(action);
-        if (mustFail)
-            QVERIFY2(failedShown, qPrintable(Alert::msg));
-        if (!mayFail)
-            QVERIFY(!failedShown);
+        bool failedShown = false;
+        STEP(meetFault(action, fault, 1, [&] { trigger(false); }, failText.value(action),
+                       listLoad ? EmptyAnswer::Either : EmptyAnswer::Fails, failedShown));
         if (failedShown) {
             if (action == "create-target-new") {
                 QVERIFY(screen->newForm()->isVisible());
@@ -2140,17 +2050,14 @@ private slots:
                 QVERIFY(screen->editForm()->isVisible());
                 QCOMPARE(Task_db::target_dict.value("1").name, "Üye memnuniyeti yüzde 90");
             }
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-            QVERIFY(!alertDialog()->isOpen());
-            fx->clearFaults();
+            STEP(serviceBack());
             // A deletion may have gone through before its answer was lost: the target comes back.
             if (action == "delete-target")
                 QVERIFY(fx->service().database().exec(
                     QStringLiteral("INSERT OR IGNORE INTO task_targets (id, w_id, created_by, name) VALUES (1, 1, '10101', ?)"),
                     {QStringLiteral("Üye memnuniyeti yüzde 90")}));
             trigger(true);
-            QVERIFY(fx->waitForRequests(action, 2));
-            QVERIFY(settled());
+            STEP(answered(action, 2));
             QVERIFY2(!alertDialog()->isOpen() || Alert::msg != failText.value(action), qPrintable(Alert::msg));
             if (action == "get-target-project")
                 QCOMPARE(screen->level(), WorkingAreaTarget::LEVEL_PROJECTS);
@@ -2159,10 +2066,7 @@ private slots:
             else if (action == "create-target-new")
                 QVERIFY(!screen->newForm()->isVisible());
         }
-        if (alertDialog()->isOpen())
-            QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(settled());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        STEP(endInModule(Leftover::CloseAlert));
     }
 
     // The working plans: the plans' load, a plan's details and projects, creating, renaming,
@@ -2171,59 +2075,36 @@ private slots:
     // try goes through.
     void workingPlans_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"get-workingarea", "details-workingarea", "get-workingarea-project",
-                                   "create-workingarea", "update-workingarea-name", "update-workingarea-dsc",
-                                   "working-area-delete"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"get-workingarea", "details-workingarea", "get-workingarea-project", "create-workingarea",
+                    "update-workingarea-name", "update-workingarea-dsc", "working-area-delete"});
     }
     void workingPlans()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         QVERIFY(app->stage().tapNamed("dashboard_working_btn"));
         QVERIFY(fx->waitForRequests("get-workingarea"));
         QVERIFY(settled());
         WorkingArea *screen = module->workingArea();
         WorkingAreaDetails *details = screen->details();
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
+        DialogInputText *input = inputDialog();
         QCOMPARE(screen->plans().size(), 2);
         const auto openPlan = [&] {
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<WorkingAreaList *>(item);
-                if (row && row->isVisible() && row->record().id == "1") {
-                    app->stage().tap(row->mapToScene(QPointF(App::width / 2, px(WorkingAreaList::HEIGHT) / 2)));
-                    return;
-                }
-            }
-            QFAIL("no row of plan 1");
+            QVERIFY2(tapRow<WorkingAreaList>([](WorkingAreaList *row) { return row->record().id == "1"; },
+                                             [](WorkingAreaList *row) {
+                                                 return row->mapToScene(QPointF(App::width / 2, px(WorkingAreaList::HEIGHT) / 2));
+                                             }),
+                     "no row of plan 1");
         };
         const auto closeAlert = [&] {
             QVERIFY(app->stage().tapNamed("yes_btn"));
             QVERIFY(!alertDialog()->isOpen());
         };
-        const bool mustFail = fault == "hang" || fault == "close" || fault == "http500";
+        const bool mustFail = lost(fault);
         const bool garbled = fault == "truncate" || fault == "plain";
-        const auto sent = [&](int count) {
-            QVERIFY(fx->waitForRequests(action, count));
-            QVERIFY2(settled(), qPrintable(busyLeft()));
-        };
+        const auto sent = [&](int count) { answered(action, count); };
 
         if (action == "get-workingarea") {
             fx->setFault(action, fault);
@@ -2254,8 +2135,7 @@ private slots:
             if (alertDialog()->isOpen()) {
                 QCOMPARE(Alert::msg, WorkingAreaDetails::LOAD_FAILED);
                 QVERIFY(!details->isVisible());
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 openPlan();
                 sent(2);
             }
@@ -2272,8 +2152,7 @@ private slots:
             if (alertDialog()->isOpen()) {
                 QCOMPARE(Alert::msg, WorkingArea::PROJECTS_FAILED);
                 QCOMPARE(screen->level(), WorkingArea::Level::Plans);
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 screen->showProjects();
                 sent(2);
             } else if (fault == "empty") {
@@ -2287,9 +2166,7 @@ private slots:
             screen->backClick();
         } else if (action == "create-workingarea") {
             QVERIFY(app->stage().tapNamed("newAdd_btn"));
-            QVERIFY(app->stage().tapNamed("editName_btn"));
-            input->field()->setText("Denetim Planı");
-            QVERIFY(app->stage().tapNamed("yes_btn"));
+            STEP(typeIn("editName_btn", "Denetim Planı"));
             fx->setFault(action, fault);
             QVERIFY(app->stage().tapNamed("workingAreaNew_btn"));
             sent(1);
@@ -2302,8 +2179,7 @@ private slots:
                 QVERIFY(screen->form()->isVisible());
                 QVERIFY(!module->bottomBar()->isVisible());
                 QCOMPARE(Task_db::new_workingarea.name, "Denetim Planı");
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 QVERIFY(app->stage().tapNamed("workingAreaNew_btn"));
                 sent(2);
                 QCOMPARE(Alert::msg, WorkingArea::CREATED);
@@ -2320,66 +2196,43 @@ private slots:
             WorkingAreaEdit *editor = details->editor();
             QVERIFY(editor->isVisible());
             const QString typed = "Şube Planı";
-            QString failText;
-            std::function<void()> attempt;
-            std::function<bool()> done;
-            if (action == "update-workingarea-name") {
-                failText = WorkingAreaEdit::NAME_FAILED;
-                attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("editName_btn"));
-                    input->field()->setText(typed);
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
+            Change change;
+            if (action == "update-workingarea-name" || action == "update-workingarea-dsc") {
+                const bool name = action == "update-workingarea-name";
+                change.failText = name ? WorkingAreaEdit::NAME_FAILED : WorkingAreaEdit::DSC_FAILED;
+                change.attempt = [&, name] {
+                    STEP(typeIn(name ? "editName_btn" : "editDsc_btn", typed));
                 };
-                done = [&] { return Task_db::workingName("1") == typed; };
-            } else if (action == "update-workingarea-dsc") {
-                failText = WorkingAreaEdit::DSC_FAILED;
-                attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("editDsc_btn"));
-                    input->field()->setText(typed);
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
-                done = [&] { return Task_db::workingDsc("1") == typed; };
+                change.done = [&, name] { return (name ? Task_db::workingName("1") : Task_db::workingDsc("1")) == typed; };
             } else {
-                failText = WorkingAreaEdit::DELETE_FAILED;
-                attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("workEditDelete_btn"));
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
-                done = [&] { return !details->isVisible(); };
+                change.failText = WorkingAreaEdit::DELETE_FAILED;
+                change.attempt = confirmed("workEditDelete_btn");
+                change.done = [&] { return !details->isVisible(); };
             }
-            fx->setFault(action, fault);
-            attempt();
-            sent(1);
-            const bool changed = done();
-            if (mustFail || fault == "empty")
-                QVERIFY(!changed);
-            QCOMPARE(alertDialog()->isOpen() && Alert::msg == failText, !changed);
+            bool changed = false;
+            STEP(tryChange(action, fault, change, false, changed));
             if (!changed) {
                 QVERIFY(editor->isVisible());
                 QCOMPARE(Task_db::workingName("1"), "Yıllık Çalışma Planı");
                 QCOMPARE(Task_db::workingDsc("1"), "Şubenin bu yılki hedefleri");
-                closeAlert();
-                fx->clearFaults();
+                STEP(serviceBack());
                 // A lost answer may have come after the plan had gone: it is back for the next try.
                 fx->service().database().exec("INSERT OR IGNORE INTO task_workareas (id, zone, created_by, name, dsc,"
                                               " date_offset) VALUES (1, '34', '10101', ?, ?, -60)",
                                               {QStringLiteral("Yıllık Çalışma Planı"),
                                                QStringLiteral("Şubenin bu yılki hedefleri")});
-                if (input->isVisible()) {
-                    // What was typed is back in the dialog.
-                    QCOMPARE(input->field()->text(), typed);
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                } else {
-                    attempt();
-                }
-                sent(2);
-                QVERIFY(done());
+                // What was typed is back in the dialog.
+                if (input->isVisible())
+                    STEP(sendDialog(typed));
+                else
+                    change.attempt();
+                STEP(answered(action, 2));
+                QVERIFY(change.done());
             }
             if (alertDialog()->isOpen())
                 closeAlert();
         }
-        QVERIFY(settled());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        STEP(endInModule(Leftover::Nothing));
     }
 
     // The projects screen and the project settings form. A failed load of the projects shows
@@ -2388,67 +2241,37 @@ private slots:
     // "r=s", else its alert shows and what was typed comes back; the next try goes through.
     void projects_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
-        for (const char *action : {"get-project", "project-task-list", "details-project", "update-project-name",
-                                   "update-project-dsc", "update-project-duedate", "delete-project"}) {
-            for (const auto &[name, mode] : kModes)
-                QTest::addRow("%s, %s", action, qPrintable(name)) << QString::fromLatin1(action) << mode;
-        }
+        faultTable({"get-project", "project-task-list", "details-project", "update-project-name", "update-project-dsc",
+                    "update-project-duedate", "delete-project"});
     }
     void projects()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
-        auto *module = qobject_cast<TaskManager *>(app->screen("TaskManager"));
-        const auto settled = [&] {
-            return AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0 && busyLeft().isEmpty(); }, 8000);
-        };
-        app->raise("MenuGorevStart");
-        QVERIFY(fx->waitForRequests("get-project"));
-        QVERIFY(settled());
+        STEP(openModule(fault));
+        TaskManager *module = this->module();
         QVERIFY(AppHarness::waitFor([] { return !Task_db::project_ar.isEmpty(); }));
         QVERIFY(settled());
         Project *screen = module->project();
         ProjectEdit *form = module->projectEdit();
-        auto *input = qobject_cast<DialogInputText *>(app->screen("DialogInputText"));
-        const bool failed = fault == "hang" || fault == "close" || fault == "http500";
+        const bool failed = lost(fault);
         // Half an answer is no JSON: no rows either.
         const bool unread = failed || fault == "truncate";
-        const auto sent = [&](int count) {
-            QVERIFY(fx->waitForRequests(action, count));
-            QVERIFY2(settled(), qPrintable(busyLeft()));
-        };
-        const auto projectRow = [&](const QString &id) {
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<ProjectList *>(item);
-                if (row && row->isVisible() && row->isVisibleTo(nullptr) && row->projectId() == id) {
-                    app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(StatusRow::HEIGHT) / 2)).y()));
-                    return true;
-                }
-            }
-            return false;
+        const auto sent = [&](int count) { answered(action, count); };
+        // A status row on view, tapped across its middle.
+        const auto rowMiddle = [](StatusRow *row) {
+            return QPointF(App::width / 2, row->mapToScene(QPointF(0, px(StatusRow::HEIGHT) / 2)).y());
         };
         const auto openTasks = [&](const QString &id) {
-            QVERIFY(projectRow(id));
+            QVERIFY(tapRow<ProjectList>(
+                [&](ProjectList *row) { return row->isVisibleTo(nullptr) && row->projectId() == id; }, rowMiddle));
             QVERIFY(settled());
         };
         const auto openForm = [&](const QString &id) {
             openTasks(id);
             QVERIFY(screen->taskEnabled());
-            for (QGraphicsItem *item : app->stage().scene()->items()) {
-                auto *row = dynamic_cast<ProjectTaskList *>(item);
-                if (row && row->isVisible() && row->isVisibleTo(nullptr) && row->index() == 0) {
-                    app->stage().tap(QPointF(App::width / 2, row->mapToScene(QPointF(0, px(StatusRow::HEIGHT) / 2)).y()));
-                    break;
-                }
-            }
+            tapRow<ProjectTaskList>([](ProjectTaskList *row) { return row->isVisibleTo(nullptr) && row->index() == 0; },
+                                    rowMiddle);
             QVERIFY(settled());
         };
 
@@ -2527,43 +2350,31 @@ private slots:
             QVERIFY(form->isVisible());
             const NewProjectRecord before = form->record();
             const QDate day(2024, 6, 3);
-            QString failText;
-            std::function<void()> attempt;
-            std::function<bool()> done;
+            Change change;
             if (action == "update-project-name" || action == "update-project-dsc") {
                 const bool name = action == "update-project-name";
-                failText = name ? ProjectEdit::NAME_FAILED : ProjectEdit::DSC_FAILED;
-                attempt = [&, name] {
-                    QVERIFY(app->stage().tapNamed(name ? "editName_btn" : "editDsc_btn"));
-                    input->field()->setText("Yeni metin");
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                change.failText = name ? ProjectEdit::NAME_FAILED : ProjectEdit::DSC_FAILED;
+                change.attempt = [&, name] {
+                    STEP(typeIn(name ? "editName_btn" : "editDsc_btn", "Yeni metin"));
                 };
-                done = [&, name] {
+                change.done = [&, name] {
                     return (name ? form->record().projectName : form->record().dsc) == "Yeni metin" &&
                            (name ? Task_db::projectName("4") : Task_db::projectDsc("4")) == "Yeni metin";
                 };
             } else if (action == "update-project-duedate") {
-                failText = ProjectEdit::DATE_FAILED;
-                attempt = [&] {
+                change.failText = ProjectEdit::DATE_FAILED;
+                change.attempt = [&] {
                     QVERIFY(app->stage().tapNamed("editDate_btn"));
                     QVERIFY(AppHarness::picker().chooseDate(day));
                 };
-                done = [&] { return form->record().date == "2024-06-3" && Task_db::projectDate("4") == "2024-06-3"; };
+                change.done = [&] { return form->record().date == "2024-06-3" && Task_db::projectDate("4") == "2024-06-3"; };
             } else {
-                failText = ProjectEdit::DELETE_FAILED;
-                attempt = [&] {
-                    QVERIFY(app->stage().tapNamed("projectEditDelete_btn"));
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                };
-                done = [&] { return !form->isVisible(); };
+                change.failText = ProjectEdit::DELETE_FAILED;
+                change.attempt = confirmed("projectEditDelete_btn");
+                change.done = [&] { return !form->isVisible(); };
             }
-            fx->setFault(action, fault);
-            attempt();
-            sent(1);
-            const bool changed = done();
-            if (unread || fault == "empty")
-                QVERIFY(!changed);
-            QCOMPARE(alertDialog()->isOpen() && Alert::msg == failText, !changed);
+            bool changed = false;
+            STEP(tryChange(action, fault, change, true, changed));
             if (!changed) {
                 QVERIFY(form->isVisible());
                 QVERIFY(!form->changed());
@@ -2572,24 +2383,20 @@ private slots:
                 QCOMPARE(form->record().date, before.date);
                 QCOMPARE(Task_db::projectName("4"), before.projectName);
                 QCOMPARE(Task_db::details_ar.size(), 1);
-                QVERIFY(app->stage().tapNamed("yes_btn"));
-                fx->clearFaults();
+                STEP(serviceBack(false));
                 if (action == "delete-project") {
                     // A lost answer may have come after the project had gone: it is back.
                     fx->service().database().exec("INSERT OR IGNORE INTO task_projects (id, created_by, name, dsc,"
                                                   " status, due_offset, target_id) VALUES (4, ?, ?, '', '0', NULL, 2)",
                                                   {QStringLiteral("10101"), QStringLiteral("Arşiv düzenleme")});
                 }
-                if (action.startsWith("update-project-name") || action == "update-project-dsc") {
-                    // What was typed comes back in the dialog.
-                    QVERIFY(input->isVisible());
-                    QCOMPARE(input->field()->text(), "Yeni metin");
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
-                } else {
-                    attempt();
-                }
-                sent(2);
-                QVERIFY(done());
+                // What was typed comes back in the dialog.
+                if (action.startsWith("update-project-name") || action == "update-project-dsc")
+                    STEP(sendDialog("Yeni metin"));
+                else
+                    change.attempt();
+                STEP(answered(action, 2));
+                QVERIFY(change.done());
             }
             if (action == "delete-project") {
                 QVERIFY(!screen->taskEnabled());
@@ -2597,11 +2404,9 @@ private slots:
             } else {
                 QVERIFY(form->changed());
             }
-            if (alertDialog()->isOpen())
-                QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(dismissed());
         }
-        QVERIFY(settled());
-        QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
+        STEP(endInModule(Leftover::Nothing));
     }
 
     // The visit screens' loads: the reports, a period's list and the calendar's month. A load
@@ -2609,8 +2414,7 @@ private slots:
     // shown as it reads (half of it as the rows it holds, none as the empty text).
     void visitScreens_data()
     {
-        QTest::addColumn<QString>("load");
-        QTest::addColumn<QString>("fault");
+        faultColumns("load");
         QTest::addColumn<int>("rows"); // -1: the connection alert
         const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         const QHash<QString, QHash<QString, int>> rows{
@@ -2618,29 +2422,20 @@ private slots:
             {"period", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
             {"month", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
         };
-        for (const char *load : {"reports", "period", "month"}) {
-            for (const auto &[name, mode] : kModes) {
-                const bool failed = mode == "hang" || mode == "close" || mode == "http500";
-                QTest::addRow("%s, %s", load, qPrintable(name))
-                    << QString::fromLatin1(load) << mode << (failed ? -1 : rows.value(load).value(mode, 0));
-            }
-        }
+        faultRows({"reports", "period", "month"}, [&](QTestData &row, const QString &load, const QString &fault) {
+            row << (lost(fault) ? -1 : rows.value(load).value(fault, 0));
+        });
     }
     void visitScreens()
     {
         QFETCH(QString, load);
         QFETCH(QString, fault);
         QFETCH(int, rows);
-        fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500);
-        location->supported = false;
+        timeOutFor(fault);
         answer("get-report", kReport);
         answer("get-visit-list", kVisits);
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome());
         QVERIFY(fx->waitForRequests("get-visit-list"));
-        auto settle = [&] { return AppHarness::waitFor([&] { return busyLeft().isEmpty(); }); };
         auto *rapor = qobject_cast<Rapor *>(app->screen("Rapor"));
         auto *bugun = qobject_cast<Bugun *>(app->screen("Bugun"));
         auto *takvim = qobject_cast<Takvim *>(app->screen("Takvim"));
@@ -2651,13 +2446,13 @@ private slots:
             before = int(fx->requests(sent).size());
             step();
             QVERIFY(fx->waitForRequests(sent, before + 1));
-            QVERIFY(settle());
+            QVERIFY(shieldDown());
         };
         auto go = [&](const std::function<void()> &step) { goFor(action, step); };
         if (load == "month") {
             app->raise("MenuTakvimStart");
             QVERIFY(fx->waitForRequests("get-visit-list", 2));
-            QVERIFY(settle());
+            QVERIFY(shieldDown());
             go([&] { QVERIFY(app->stage().tapNamed("listMenu_btn")); });
         } else {
             goFor("get-report", [&] { app->raise("MenuRaporStart"); });
@@ -2674,7 +2469,7 @@ private slots:
         } else {
             go([&] { QVERIFY(app->stage().tapNamed("next_btn")); });
         }
-        QVERIFY2(settle(), qPrintable(busyLeft()));
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         if (rows < 0) {
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
             QCOMPARE(Alert::title, kNoConnection);
@@ -2700,8 +2495,7 @@ private slots:
             QCOMPARE(month->text(), "Haziran 2024");
             QVERIFY(AppHarness::waitFor([&] { return int(Takvim_db::list_ar.size()) == (rows < 0 ? 2 : rows); }));
         }
-        if (alertDialog()->isOpen())
-            QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(dismissed());
         QCOMPARE(busyLeft(), QString());
 
         // Once the service is back, the next try goes through.
@@ -2730,8 +2524,7 @@ private slots:
     // The assignment and key-member lists, the reference list and the ballot-box lookup.
     void electionLists_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert
         QTest::addColumn<QString>("message");
         const std::pair<QString, QString> none;
@@ -2759,12 +2552,10 @@ private slots:
         expected.insert("search-box", listFaults);
         expected.insert("show-box", {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none},
                                      {"http500", lost}, {"plain", none}, {"empty", lost}});
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-            for (const auto &[name, mode] : kModes) {
-                const auto e = it.value().value(mode);
-                QTest::addRow("%s, %s", qPrintable(it.key()), qPrintable(name)) << it.key() << mode << e.first << e.second;
-            }
-        }
+        faultRows({expected.keyBegin(), expected.keyEnd()}, [&](QTestData &row, const QString &action, const QString &fault) {
+            const auto alert = expected.value(action).value(fault);
+            row << alert.first << alert.second;
+        });
     }
     void electionLists()
     {
@@ -2772,18 +2563,15 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, title);
         QFETCH(QString, message);
-        location->supported = false;
         QUrl dialled;
         platform::AppLifecycle::setOpenUrlHandler([&](const QUrl &url) { dialled = url; });
-        app = std::make_unique<AppHarness>();
+        const auto done = qScopeGuard([] { platform::AppLifecycle::setOpenUrlHandler({}); });
         const bool callers = action.endsWith("-persons");
         const bool referenceList = action == "reference-list" || action == "remove-from-reference-list" ||
                                    action == "get-phone";
-        AppHarness::storeSignIn(callers         ? ServiceFixture::zimmetSupervisor()
-                                : referenceList ? ServiceFixture::noElection()
-                                                : ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome(callers         ? ServiceFixture::zimmetSupervisor()
+                       : referenceList ? ServiceFixture::noElection()
+                                       : ServiceFixture::demo()));
         const bool keyMembers = action.contains("anahtar");
         auto *screen = qobject_cast<Secim *>(app->screen(keyMembers ? "AnahtarUye" : "Zimmet"));
         auto *references = qobject_cast<Referanslar *>(app->screen("Referanslar"));
@@ -2829,8 +2617,7 @@ private slots:
             } else {
                 app->raise(keyMembers ? "MenuAnahtarUyeStart" : "MenuZimmetStart");
                 QVERIFY(AppHarness::waitFor([&] { return app->screen("PickerList")->isVisible(); }));
-                if (alertDialog()->isOpen())
-                    QVERIFY(app->stage().tapNamed("yes_btn"));
+                QVERIFY(dismissed());
                 QVERIFY(app->stage().tapNamed("tamam_btn"));
             }
         };
@@ -2853,35 +2640,23 @@ private slots:
             QVERIFY(app->stage().tapNamed("back_btn"));
             QCOMPARE(app->shownScreens(), QStringList{"AnaSayfa"});
         };
-        const auto done = qScopeGuard([] { platform::AppLifecycle::setOpenUrlHandler({}); });
 
-        fx->setFault(action, fault);
-        send(true);
-        QVERIFY(fx->waitForRequests(action));
-        QTest::qWait(fault == "hang" ? 1100 : 400);
-        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
-        QCOMPARE(busyLeft(), QString());
+        STEP(firstTry(action, fault, [&] { send(true); }, title, message));
         if (title.isEmpty()) {
-            QVERIFY2(!alertDialog()->isOpen(), qPrintable(Alert::title + ": " + Alert::msg));
             if (action == "get-phone")
                 QCOMPARE(dialled.scheme(), "tel");
             return;
         }
-        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
-        QCOMPARE(Alert::title, title);
-        QCOMPARE(Alert::msg, message);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
         // What was typed is still there.
         if (ballotBox) {
             QVERIFY(ballot->field()->isVisible());
             QCOMPARE(ballot->field()->text(), "Ahmet Kaya");
         }
         // The same request goes through once the service is back.
-        fx->clearFaults();
-        const int sent = int(fx->requests(action).size());
-        leave();
-        send(false);
-        QVERIFY(fx->waitForRequests(action, sent + 1));
+        STEP(sendAgain(action, [&] {
+            leave();
+            send(false);
+        }));
         QVERIFY(recovered());
         QTest::qWait(50);
         QCOMPARE(busyLeft(), QString());
@@ -2891,26 +2666,24 @@ private slots:
     // next call goes through.
     void memberProfile_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("dialled"); // "any": whatever number the damaged answer reads as
-        for (const auto &[name, mode] : kModes) {
+        faultRows({"get-gsm", {"member page", "memberpage"}}, [](QTestData &row, const QString &action, const QString &fault) {
             QString dialled = "tel:05331234599";
-            if (mode == "delay:300")
+            if (action == "memberpage")
+                dialled.clear();
+            else if (fault == "delay:300")
                 dialled = "tel:05321234567";
-            else if (mode == "truncate" || mode == "plain")
+            else if (fault == "truncate" || fault == "plain")
                 dialled = "any";
-            QTest::addRow("get-gsm, %s", qPrintable(name)) << "get-gsm" << mode << dialled;
-        }
-        for (const auto &[name, mode] : kModes)
-            QTest::addRow("member page, %s", qPrintable(name)) << "memberpage" << mode << "";
+            row << dialled;
+        });
     }
     void memberProfile()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(QString, dialled);
-        location->supported = false;
         QStringList webLog;
         platform::RecordingWebView::install(&webLog);
         QList<QUrl> opened;
@@ -2922,18 +2695,14 @@ private slots:
             platform::WebView::setFactory({});
         });
         fx->setTimeoutMs(5000);
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome());
         // Visit 1 is the demo account's, with member 52001, whose mobile is on file.
         const Person member("1", "52001", "Ahmet Kara", "05331234599", "Moda Cad. No:12", "Kadıköy", "Kara", "41.0", "29.0");
         Kisiler_db::add(member);
         Profile_db::pickPerson(member);
         app->raise("ProfileStart");
         QCOMPARE(platform::RecordingWebView::live().size(), 1);
-        fx->setTimeoutMs(800);
-        fx->setFault(action, fault, 1);
+        faultNow(action, fault, 1);
         if (action == "get-gsm") {
             QVERIFY(app->stage().tapNamed("phone_btn"));
             QVERIFY(AppHarness::waitFor([&] { return !opened.isEmpty(); }, 3000) || dialled == "any");
@@ -2943,12 +2712,7 @@ private slots:
             else if (!opened.isEmpty())
                 QVERIFY(PhoneDial::address(opened.constFirst().path(), PhoneDial::Rule::Plain) == opened.constFirst().toString());
         } else {
-            // The engine's part: the page is asked for and meets the fault.
-            QNetworkAccessManager nam;
-            std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(platform::RecordingWebView::live().constLast()->page())));
-            const bool finished = AppHarness::waitFor([&] { return reply->isFinished(); }, 1200);
-            QCOMPARE(finished, fault != "hang");
-            reply->abort();
+            STEP(pageMeets(fault));
         }
         QVERIFY(!alertDialog()->isOpen());
         QCOMPARE(busyLeft(), QString());
@@ -2972,8 +2736,7 @@ private slots:
     // search or the filled form in place, and the next attempt goes through.
     void appointmentFaults_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("fault");
+        faultColumns();
         QTest::addColumn<QString>("outcome"); // "done", "any" or the alert's message
         const QString notFound = QStringLiteral("Aradığınız isme uygun kişi bulunamadı.");
         const QString notSaved = QStringLiteral("Randevu kaydedilemedi. Lütfen daha sonra tekrar deneyiniz.");
@@ -2983,28 +2746,25 @@ private slots:
         const QHash<QString, QString> save{{"delay:300", "done"}, {"hang", kNoConnectionMsg}, {"close", kNoConnectionMsg},
                                            {"truncate", "any"},  {"http500", kNoConnectionMsg}, {"plain", "any"},
                                            {"empty", notSaved}};
-        for (const auto &[name, mode] : kModes) {
-            QTest::addRow("get-persons, %s", qPrintable(name)) << "get-persons" << mode << search.value(mode);
-            QTest::addRow("add-appointment, %s", qPrintable(name)) << "add-appointment" << mode << save.value(mode);
-        }
+        faultRows({"get-persons", "add-appointment"},
+                  [&](QTestData &row, const QString &action, const QString &fault) {
+                      row << (action == "get-persons" ? search : save).value(fault);
+                  },
+                  RowOrder::ByFault);
     }
     void appointmentFaults()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(QString, outcome);
-        location->supported = false;
         fx->setTimeoutMs(5000);
-        app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(homeShown());
+        STEP(startHome());
         auto *randevu = qobject_cast<Randevu *>(app->screen("Randevu"));
         auto *detay = qobject_cast<RandevuDetay *>(app->screen("RandevuDetay"));
         app->raise("MenuTakvimStart");
         app->raise("RandevuStart");
         QVERIFY(AppHarness::waitFor([] { return !Randevu_db::user_ar.isEmpty(); }));
-        QVERIFY(AppHarness::waitFor([&] { return busyLeft().isEmpty(); }));
+        QVERIFY(shieldDown());
         randevu->field()->setText("Kara");
         const auto searchOnce = [&] {
             const int before = int(fx->requests("get-persons").size());
@@ -3042,8 +2802,7 @@ private slots:
             app->stage().tap(row->mapToScene(row->boundingRect().center()));
             filledForm();
         }
-        fx->setTimeoutMs(800);
-        fx->setFault(action, fault, 1);
+        faultNow(action, fault, 1);
         if (action == "get-persons")
             searchOnce();
         else
