@@ -324,6 +324,55 @@ private slots:
         QCOMPARE_LE(distance(shot(ts.stage()), expected(QStringLiteral("Şu"), 0xC00000, 0x00A000, QPointF(30.25, 40.5))), 2);
     }
 
+    // A centred or right-aligned title is kept only where its glyphs are: every line must
+    // still show whole, wherever its alignment puts it in the label.
+    void alignedLargeTextShowsWhole_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("centred") << int(platform::Label::Align::Center) << QStringLiteral("Ağ");
+        QTest::newRow("right") << int(platform::Label::Align::Right) << QStringLiteral("Şu");
+        QTest::newRow("centred, two lines") << int(platform::Label::Align::Center) << QStringLiteral("Ağ\nŞuç");
+    }
+    void alignedLargeTextShowsWhole()
+    {
+        QFETCH(int, align);
+        QFETCH(QString, text);
+        constexpr double size = 70;
+        constexpr double width = 190;
+        const QPointF at(4.5, 10);
+        TestStage ts(SIZE);
+        auto *label = ts.add(new platform::Label(QStringLiteral("big")));
+        label->setFormat(platform::Fonts::REGULAR, size, 0x202080, platform::Label::Align(align));
+        label->setWordWrap(false);
+        label->setLabelWidth(width);
+        label->setText(text);
+        label->setPos(at);
+        // Each line on its own, placed inside the width by the alignment.
+        QImage expected(SIZE, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.setPen(QColor::fromRgb(0x202080));
+        double y = 0;
+        for (const QString &part : text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(part, platform::Fonts::font(platform::Fonts::REGULAR, size));
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e7);
+            line.setLeadingIncluded(true);
+            const double w = line.naturalTextWidth();
+            const double x = align == int(platform::Label::Align::Center) ? (width - w) / 2 : width - w;
+            line.setPosition(QPointF(x, y));
+            layout.endLayout();
+            layout.draw(&p, at);
+            y += line.height();
+        }
+        p.end();
+        (void)shot(ts.stage());
+        QCOMPARE_LE(distance(shot(ts.stage()), expected.convertToFormat(QImage::Format_ARGB32)), 2);
+    }
+
     // A faded label's text shows as the same text drawn at that opacity.
     void fadedTextMatchesDirectDrawing_data()
     {
