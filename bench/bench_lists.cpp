@@ -367,6 +367,26 @@ private:
     QSize m_rowSize;
 };
 
+// One list of another screen with its real rows: build and first frame, then its drag frames
+// (and throw frames where asked) beside QListView's scroll frames.
+void ownListRows(Bench &bench, BenchTable &table, const QString &what, const RowFactory &rows,
+                 const std::vector<double> &qt, bool throwRow)
+{
+    using T = BenchTable;
+    const QString ms = QStringLiteral("ms");
+    const QString target = QStringLiteral("<= 4");
+    table.add(QStringLiteral("%1 build + first frame, 5000 rows").arg(what), bench.buildAndFirstFrame(5000, true, rows), ms,
+              QStringLiteral("<= 150"));
+    std::vector<double> drag;
+    std::vector<double> fling;
+    bench.dragAndThrow(5000, drag, fling, rows);
+    table.add(QStringLiteral("%1 drag frame, 5000 rows (median)").arg(what), T::median(drag), ms, target,
+              T::ratio(T::median(drag), T::median(qt)));
+    if (throwRow)
+        table.add(QStringLiteral("%1 throw frame, 5000 rows (median)").arg(what), T::median(fling), ms, target,
+                  T::ratio(T::median(fling), T::median(qt)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -429,15 +449,7 @@ int main(int argc, char **argv)
                                   QString::number(i)});
     }
     const RowFactory talep = rowClass<VacationTalepListClip>();
-    table.add(QStringLiteral("leave requests build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, talep),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> talepDrag;
-    std::vector<double> talepFling;
-    bench.dragAndThrow(5000, talepDrag, talepFling, talep);
-    table.add(QStringLiteral("leave requests drag frame, 5000 rows (median)"), T::median(talepDrag), ms, target,
-              T::ratio(T::median(talepDrag), T::median(qt)));
-    table.add(QStringLiteral("leave requests throw frame, 5000 rows (median)"), T::median(talepFling), ms, target,
-              T::ratio(T::median(talepFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("leave requests"), talep, qt, true);
     for (int items : {50, 500}) {
         table.add(QStringLiteral("expense items list build + first frame, %1 items").arg(items),
                   bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("-"));
@@ -457,29 +469,13 @@ int main(int argc, char **argv)
         Bugun_db::list_ar.append(r);
     }
     const RowFactory visits = rowClass<BugunListClip>();
-    table.add(QStringLiteral("visit calendar list build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, visits), ms, QStringLiteral("<= 150"));
-    std::vector<double> visitDrag;
-    std::vector<double> visitFling;
-    bench.dragAndThrow(5000, visitDrag, visitFling, visits);
-    table.add(QStringLiteral("visit calendar list drag frame, 5000 rows (median)"), T::median(visitDrag), ms, target,
-              T::ratio(T::median(visitDrag), T::median(qt)));
-    table.add(QStringLiteral("visit calendar list throw frame, 5000 rows (median)"), T::median(visitFling), ms, target,
-              T::ratio(T::median(visitFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("visit calendar list"), visits, qt, true);
     // The own references with their real rows, every one on the plain list.
     for (int i = 0; i < 5000; ++i)
         User_db::referans_ar.append({QString::number(i + 1), QString::number(200000 + i),
                                      QStringLiteral("Ayşe Yılmaz (%1)").arg(i)});
     const RowFactory referans = rowClass<ReferanslarListClip>();
-    table.add(QStringLiteral("references build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, referans),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> refDrag;
-    std::vector<double> refFling;
-    bench.dragAndThrow(5000, refDrag, refFling, referans);
-    table.add(QStringLiteral("references drag frame, 5000 rows (median)"), T::median(refDrag), ms, target,
-              T::ratio(T::median(refDrag), T::median(qt)));
-    table.add(QStringLiteral("references throw frame, 5000 rows (median)"), T::median(refFling), ms, target,
-              T::ratio(T::median(refFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("references"), referans, qt, true);
     // The appointment search's members.
     for (int i = 0; i < 5000; ++i)
         Randevu_db::list_ar.append({QString::number(i + 1), QString::number(60000 + i), QStringLiteral("Ahmet Yılmaz %1").arg(i),
@@ -487,15 +483,7 @@ int main(int argc, char **argv)
                                     QString(), QString(), QString(), QStringLiteral("0"), QStringLiteral("0"), QString(),
                                     QString()});
     const RowFactory members = rowClass<RandevuListClip>();
-    table.add(QStringLiteral("appointment search build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, members), ms, QStringLiteral("<= 150"));
-    std::vector<double> memberDrag;
-    std::vector<double> memberFling;
-    bench.dragAndThrow(5000, memberDrag, memberFling, members);
-    table.add(QStringLiteral("appointment search drag frame, 5000 rows (median)"), T::median(memberDrag), ms, target,
-              T::ratio(T::median(memberDrag), T::median(qt)));
-    table.add(QStringLiteral("appointment search throw frame, 5000 rows (median)"), T::median(memberFling), ms, target,
-              T::ratio(T::median(memberFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("appointment search"), members, qt, true);
     // The task lists' rows, as the own list builds them.
     QList<TaskRowRecord> tasks;
     for (int i = 0; i < 5000; ++i) {
@@ -510,13 +498,7 @@ int main(int argc, char **argv)
     }
     const QVariant taskData = QVariant::fromValue(tasks);
     const RowFactory taskRows = [taskData](int index, const QVariant &) -> ListRow * { return new TaskList(index, taskData); };
-    table.add(QStringLiteral("task list build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, taskRows),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> taskDrag;
-    std::vector<double> taskFling;
-    bench.dragAndThrow(5000, taskDrag, taskFling, taskRows);
-    table.add(QStringLiteral("task list drag frame, 5000 rows (median)"), T::median(taskDrag), ms, target,
-              T::ratio(T::median(taskDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("task list"), taskRows, qt, false);
     // The projects screen's rows, each read from the store by its id.
     QStringList projectIds;
     for (int i = 0; i < 5000; ++i) {
@@ -530,13 +512,7 @@ int main(int argc, char **argv)
     const RowFactory projectRows = [projectData](int index, const QVariant &) -> ListRow * {
         return new ProjectList(index, projectData);
     };
-    table.add(QStringLiteral("project list build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, projectRows),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> projectDrag;
-    std::vector<double> projectFling;
-    bench.dragAndThrow(5000, projectDrag, projectFling, projectRows);
-    table.add(QStringLiteral("project list drag frame, 5000 rows (median)"), T::median(projectDrag), ms, target,
-              T::ratio(T::median(projectDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("project list"), projectRows, qt, false);
     Task_db::project_dict.clear();
     // The person picker's rows under a search that marks every name.
     QList<PickerEntry> people;
@@ -548,15 +524,7 @@ int main(int argc, char **argv)
     const RowFactory peopleRows = [peopleData](int index, const QVariant &) -> ListRow * {
         return new AddUserList(index, peopleData);
     };
-    table.add(QStringLiteral("person picker build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, peopleRows), ms, QStringLiteral("<= 150"));
-    std::vector<double> peopleDrag;
-    std::vector<double> peopleFling;
-    bench.dragAndThrow(5000, peopleDrag, peopleFling, peopleRows);
-    table.add(QStringLiteral("person picker drag frame, 5000 rows (median)"), T::median(peopleDrag), ms, target,
-              T::ratio(T::median(peopleDrag), T::median(qt)));
-    table.add(QStringLiteral("person picker throw frame, 5000 rows (median)"), T::median(peopleFling), ms, target,
-              T::ratio(T::median(peopleFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("person picker"), peopleRows, qt, true);
     // The people list of a new task.
     QList<NameEntry> taskPeople;
     for (int i = 0; i < 5000; ++i)
@@ -565,13 +533,7 @@ int main(int argc, char **argv)
     const RowFactory taskPeopleRows = [taskPeopleData](int index, const QVariant &) -> ListRow * {
         return new TaskNewAssignedUserList(index, taskPeopleData);
     };
-    table.add(QStringLiteral("new-task people build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, taskPeopleRows), ms, QStringLiteral("<= 150"));
-    std::vector<double> taskPeopleDrag;
-    std::vector<double> taskPeopleFling;
-    bench.dragAndThrow(5000, taskPeopleDrag, taskPeopleFling, taskPeopleRows);
-    table.add(QStringLiteral("new-task people drag frame, 5000 rows (median)"), T::median(taskPeopleDrag), ms, target,
-              T::ratio(T::median(taskPeopleDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("new-task people"), taskPeopleRows, qt, false);
     // The working plans' rows.
     QList<TaskWorkareaRecord> plans;
     for (int i = 0; i < 5000; ++i)
@@ -582,13 +544,7 @@ int main(int argc, char **argv)
     const RowFactory planRows = [planData](int index, const QVariant &) -> ListRow * {
         return new WorkingAreaList(index, planData);
     };
-    table.add(QStringLiteral("working plans build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, planRows), ms, QStringLiteral("<= 150"));
-    std::vector<double> planDrag;
-    std::vector<double> planFling;
-    bench.dragAndThrow(5000, planDrag, planFling, planRows);
-    table.add(QStringLiteral("working plans drag frame, 5000 rows (median)"), T::median(planDrag), ms, target,
-              T::ratio(T::median(planDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("working plans"), planRows, qt, false);
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

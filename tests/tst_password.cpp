@@ -3,6 +3,7 @@
 // sign-in with the new password, and that no password reaches the debug output.
 
 #include "support/AppHarness.h"
+#include "support/Keyboard.h"
 #include "component/FormField.h"
 #include "data/User_db.h"
 #include "net/service/PhpData.h"
@@ -29,21 +30,6 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     g_log.append(msg);
     if (g_previous)
         g_previous(type, context, msg);
-}
-
-// Types as a keyboard does, letters outside ASCII included (QTest's own clicks take ASCII only).
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(c));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 } // namespace
@@ -107,7 +93,7 @@ private slots:
         AppHarness app;
         openPasswordScreen(app);
         for (FormField *field : {screen(app)->firstField(), screen(app)->secondField()}) {
-            typeInto(field->input()->widget(), typed);
+            Keyboard::type(field->input()->widget(), typed);
             QCOMPARE(field->text(), kept);
             // Masked, and never learnt or predicted by the keyboard.
             QVERIFY(field->input()->displayAsPassword());

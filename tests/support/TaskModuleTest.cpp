@@ -1,14 +1,18 @@
 #include "TaskModuleTest.h"
 
 #include "modules/task_manager/screen/TaskManager.h"
+#include "component/ListRow.h"
 #include "net/service/Preloader.h"
 #include "net/service/Service.h"
 #include "platform/Clock.h"
+#include "platform/Label.h"
+#include "platform/TextInput.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
 
+#include <QtTest>
 #include <memory>
 
 TaskManager *TaskModuleTest::module() const
@@ -74,4 +78,76 @@ bool TaskModuleTest::bootModule(QSize size)
         return false;
     app->raise("MenuGorevStart");
     return fx->waitForRequests("get-project") && idle() && module();
+}
+
+void TaskModuleTest::tapRowUnder(QGraphicsItem *owner, int index, double x)
+{
+    int seen = 0;
+    for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
+        auto *row = dynamic_cast<ListRow *>(item);
+        if (!row || !row->isVisible() || row->index() != index || !owner->isAncestorOf(row))
+            continue;
+        const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
+        app->stage().tap(QPointF(x, r.center().y()));
+        ++seen;
+    }
+    QCOMPARE(seen, 1);
+}
+
+void TaskModuleTest::typeInDialog(const QString &text)
+{
+    QVERIFY(inputDialog()->isVisible());
+    inputDialog()->field()->setText(text);
+    QVERIFY(app->stage().tapNamed("yes_btn"));
+}
+
+void TaskModuleTest::typeInto(const QString &band, const QString &text)
+{
+    QVERIFY(app->stage().tapNamed(band));
+    typeInDialog(text);
+}
+
+void TaskModuleTest::closeAlert()
+{
+    QVERIFY(alertDialog()->isOpen());
+    QVERIFY(app->stage().tapNamed("yes_btn"));
+    QVERIFY(!alertDialog()->isOpen());
+}
+
+void TaskModuleTest::labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
+{
+    if (auto *label = dynamic_cast<platform::Label *>(item))
+        out.append(label);
+    for (QGraphicsItem *child : item->childItems())
+        labelsUnder(child, out);
+}
+
+ServiceValues TaskModuleTest::sentValues(const LoggedRequest &r)
+{
+    static const QStringList added{QStringLiteral("tokenMD"), QStringLiteral("udid"), QStringLiteral("version")};
+    ServiceValues out;
+    for (const auto &pair : r.values)
+        if (!added.contains(pair.first))
+            out.append(pair);
+    return out;
+}
+
+QStringList TaskModuleTest::sentKeys(const LoggedRequest &r)
+{
+    QStringList out;
+    for (const auto &[key, value] : sentValues(r))
+        out << key;
+    return out;
+}
+
+void TaskModuleTest::addLookSizes()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("540x960") << QSize(540, 960);
+    QTest::newRow("1080x1920") << QSize(1080, 1920);
+}
+
+QString TaskModuleTest::sizeTag(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }

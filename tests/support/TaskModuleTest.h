@@ -21,6 +21,7 @@
 class AlertDialog;
 class DialogInputText;
 class TaskManager;
+namespace platform { class Label; }
 
 class TaskModuleTest : public QObject {
     Q_OBJECT
@@ -52,6 +53,24 @@ protected:
         std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
         return out;
     }
+
+    // Taps row index of the lists under owner at x, its row's middle; the row must be shown once.
+    void tapRowUnder(QGraphicsItem *owner, int index, double x);
+    // Answers the open text dialog with its yes button and the text.
+    void typeInDialog(const QString &text);
+    // Opens the text dialog from the band and answers it.
+    void typeInto(const QString &band, const QString &text);
+    // Closes the open alert with its yes button.
+    void closeAlert();
+
+    // The item and every label below it.
+    static void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out);
+    // What a form sent, without what the request client adds to every request, and its keys.
+    [[nodiscard]] static ServiceValues sentValues(const LoggedRequest &r);
+    [[nodiscard]] static QStringList sentKeys(const LoggedRequest &r);
+    // The two screen sizes the looks are saved at, as a "size" column, and their tag.
+    static void addLookSizes();
+    [[nodiscard]] static QString sizeTag(QSize size);
 
     // A started stand-in with a short transport time-out; false when it would not start.
     [[nodiscard]] bool startService();
