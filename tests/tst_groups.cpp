@@ -139,17 +139,8 @@ class TestGroups : public TaskModuleTest {
     // The name dialog answered with Kaydet and the text.
     void typeName(const QString &text)
     {
-        QVERIFY(app->stage().tapNamed("editName_btn"));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
+        typeInto("editName_btn", text);
         QVERIFY(idle());
-    }
-    void closeAlert()
-    {
-        QVERIFY(alertDialog()->isOpen());
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
     }
 
 private slots:
@@ -681,16 +672,11 @@ private slots:
         QCOMPARE(ask(request), expected);
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         openGroups(size);
         QImage img = app->stage().grabImage();
         QVERIFY(QFileInfo(app->savePng("groups_list_" + tag)).size() > 0);

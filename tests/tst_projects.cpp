@@ -142,10 +142,7 @@ class TestProjects : public TaskModuleTest {
     // The text dialog answered with Kaydet and the text.
     void typeInto(const QString &band, const QString &text)
     {
-        QVERIFY(app->stage().tapNamed(band));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
+        TaskModuleTest::typeInto(band, text);
         QVERIFY(idle());
     }
     void closeAlert()
@@ -153,8 +150,7 @@ class TestProjects : public TaskModuleTest {
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
         // A request still on its way (the targets beside the projects) holds the touch shield up.
         QVERIFY(idle());
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
+        TaskModuleTest::closeAlert();
     }
 
 private slots:
@@ -721,7 +717,7 @@ private slots:
     {
         QFETCH(QSize, size);
         openProjects(size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QImage img = app->stage().grabImage();
         QVERIFY(QFileInfo(app->savePng("projects_list_" + tag)).size() > 0);
         QCOMPARE(rgbAt(img, App::width / 2, App::top_height + px(StatusRow::HEIGHT) - px(1)), 0xE0E6E8u);

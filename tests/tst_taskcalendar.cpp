@@ -394,19 +394,14 @@ private slots:
         QVERIFY(!calendar()->dayListShown());
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         answer("calander-task-list", "1~Aylık rapor hazırla~2019-03-05~0~10101|2~Bütçe taslağı~2019-03-05~2~10101|"
                                      "3~Sunum~2019-03-20~1~10101|4~Geçen yıl~2018-03-21~0~10101");
         openCalendar(size);
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("taskcalendar-grid-" + tag)));
         QImage img = app->stage().grabImage();
         const double cell = App::width / 7;

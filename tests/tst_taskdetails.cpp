@@ -906,9 +906,7 @@ private slots:
         fx->setFault("change-task-status", "delay:300");
         QVERIFY(app->stage().tapNamed("taskStatus_btn"));
         chooseEntry(3);
-        app->raise("OturumuKapat");
-        QVERIFY(fx->waitForRequests("change-task-status"));
-        QVERIFY(AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0; }));
+        signOutDuring("change-task-status");
         QVERIFY(Task_db::details_ar.isEmpty());
         QVERIFY(!details()->isVisible());
         QVERIFY(!details()->changed());
@@ -917,18 +915,13 @@ private slots:
         QCOMPARE(app->shownScreens(), QStringList{"Login"});
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
         openTask("1");
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("taskdetails-full-" + tag)));
         const QImage img = app->stage().grabImage();
         const auto at = [&](QPointF p) { return img.pixel(p.toPoint()) & 0xFFFFFF; };

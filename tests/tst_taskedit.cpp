@@ -131,19 +131,6 @@ class TestTaskEdit : public TaskModuleTest {
         const TaskDetailRecord *top = Task_db::detailsObject();
         return top ? TaskDetail::field(*top, name) : QStringLiteral("<none>");
     }
-    void closeAlert()
-    {
-        QVERIFY(alertDialog()->isOpen());
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
-    }
-    // Answers the open text dialog with its yes button and the text.
-    void typeInDialog(const QString &text)
-    {
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-    }
     static QStringList keysOf(const LoggedRequest &r, int count)
     {
         QStringList keys;
@@ -887,9 +874,7 @@ private slots:
         fx->setFault("update-task-name", "delay:300");
         QVERIFY(app->stage().tapNamed("editName_btn"));
         typeInDialog("Geç cevap");
-        app->raise("OturumuKapat");
-        QVERIFY(fx->waitForRequests("update-task-name"));
-        QVERIFY(AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0; }));
+        signOutDuring("update-task-name");
         QTest::qWait(50);
         QVERIFY(!edit()->isVisible());
         QVERIFY(Task_db::details_ar.isEmpty());
@@ -898,17 +883,12 @@ private slots:
         QCOMPARE(app->shownScreens(), QStringList{"Login"});
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         openEdit("1");
         QVERIFY(QFileInfo::exists(app->savePng("taskedit-form-" + tag)));
         QImage img = app->stage().grabImage();

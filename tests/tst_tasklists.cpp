@@ -340,19 +340,14 @@ private slots:
         QVERIFY(!alertDialog()->isOpen());
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
         QVERIFY(app->stage().tapNamed("gorev_btn"));
         QVERIFY(idle());
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("tasklists-own-" + tag)));
         const QImage img = app->stage().grabImage();
         const auto at = [&](double x, double y) { return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF; };

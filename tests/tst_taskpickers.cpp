@@ -398,17 +398,12 @@ private slots:
         QCOMPARE(got, QStringList{"30003"});
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         AddUser *p = Scn::ADD_USER;
         p->initialize([](const QString &, const QString &) {}, "Görevi Yönlendir");
         type(p, "an");

@@ -696,7 +696,7 @@ private slots:
     {
         QFETCH(QSize, size);
         openTargets("1", size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         const QImage shot(app->savePng("workingareatarget_targets_" + tag));
         QCOMPARE(rgbAt(shot, px(10), px(10)), 0xF6F8F9u);
         QCOMPARE(rgbAt(shot, App::width / 2, App::top_height + px(5)), 0xFFFFFFu);

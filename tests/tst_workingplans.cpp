@@ -144,17 +144,13 @@ class TestWorkingPlans : public TaskModuleTest {
     // A text dialog answered with Kaydet and the text.
     void typeInto(const QString &band, const QString &text)
     {
-        QVERIFY(app->stage().tapNamed(band));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
+        TaskModuleTest::typeInto(band, text);
         QVERIFY(idle());
     }
     void closeAlert()
     {
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
+        TaskModuleTest::closeAlert();
     }
 
 private slots:
@@ -654,16 +650,11 @@ private slots:
         QCOMPARE(screen()->level(), WorkingArea::Level::Plans);
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         fx->service().database().exec("UPDATE task_workareas SET name = ? WHERE id = 2",
                                       {QStringLiteral("Eğitim Planı ve meslek içi eğitimlerin uzun adı burada sürüyor")});
         openPlans(size);

@@ -114,6 +114,13 @@ void TaskModuleTest::closeAlert()
     QVERIFY(!alertDialog()->isOpen());
 }
 
+void TaskModuleTest::signOutDuring(const QString &action)
+{
+    app->raise("OturumuKapat");
+    QVERIFY(fx->waitForRequests(action));
+    QVERIFY(idle());
+}
+
 void TaskModuleTest::labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
 {
     if (auto *label = dynamic_cast<platform::Label *>(item))

@@ -62,6 +62,8 @@ protected:
     void typeInto(const QString &band, const QString &text);
     // Closes the open alert with its yes button.
     void closeAlert();
+    // Signs out while the action's request is on its way; back once it has been sent and ended.
+    void signOutDuring(const QString &action);
 
     // The item and every label below it.
     static void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out);
