@@ -3,7 +3,6 @@
 #include "platform/AppLifecycle.h"
 #include "platform/Label.h"
 #include "screens/Secim.h"
-#include "screens/dialog/AlertDialog.h"
 #include "component/Screen.h"
 
 #include <QtTest>
@@ -12,10 +11,8 @@ QUrl ElectionTest::lastOpened;
 
 bool ElectionTest::startService()
 {
-    fx = std::make_unique<ServiceFixture>();
-    if (!fx->start())
+    if (!ServiceTest::startService())
         return false;
-    fx->setTimeoutMs(1500);
     lastOpened = QUrl();
     platform::AppLifecycle::setOpenUrlHandler([](const QUrl &url) { lastOpened = url; });
     return true;
@@ -24,31 +21,12 @@ bool ElectionTest::startService()
 void ElectionTest::stopService()
 {
     platform::AppLifecycle::setOpenUrlHandler({});
-    fx.reset();
-}
-
-void ElectionTest::answerWith(const QString &action, const QString &answer)
-{
-    fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action,
-                                 [answer](const ActionRequest &) { return answer; });
+    ServiceTest::stopService();
 }
 
 bool ElectionTest::pickerOpen(AppHarness &app)
 {
     return app.screen("PickerList")->isVisible();
-}
-
-bool ElectionTest::alertOpen(AppHarness &app)
-{
-    auto *d = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-    return d && d->isOpen();
-}
-
-void ElectionTest::bootHome(AppHarness &app, const ServiceFixture::Account &who)
-{
-    AppHarness::storeSignIn(who);
-    app.boot();
-    QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
 }
 
 void ElectionTest::openOnFirstEvent(AppHarness &app, const QString &startId, const QString &screen)

@@ -1,35 +1,27 @@
 #pragma once
-// What the election screens' tests share: a fresh stand-in for every test function with the
-// opened addresses recorded, canned answers, the home screen signed in, the first event taken
-// from a tile, and the readers of the drawn rows and of what the app sent.
+// What the election screens' tests share besides the stand-in: the opened addresses recorded,
+// the first event taken from a tile, and the readers of the drawn rows and of what the app sent.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsItem>
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <algorithm>
-#include <memory>
 
-class ElectionTest : public QObject {
+class ElectionTest : public ServiceTest {
     Q_OBJECT
 protected:
-    std::unique_ptr<ServiceFixture> fx;
     // The last address the app opened (a dial, a mail).
     static QUrl lastOpened;
 
-    // A started stand-in with a short transport time-out, opened addresses recorded.
+    // The stand-in started, opened addresses recorded from now on.
     [[nodiscard]] bool startService();
     void stopService();
-    // The service answers the action with the text from now on.
-    void answerWith(const QString &action, const QString &answer);
 
     [[nodiscard]] static bool pickerOpen(AppHarness &app);
-    [[nodiscard]] static bool alertOpen(AppHarness &app);
-    void bootHome(AppHarness &app, const ServiceFixture::Account &who = ServiceFixture::demo());
     // Opens a screen from its tile, takes the first event and waits for the list it starts on.
     void openOnFirstEvent(AppHarness &app, const QString &startId = QStringLiteral("MenuReferanslarStart"),
                           const QString &screen = QStringLiteral("Secim"));
