@@ -65,9 +65,7 @@ class TestProjectForms : public TaskModuleTest {
         TaskManager *m = module();
         m->addChildAt(screen, int(m->children().indexOf(m->projectEdit())) + 1);
         screen->disposeTemporarily();
-        screen->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            m_messages << static_cast<platform::DataEvent &>(e).data;
-        });
+        recordMessages(screen, m_messages);
         return screen;
     }
     // The form with the owner's steps: "+" hides the bottom bar; the form's success sends the project.

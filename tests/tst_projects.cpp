@@ -75,9 +75,7 @@ class TestProjects : public TaskModuleTest {
         QVERIFY(bootModule(size));
         QVERIFY(AppHarness::waitFor([] { return !Task_db::project_ar.isEmpty() && !Task_db::target_dict.isEmpty(); }));
         QVERIFY(idle());
-        form()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            toShell << static_cast<platform::DataEvent &>(e).data;
-        });
+        recordMessages(form(), toShell);
         QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
         QVERIFY(fx->waitForRequests("get-project", 2));
         QVERIFY(fx->waitForRequests("get-target", 2));

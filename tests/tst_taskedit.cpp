@@ -77,20 +77,12 @@ class TestTaskEdit : public TaskModuleTest {
         QVERIFY(bootModule(size));
         toShell.clear();
         fromEdit.clear();
-        details()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            toShell << static_cast<platform::DataEvent &>(e).data;
-        });
-        edit()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            fromEdit << static_cast<platform::DataEvent &>(e).data;
-        });
+        recordMessages(details(), toShell);
+        recordMessages(edit(), fromEdit);
     }
     void openTask(const QString &id)
     {
-        const int before = int(fx->requests("details-task").size());
-        Task_db::task_id = id;
-        module()->myTask()->send("showDetails");
-        QVERIFY(fx->waitForRequests("details-task", before + 1));
-        QVERIFY(idle());
+        openTaskDetails(id);
         QVERIFY(details()->card());
     }
     void openEdit(const QString &id)

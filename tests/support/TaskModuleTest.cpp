@@ -1,5 +1,7 @@
 #include "TaskModuleTest.h"
 
+#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskManager.h"
 #include "component/ListRow.h"
 #include "net/service/Preloader.h"
@@ -112,6 +114,20 @@ void TaskModuleTest::closeAlert()
     QVERIFY(alertDialog()->isOpen());
     QVERIFY(app->stage().tapNamed("yes_btn"));
     QVERIFY(!alertDialog()->isOpen());
+}
+
+void TaskModuleTest::recordMessages(platform::Node *from, QStringList &into)
+{
+    from->addEventListener(ListRow::DATA, [&into](platform::Event &e) { into << static_cast<platform::DataEvent &>(e).data; });
+}
+
+void TaskModuleTest::openTaskDetails(const QString &id)
+{
+    const int before = int(fx->requests("details-task").size());
+    Task_db::task_id = id;
+    module()->myTask()->send("showDetails");
+    QVERIFY(fx->waitForRequests("details-task", before + 1));
+    QVERIFY(idle());
 }
 
 void TaskModuleTest::signOutDuring(const QString &action)

@@ -21,7 +21,7 @@
 class AlertDialog;
 class DialogInputText;
 class TaskManager;
-namespace platform { class Label; }
+namespace platform { class Label; class Node; }
 
 class TaskModuleTest : public QObject {
     Q_OBJECT
@@ -62,6 +62,10 @@ protected:
     void typeInto(const QString &band, const QString &text);
     // Closes the open alert with its yes button.
     void closeAlert();
+    // Every message the node sends to the shell from now on goes into the list.
+    static void recordMessages(platform::Node *from, QStringList &into);
+    // Opens the task's details as a tap on its row of the own list does; its details loaded.
+    void openTaskDetails(const QString &id);
     // Signs out while the action's request is on its way; back once it has been sent and ended.
     void signOutDuring(const QString &action);
 
