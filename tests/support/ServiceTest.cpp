@@ -1,7 +1,9 @@
 #include "support/ServiceTest.h"
 
 #include "component/Screen.h"
+#include "support/FakeLocation.h"
 #include "platform/BusyDialog.h"
+#include "platform/Clock.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
 #include "screens/dialog/AlertDialog.h"
@@ -112,4 +114,23 @@ QStringList AppTest::texts(const platform::Node *node)
 QRgb AppTest::pixelAt(const QImage &img, double x, double y)
 {
     return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
+}
+
+bool DeviceTest::startService(int timeoutMs)
+{
+    if (!AppTest::startService(timeoutMs))
+        return false;
+    auto fake = std::make_unique<FakeLocation>();
+    location = fake.get();
+    platform::Location::setInstance(std::move(fake));
+    platform::Clock::setSource([this] { return now; });
+    return true;
+}
+
+void DeviceTest::stopService()
+{
+    AppTest::stopService();
+    platform::Location::setInstance(nullptr);
+    location = nullptr;
+    platform::Clock::setSource({});
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 
+class FakeLocation;
 class QImage;
 namespace platform { class Node; }
 
@@ -59,4 +60,15 @@ protected:
     // The visible label texts under a node, in drawing order.
     [[nodiscard]] static QStringList texts(const platform::Node *node);
     [[nodiscard]] static QRgb pixelAt(const QImage &img, double x, double y);
+};
+
+// The same with a location the test drives and the app clock read from now.
+class DeviceTest : public AppTest {
+    Q_OBJECT
+protected:
+    FakeLocation *location = nullptr;
+    qint64 now = 1'715'000'000'000;
+
+    [[nodiscard]] bool startService(int timeoutMs);
+    void stopService();
 };
