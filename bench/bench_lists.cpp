@@ -197,26 +197,37 @@ public:
         ListLoaderBase *list = expenseList(items);
         render();
         std::vector<double> drag;
-        for (int gesture = 0; gesture < 3; ++gesture) {
-            double y = 1700;
-            m_stage.press({540, y});
-            for (int i = 0; i < 60; ++i) {
-                m_now += 8;
-                y -= 24;
-                QElapsedTimer t;
-                t.start();
-                m_stage.move({540, y});
-                render();
-                drag.push_back(msSince(t));
-            }
-            m_stage.release({540, y});
-            while (platform::FrameTicker::instance().listenerCount() > 0) {
-                m_now += 8;
-                platform::FrameTicker::instance().advance();
-            }
-        }
+        for (int gesture = 0; gesture < 3; ++gesture)
+            dragOnce(24, 60, drag, nullptr);
         dropList(list);
         return drag;
+    }
+    // One drag up from y 1700 (a move every 8 ms), each move's frame timed into drag, then the
+    // throw run out: its frames drawn and timed into fling, or only advanced without one.
+    void dragOnce(double step, int moves, std::vector<double> &drag, std::vector<double> *fling)
+    {
+        double y = 1700;
+        m_stage.press({540, y});
+        for (int i = 0; i < moves; ++i) {
+            m_now += 8;
+            y -= step;
+            QElapsedTimer t;
+            t.start();
+            m_stage.move({540, y});
+            render();
+            drag.push_back(msSince(t));
+        }
+        m_stage.release({540, y});
+        while (platform::FrameTicker::instance().listenerCount() > 0) {
+            m_now += 8;
+            QElapsedTimer t;
+            t.start();
+            platform::FrameTicker::instance().advance();
+            if (fling) {
+                render();
+                fling->push_back(msSince(t));
+            }
+        }
     }
     void dropList(ListLoaderBase *list)
     {
@@ -238,6 +249,17 @@ public:
         return BenchTable::median(runs);
     }
 
+    // The peer's view over the model as the screen would have it, laid out.
+    static void showInView(QListView &view, ContactModel &model)
+    {
+        view.setUniformItemSizes(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
+        view.setModel(&model);
+        view.resize(SCREEN);
+        view.doItemsLayout();
+    }
+
     double listViewBuildAndFirstFrame(int rows)
     {
         std::vector<double> runs;
@@ -247,12 +269,7 @@ public:
             t.start();
             ContactModel model(rows, rowSize);
             QListView view;
-            view.setUniformItemSizes(true);
-            view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
-            view.setModel(&model);
-            view.resize(SCREEN);
-            view.doItemsLayout();
+            showInView(view, model);
             QPainter p(&m_frame);
             view.render(&p);
             p.end();
@@ -303,26 +320,7 @@ public:
         double before = content ? content->y() + 1 : 0;
         for (int gesture = 0; onScreen ? (content && content->y() < before && gesture < 1000) : gesture < 6; ++gesture) {
             before = content ? content->y() : 0;
-            double y = 1700;
-            m_stage.press({540, y});
-            for (int i = 0; i < (onScreen ? 15 : 60); ++i) {
-                m_now += 8;
-                y -= step;
-                QElapsedTimer t;
-                t.start();
-                m_stage.move({540, y});
-                render();
-                drag.push_back(msSince(t));
-            }
-            m_stage.release({540, y});
-            while (platform::FrameTicker::instance().listenerCount() > 0) {
-                m_now += 8;
-                QElapsedTimer t;
-                t.start();
-                platform::FrameTicker::instance().advance();
-                render();
-                fling.push_back(msSince(t));
-            }
+            dragOnce(step, onScreen ? 15 : 60, drag, &fling);
         }
         if (onScreen)
             std::fprintf(stderr, "bench_lists: on a screen, %zu drag and %zu throw frames, to y %.0f\n", drag.size(),
@@ -340,12 +338,7 @@ public:
     {
         ContactModel model(rows, m_rowSize);
         QListView view;
-        view.setUniformItemSizes(true);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
-        view.setModel(&model);
-        view.resize(SCREEN);
-        view.doItemsLayout();
+        showInView(view, model);
         std::vector<double> out;
         for (int i = 0; i < frames; ++i) {
             QElapsedTimer t;
