@@ -97,18 +97,6 @@ class TestTaskDetails : public TaskModuleTest {
         QVERIFY(app->stage().tapNamed("yes_btn") || app->stage().tapNamed("no_btn"));
         QVERIFY(!alertDialog()->isOpen());
     }
-    QString topField(const QString &name) const
-    {
-        const TaskDetailRecord *top = Task_db::detailsObject();
-        return top ? TaskDetail::field(*top, name) : QStringLiteral("<none>");
-    }
-    static QStringList keysOf(const LoggedRequest &r, int count)
-    {
-        QStringList keys;
-        for (const auto &[k, v] : r.values)
-            keys << k;
-        return keys.mid(0, count);
-    }
 
 private slots:
     void init()

@@ -118,18 +118,6 @@ class TestTaskEdit : public TaskModuleTest {
         }
         return nullptr;
     }
-    QString topField(const QString &name) const
-    {
-        const TaskDetailRecord *top = Task_db::detailsObject();
-        return top ? TaskDetail::field(*top, name) : QStringLiteral("<none>");
-    }
-    static QStringList keysOf(const LoggedRequest &r, int count)
-    {
-        QStringList keys;
-        for (const auto &[k, v] : r.values)
-            keys << k;
-        return keys.mid(0, count);
-    }
     template <class Row>
     QList<Row *> rowsOf(Screen *screen) const
     {

@@ -1,5 +1,7 @@
 #include "TaskModuleTest.h"
 
+#include "modules/task_manager/data/TaskDetail.h"
+#include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/TaskManager.h"
@@ -135,6 +137,40 @@ void TaskModuleTest::signOutDuring(const QString &action)
     app->raise("OturumuKapat");
     QVERIFY(fx->waitForRequests(action));
     QVERIFY(idle());
+}
+
+QStringList TaskModuleTest::rowIds(const QList<TaskRowRecord> &rows)
+{
+    QStringList out;
+    for (const TaskRowRecord &r : rows)
+        out << r.id;
+    return out;
+}
+
+QString TaskModuleTest::childLabel(QGraphicsItem *row, const QString &name)
+{
+    if (!row)
+        return QStringLiteral("<no row>");
+    for (QGraphicsItem *child : row->childItems()) {
+        auto *l = dynamic_cast<platform::Label *>(child);
+        if (l && l->name() == name)
+            return l->text();
+    }
+    return QStringLiteral("<none>");
+}
+
+QString TaskModuleTest::topField(const QString &name)
+{
+    const TaskDetailRecord *top = Task_db::detailsObject();
+    return top ? TaskDetail::field(*top, name) : QStringLiteral("<none>");
+}
+
+QStringList TaskModuleTest::keysOf(const LoggedRequest &r, int count)
+{
+    QStringList keys;
+    for (const auto &[k, v] : r.values)
+        keys << k;
+    return keys.mid(0, count);
 }
 
 void TaskModuleTest::labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)

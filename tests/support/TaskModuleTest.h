@@ -21,6 +21,7 @@
 class AlertDialog;
 class DialogInputText;
 class TaskManager;
+struct TaskRowRecord;
 namespace platform { class Label; class Node; }
 
 class TaskModuleTest : public QObject {
@@ -69,6 +70,14 @@ protected:
     // Signs out while the action's request is on its way; back once it has been sent and ended.
     void signOutDuring(const QString &action);
 
+    // The ids of the rows, in order.
+    [[nodiscard]] static QStringList rowIds(const QList<TaskRowRecord> &rows);
+    // The text of the row's own label of that name; "<none>" without one, "<no row>" without a row.
+    [[nodiscard]] static QString childLabel(QGraphicsItem *row, const QString &name);
+    // The field of the details on top of the stack, "<none>" when there are none.
+    [[nodiscard]] static QString topField(const QString &name);
+    // The first count keys of what was sent, session keys included.
+    [[nodiscard]] static QStringList keysOf(const LoggedRequest &r, int count);
     // The item and every label below it.
     static void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out);
     // What a form sent, without what the request client adds to every request, and its keys.
