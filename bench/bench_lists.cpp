@@ -197,26 +197,37 @@ public:
         ListLoaderBase *list = expenseList(items);
         render();
         std::vector<double> drag;
-        for (int gesture = 0; gesture < 3; ++gesture) {
-            double y = 1700;
-            m_stage.press({540, y});
-            for (int i = 0; i < 60; ++i) {
-                m_now += 8;
-                y -= 24;
-                QElapsedTimer t;
-                t.start();
-                m_stage.move({540, y});
-                render();
-                drag.push_back(msSince(t));
-            }
-            m_stage.release({540, y});
-            while (platform::FrameTicker::instance().listenerCount() > 0) {
-                m_now += 8;
-                platform::FrameTicker::instance().advance();
-            }
-        }
+        for (int gesture = 0; gesture < 3; ++gesture)
+            dragOnce(24, 60, drag, nullptr);
         dropList(list);
         return drag;
+    }
+    // One drag up from y 1700 (a move every 8 ms), each move's frame timed into drag, then the
+    // throw run out: its frames drawn and timed into fling, or only advanced without one.
+    void dragOnce(double step, int moves, std::vector<double> &drag, std::vector<double> *fling)
+    {
+        double y = 1700;
+        m_stage.press({540, y});
+        for (int i = 0; i < moves; ++i) {
+            m_now += 8;
+            y -= step;
+            QElapsedTimer t;
+            t.start();
+            m_stage.move({540, y});
+            render();
+            drag.push_back(msSince(t));
+        }
+        m_stage.release({540, y});
+        while (platform::FrameTicker::instance().listenerCount() > 0) {
+            m_now += 8;
+            QElapsedTimer t;
+            t.start();
+            platform::FrameTicker::instance().advance();
+            if (fling) {
+                render();
+                fling->push_back(msSince(t));
+            }
+        }
     }
     void dropList(ListLoaderBase *list)
     {
@@ -238,6 +249,17 @@ public:
         return BenchTable::median(runs);
     }
 
+    // The peer's view over the model as the screen would have it, laid out.
+    static void showInView(QListView &view, ContactModel &model)
+    {
+        view.setUniformItemSizes(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
+        view.setModel(&model);
+        view.resize(SCREEN);
+        view.doItemsLayout();
+    }
+
     double listViewBuildAndFirstFrame(int rows)
     {
         std::vector<double> runs;
@@ -247,12 +269,7 @@ public:
             t.start();
             ContactModel model(rows, rowSize);
             QListView view;
-            view.setUniformItemSizes(true);
-            view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-            view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
-            view.setModel(&model);
-            view.resize(SCREEN);
-            view.doItemsLayout();
+            showInView(view, model);
             QPainter p(&m_frame);
             view.render(&p);
             p.end();
@@ -303,26 +320,7 @@ public:
         double before = content ? content->y() + 1 : 0;
         for (int gesture = 0; onScreen ? (content && content->y() < before && gesture < 1000) : gesture < 6; ++gesture) {
             before = content ? content->y() : 0;
-            double y = 1700;
-            m_stage.press({540, y});
-            for (int i = 0; i < (onScreen ? 15 : 60); ++i) {
-                m_now += 8;
-                y -= step;
-                QElapsedTimer t;
-                t.start();
-                m_stage.move({540, y});
-                render();
-                drag.push_back(msSince(t));
-            }
-            m_stage.release({540, y});
-            while (platform::FrameTicker::instance().listenerCount() > 0) {
-                m_now += 8;
-                QElapsedTimer t;
-                t.start();
-                platform::FrameTicker::instance().advance();
-                render();
-                fling.push_back(msSince(t));
-            }
+            dragOnce(step, onScreen ? 15 : 60, drag, &fling);
         }
         if (onScreen)
             std::fprintf(stderr, "bench_lists: on a screen, %zu drag and %zu throw frames, to y %.0f\n", drag.size(),
@@ -340,12 +338,7 @@ public:
     {
         ContactModel model(rows, m_rowSize);
         QListView view;
-        view.setUniformItemSizes(true);
-        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setFont(platform::Fonts::font(platform::Fonts::REGULAR, 22 * App::scale));
-        view.setModel(&model);
-        view.resize(SCREEN);
-        view.doItemsLayout();
+        showInView(view, model);
         std::vector<double> out;
         for (int i = 0; i < frames; ++i) {
             QElapsedTimer t;
@@ -366,6 +359,26 @@ private:
     qint64 m_now = 1'000'000;
     QSize m_rowSize;
 };
+
+// One list of another screen with its real rows: build and first frame, then its drag frames
+// (and throw frames where asked) beside QListView's scroll frames.
+void ownListRows(Bench &bench, BenchTable &table, const QString &what, const RowFactory &rows,
+                 const std::vector<double> &qt, bool throwRow)
+{
+    using T = BenchTable;
+    const QString ms = QStringLiteral("ms");
+    const QString target = QStringLiteral("<= 4");
+    table.add(QStringLiteral("%1 build + first frame, 5000 rows").arg(what), bench.buildAndFirstFrame(5000, true, rows), ms,
+              QStringLiteral("<= 150"));
+    std::vector<double> drag;
+    std::vector<double> fling;
+    bench.dragAndThrow(5000, drag, fling, rows);
+    table.add(QStringLiteral("%1 drag frame, 5000 rows (median)").arg(what), T::median(drag), ms, target,
+              T::ratio(T::median(drag), T::median(qt)));
+    if (throwRow)
+        table.add(QStringLiteral("%1 throw frame, 5000 rows (median)").arg(what), T::median(fling), ms, target,
+                  T::ratio(T::median(fling), T::median(qt)));
+}
 
 } // namespace
 
@@ -429,15 +442,7 @@ int main(int argc, char **argv)
                                   QString::number(i)});
     }
     const RowFactory talep = rowClass<VacationTalepListClip>();
-    table.add(QStringLiteral("leave requests build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, talep),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> talepDrag;
-    std::vector<double> talepFling;
-    bench.dragAndThrow(5000, talepDrag, talepFling, talep);
-    table.add(QStringLiteral("leave requests drag frame, 5000 rows (median)"), T::median(talepDrag), ms, target,
-              T::ratio(T::median(talepDrag), T::median(qt)));
-    table.add(QStringLiteral("leave requests throw frame, 5000 rows (median)"), T::median(talepFling), ms, target,
-              T::ratio(T::median(talepFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("leave requests"), talep, qt, true);
     for (int items : {50, 500}) {
         table.add(QStringLiteral("expense items list build + first frame, %1 items").arg(items),
                   bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("-"));
@@ -457,29 +462,13 @@ int main(int argc, char **argv)
         Bugun_db::list_ar.append(r);
     }
     const RowFactory visits = rowClass<BugunListClip>();
-    table.add(QStringLiteral("visit calendar list build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, visits), ms, QStringLiteral("<= 150"));
-    std::vector<double> visitDrag;
-    std::vector<double> visitFling;
-    bench.dragAndThrow(5000, visitDrag, visitFling, visits);
-    table.add(QStringLiteral("visit calendar list drag frame, 5000 rows (median)"), T::median(visitDrag), ms, target,
-              T::ratio(T::median(visitDrag), T::median(qt)));
-    table.add(QStringLiteral("visit calendar list throw frame, 5000 rows (median)"), T::median(visitFling), ms, target,
-              T::ratio(T::median(visitFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("visit calendar list"), visits, qt, true);
     // The own references with their real rows, every one on the plain list.
     for (int i = 0; i < 5000; ++i)
         User_db::referans_ar.append({QString::number(i + 1), QString::number(200000 + i),
                                      QStringLiteral("Ayşe Yılmaz (%1)").arg(i)});
     const RowFactory referans = rowClass<ReferanslarListClip>();
-    table.add(QStringLiteral("references build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, referans),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> refDrag;
-    std::vector<double> refFling;
-    bench.dragAndThrow(5000, refDrag, refFling, referans);
-    table.add(QStringLiteral("references drag frame, 5000 rows (median)"), T::median(refDrag), ms, target,
-              T::ratio(T::median(refDrag), T::median(qt)));
-    table.add(QStringLiteral("references throw frame, 5000 rows (median)"), T::median(refFling), ms, target,
-              T::ratio(T::median(refFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("references"), referans, qt, true);
     // The appointment search's members.
     for (int i = 0; i < 5000; ++i)
         Randevu_db::list_ar.append({QString::number(i + 1), QString::number(60000 + i), QStringLiteral("Ahmet Yılmaz %1").arg(i),
@@ -487,15 +476,7 @@ int main(int argc, char **argv)
                                     QString(), QString(), QString(), QStringLiteral("0"), QStringLiteral("0"), QString(),
                                     QString()});
     const RowFactory members = rowClass<RandevuListClip>();
-    table.add(QStringLiteral("appointment search build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, members), ms, QStringLiteral("<= 150"));
-    std::vector<double> memberDrag;
-    std::vector<double> memberFling;
-    bench.dragAndThrow(5000, memberDrag, memberFling, members);
-    table.add(QStringLiteral("appointment search drag frame, 5000 rows (median)"), T::median(memberDrag), ms, target,
-              T::ratio(T::median(memberDrag), T::median(qt)));
-    table.add(QStringLiteral("appointment search throw frame, 5000 rows (median)"), T::median(memberFling), ms, target,
-              T::ratio(T::median(memberFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("appointment search"), members, qt, true);
     // The task lists' rows, as the own list builds them.
     QList<TaskRowRecord> tasks;
     for (int i = 0; i < 5000; ++i) {
@@ -510,13 +491,7 @@ int main(int argc, char **argv)
     }
     const QVariant taskData = QVariant::fromValue(tasks);
     const RowFactory taskRows = [taskData](int index, const QVariant &) -> ListRow * { return new TaskList(index, taskData); };
-    table.add(QStringLiteral("task list build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, taskRows),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> taskDrag;
-    std::vector<double> taskFling;
-    bench.dragAndThrow(5000, taskDrag, taskFling, taskRows);
-    table.add(QStringLiteral("task list drag frame, 5000 rows (median)"), T::median(taskDrag), ms, target,
-              T::ratio(T::median(taskDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("task list"), taskRows, qt, false);
     // The projects screen's rows, each read from the store by its id.
     QStringList projectIds;
     for (int i = 0; i < 5000; ++i) {
@@ -530,13 +505,7 @@ int main(int argc, char **argv)
     const RowFactory projectRows = [projectData](int index, const QVariant &) -> ListRow * {
         return new ProjectList(index, projectData);
     };
-    table.add(QStringLiteral("project list build + first frame, 5000 rows"), bench.buildAndFirstFrame(5000, true, projectRows),
-              ms, QStringLiteral("<= 150"));
-    std::vector<double> projectDrag;
-    std::vector<double> projectFling;
-    bench.dragAndThrow(5000, projectDrag, projectFling, projectRows);
-    table.add(QStringLiteral("project list drag frame, 5000 rows (median)"), T::median(projectDrag), ms, target,
-              T::ratio(T::median(projectDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("project list"), projectRows, qt, false);
     Task_db::project_dict.clear();
     // The person picker's rows under a search that marks every name.
     QList<PickerEntry> people;
@@ -548,15 +517,7 @@ int main(int argc, char **argv)
     const RowFactory peopleRows = [peopleData](int index, const QVariant &) -> ListRow * {
         return new AddUserList(index, peopleData);
     };
-    table.add(QStringLiteral("person picker build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, peopleRows), ms, QStringLiteral("<= 150"));
-    std::vector<double> peopleDrag;
-    std::vector<double> peopleFling;
-    bench.dragAndThrow(5000, peopleDrag, peopleFling, peopleRows);
-    table.add(QStringLiteral("person picker drag frame, 5000 rows (median)"), T::median(peopleDrag), ms, target,
-              T::ratio(T::median(peopleDrag), T::median(qt)));
-    table.add(QStringLiteral("person picker throw frame, 5000 rows (median)"), T::median(peopleFling), ms, target,
-              T::ratio(T::median(peopleFling), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("person picker"), peopleRows, qt, true);
     // The people list of a new task.
     QList<NameEntry> taskPeople;
     for (int i = 0; i < 5000; ++i)
@@ -565,13 +526,7 @@ int main(int argc, char **argv)
     const RowFactory taskPeopleRows = [taskPeopleData](int index, const QVariant &) -> ListRow * {
         return new TaskNewAssignedUserList(index, taskPeopleData);
     };
-    table.add(QStringLiteral("new-task people build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, taskPeopleRows), ms, QStringLiteral("<= 150"));
-    std::vector<double> taskPeopleDrag;
-    std::vector<double> taskPeopleFling;
-    bench.dragAndThrow(5000, taskPeopleDrag, taskPeopleFling, taskPeopleRows);
-    table.add(QStringLiteral("new-task people drag frame, 5000 rows (median)"), T::median(taskPeopleDrag), ms, target,
-              T::ratio(T::median(taskPeopleDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("new-task people"), taskPeopleRows, qt, false);
     // The working plans' rows.
     QList<TaskWorkareaRecord> plans;
     for (int i = 0; i < 5000; ++i)
@@ -582,13 +537,7 @@ int main(int argc, char **argv)
     const RowFactory planRows = [planData](int index, const QVariant &) -> ListRow * {
         return new WorkingAreaList(index, planData);
     };
-    table.add(QStringLiteral("working plans build + first frame, 5000 rows"),
-              bench.buildAndFirstFrame(5000, true, planRows), ms, QStringLiteral("<= 150"));
-    std::vector<double> planDrag;
-    std::vector<double> planFling;
-    bench.dragAndThrow(5000, planDrag, planFling, planRows);
-    table.add(QStringLiteral("working plans drag frame, 5000 rows (median)"), T::median(planDrag), ms, target,
-              T::ratio(T::median(planDrag), T::median(qt)));
+    ownListRows(bench, table, QStringLiteral("working plans"), planRows, qt, false);
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "

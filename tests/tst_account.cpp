@@ -2,7 +2,7 @@
 // details and their one request per run, the phone and e-mail dialogs and their answers, taps
 // against drags, sign-out, and the kept web view of the interaction page.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "StartProject.h"
 #include "component/ButtonLoader.h"
 #include "component/ListLoader.h"
@@ -39,12 +39,6 @@ QString labelText(AppHarness &app, const QString &name)
     return label ? label->text() : QStringLiteral("<none>");
 }
 
-bool alertOpen(AppHarness &app)
-{
-    auto *dialog = qobject_cast<AlertDialog *>(app.screen(QStringLiteral("AlertDialog")));
-    return dialog && dialog->isOpen();
-}
-
 Hesabim *account(AppHarness &app)
 {
     return qobject_cast<Hesabim *>(app.screen(QStringLiteral("Hesabim")));
@@ -61,12 +55,6 @@ void saveShot(AppHarness &app, const QString &name)
     const QString dir = QStringLiteral(TESTS_OUTPUT_DIR);
     QDir().mkpath(dir);
     QVERIFY(app.stage().grabImage().save(QDir(dir).filePath(name + ".png")));
-}
-
-// The service answers the action with a fixed text from now on.
-void answerWith(ServiceFixture &fx, const QString &action, const QString &answer)
-{
-    fx.service().registerAction(StandInService::SERVICE_ENDPOINT, action, [answer](const ActionRequest &) { return answer; });
 }
 
 class NoCamera : public platform::Camera {
@@ -93,17 +81,8 @@ public:
 
 } // namespace
 
-class TestAccount : public QObject {
+class TestAccount : public ServiceTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-
-    void bootHome(AppHarness &app, const ServiceFixture::Account &who = kDemo)
-    {
-        AppHarness::storeSignIn(who);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
-    }
 
     // Opens the account and waits for its details.
     void openAccount(AppHarness &app)
@@ -117,18 +96,13 @@ class TestAccount : public QObject {
     static void scrollToEnd(AppHarness &app) { account(app)->list()->scrollListEndPosition(); }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-    }
+    void init() { QVERIFY(startService()); }
     void cleanup()
     {
         platform::WebView::setFactory({});
         platform::PhotoLibrary::setInstance(nullptr);
         platform::Camera::setInstance(nullptr);
-        fx.reset();
+        stopService();
     }
 
     void detailsLandInTheirBoxes()
@@ -215,10 +189,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, sube);
         QFETCH(QString, posta);
-        if (how.startsWith("answer:"))
-            answerWith(*fx, "get-account", how.mid(7));
-        else
-            fx->setFault("get-account", how);
+        answerOrFault("get-account", how);
         AppHarness app;
         bootHome(app);
         app.raise("AccountStart");
@@ -282,7 +253,7 @@ private slots:
         QFETCH(bool, taken);
         const bool isPhone = key == "phone";
         if (how == "ok" || how == "r=x")
-            answerWith(*fx, action, how);
+            answerWith(action, how);
         else if (how != "r=s")
             fx->setFault(action, how);
         AppHarness app;

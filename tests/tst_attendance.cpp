@@ -2,7 +2,7 @@
 // reload of every tab choice, the entry and exit rows with their "-", the excuses, and the
 // answer to a warning with what was typed kept when it fails; screenshots.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "component/SelfServiceTabBar.h"
 #include "component/TabMenuLoader.h"
 #include "data/Dialog_db.h"
@@ -22,61 +22,20 @@
 
 #include <QtTest>
 
-namespace {
-
-// The visible label texts under a node, in drawing order.
-QStringList texts(const platform::Node *node)
-{
-    QStringList out;
-    if (!node || !node->isVisible())
-        return out;
-    if (auto *label = qobject_cast<const platform::Label *>(node))
-        out << label->text();
-    for (const platform::Node *child : node->children())
-        out << texts(child);
-    return out;
-}
-
-QRgb pixelAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
-
-} // namespace
-
-class TestAttendance : public QObject {
+class TestAttendance : public AppTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
 
     GirisCikis *screen() const { return qobject_cast<GirisCikis *>(app->screen("GirisCikis")); }
     DialogInputText *dialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool alertOpen() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog"))->isOpen(); }
     // The rows' holder of the shown tab.
     platform::Node *rows() const { return app->stage().findVisible("rows_mc"); }
     platform::Label *info() const { return qobject_cast<platform::Label *>(app->stage().findVisible("info_txt")); }
 
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
-
     // The demo account on its home screen, its warnings counted.
     void bootHome(QSize size = QSize(540, 960), int warnings = 2)
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QVERIFY(bootApp(size));
         QVERIFY(AppHarness::waitFor([&] { return Menu_db::tile(Menu_db::PDKS_TILE)->count == warnings; }));
-    }
-
-    // Waits for the count-th request of the action and for its answer to be drawn.
-    bool loaded(const QString &action, int count = 1)
-    {
-        return fx->waitForRequests(action, count) &&
-               AppHarness::waitFor([] { return !platform::BusyDialog::instance()->isShowing(); });
     }
 
     void open(int warnings)
@@ -94,16 +53,8 @@ class TestAttendance : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-    }
-    void cleanup()
-    {
-        app.reset();
-        fx.reset();
-    }
+    void init() { QVERIFY(startService(0)); }
+    void cleanup() { stopService(); }
 
     void opening()
     {
@@ -231,7 +182,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, header);
         QFETCH(bool, alert);
-        this->answer("pdks-log", answer);
+        answerWith("pdks-log", answer);
         bootHome();
         open(0);
         QVERIFY(loaded("pdks-log"));
@@ -289,8 +240,8 @@ private slots:
 
     void idsAreSentWhole()
     {
-        answer("pdks-getexcuse", "12_3~15.05.2024 Çarşamba~Eksik Çıkış|");
-        answer("pdks-setexcuse", "7~a~b|8~c~d|");
+        answerWith("pdks-getexcuse", "12_3~15.05.2024 Çarşamba~Eksik Çıkış|");
+        answerWith("pdks-setexcuse", "7~a~b|8~c~d|");
         bootHome(QSize(540, 960), 1);
         open(1);
         QVERIFY(loaded("pdks-getexcuse", 2));
@@ -320,7 +271,7 @@ private slots:
         open(2);
         QVERIFY(loaded("pdks-getexcuse", 2));
         if (fault.isEmpty())
-            answer("pdks-setexcuse", "r=x");
+            answerWith("pdks-setexcuse", "r=x");
         else
             fx->setFault("pdks-setexcuse", fault);
         QVERIFY(app->stage().tapNamed("btn_1_mc"));
@@ -346,7 +297,7 @@ private slots:
         bootHome();
         open(2);
         QVERIFY(loaded("pdks-getexcuse", 2));
-        answer("pdks-setexcuse", "r=x");
+        answerWith("pdks-setexcuse", "r=x");
         QVERIFY(app->stage().tapNamed("btn_1_mc"));
         typeExcuse("Gizli not");
         QVERIFY(app->stage().tapNamed("yes_btn"));

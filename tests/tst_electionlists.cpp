@@ -4,7 +4,7 @@
 // references listed, added, removed and called; the ballot-box search, its matches, the box's
 // colour and the back rule, also for a ballot-box-only account; the readers on their own.
 
-#include "support/AppHarness.h"
+#include "support/ElectionTest.h"
 #include "StartProject.h"
 #include "component/PageListLoader.h"
 #include "data/Dialog_db.h"
@@ -39,62 +39,15 @@ const ServiceFixture::Account kDemo = ServiceFixture::demo();
 const ServiceFixture::Account kZimmet = ServiceFixture::zimmetSupervisor();
 const ServiceFixture::Account kNoElection = ServiceFixture::noElection();
 
-QUrl lastOpened;
-
-template <class T>
-void collect(QGraphicsItem *item, QList<T *> &out)
-{
-    for (QGraphicsItem *child : item->childItems()) {
-        if (T *t = qobject_cast<T *>(child->toGraphicsObject()))
-            out.append(t);
-        collect(child, out);
-    }
-}
-
-template <class Row>
-QList<Row *> drawnRows(platform::Node *list)
-{
-    QList<Row *> all;
-    collect(list, all);
-    QList<Row *> out;
-    for (Row *r : all) {
-        if (r->drawn())
-            out.append(r);
-    }
-    std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
-    return out;
-}
-
-ServiceValues sentPairs(const LoggedRequest &r)
-{
-    ServiceValues out;
-    for (const auto &pair : r.values) {
-        if (!QStringList{"zone", "tokenMD", "udid", "version"}.contains(pair.first))
-            out.append(pair);
-    }
-    return out;
-}
-
 } // namespace
 
-class TestElectionLists : public QObject {
+class TestElectionLists : public ElectionTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-
-    void answerWith(const QString &action, const QString &answer)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action,
-                                     [answer](const ActionRequest &) { return answer; });
-    }
 
     static Referanslar *references(AppHarness &app) { return qobject_cast<Referanslar *>(app.screen("Referanslar")); }
     static QList<ReferanslarListClip *> referenceRows(AppHarness &app)
     {
-        QList<ReferanslarListClip *> all;
-        collect(references(app)->list(), all);
-        std::sort(all.begin(), all.end(), [](auto *a, auto *b) { return a->index() < b->index(); });
-        return all;
+        return rowsOf<ReferanslarListClip>(references(app)->list());
     }
     // Opens the reference list and waits for its first answer.
     void openReferences(AppHarness &app)
@@ -111,10 +64,7 @@ class TestElectionLists : public QObject {
     static SandikListClip *ballotForm(AppHarness &app) { return qobject_cast<Sandik *>(app.screen("Sandik"))->form(); }
     static QList<SandikUserListClip *> matchRows(AppHarness &app)
     {
-        QList<SandikUserListClip *> all;
-        collect(ballotForm(app)->list(), all);
-        std::sort(all.begin(), all.end(), [](auto *a, auto *b) { return a->index() < b->index(); });
-        return all;
+        return rowsOf<SandikUserListClip>(ballotForm(app)->list());
     }
     // Types into the search field and presses the search button.
     static void search(AppHarness &app, const QString &text)
@@ -126,50 +76,10 @@ class TestElectionLists : public QObject {
     }
 
     static Secim *screenOf(AppHarness &app, const QString &name) { return qobject_cast<Secim *>(app.screen(name)); }
-    static bool pickerOpen(AppHarness &app) { return app.screen("PickerList")->isVisible(); }
-    static bool alertOpen(AppHarness &app)
-    {
-        auto *d = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-        return d && d->isOpen();
-    }
-
-    void bootHome(AppHarness &app, const ServiceFixture::Account &who)
-    {
-        AppHarness::storeSignIn(who);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
-    }
-
-    // Opens a screen from its tile, takes the first event and waits for the list it starts on.
-    void openOnFirstEvent(AppHarness &app, const QString &startId, const QString &screen)
-    {
-        app.raise(startId);
-        QVERIFY(AppHarness::waitFor([&] { return pickerOpen(app); }));
-        if (alertOpen(app))
-            QVERIFY(app.stage().tapNamed("yes_btn"));
-        QVERIFY(app.stage().tapNamed("tamam_btn"));
-        Secim *s = screenOf(app, screen);
-        QVERIFY(s);
-        QVERIFY(AppHarness::waitFor([&] {
-            return s->contactList()->isVisible() || s->userList()->isVisible() ||
-                   s->infoText()->text() == "Kayıt bulunamadı.";
-        }));
-    }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-        lastOpened = QUrl();
-        platform::AppLifecycle::setOpenUrlHandler([](const QUrl &url) { lastOpened = url; });
-    }
-    void cleanup()
-    {
-        platform::AppLifecycle::setOpenUrlHandler({});
-        fx.reset();
-    }
+    void init() { QVERIFY(startService()); }
+    void cleanup() { stopService(); }
 
     void startingList_data()
     {
@@ -331,10 +241,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, names);
-        QStringList got;
-        for (const auto &r : Referanslar::parseReferences(answer))
-            got.append(r.name);
-        QCOMPARE(got, names);
+        QCOMPARE(fieldOf(Referanslar::parseReferences(answer), [](const auto &r) { return r.name; }), names);
     }
 
     void referencesLoadInServiceOrder()
@@ -516,10 +423,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, phones);
-        QStringList got;
-        for (const auto &m : Sandik::parseMatches(answer))
-            got.append(m.tel);
-        QCOMPARE(got, phones);
+        QCOMPARE(fieldOf(Sandik::parseMatches(answer), [](const auto &m) { return m.tel; }), phones);
     }
 
     void boxColour_data()

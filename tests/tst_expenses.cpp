@@ -2,7 +2,7 @@
 // list with its total and delete, the forms list with its ticks, the form builder, the new
 // expense form with its pickers, pad and checks, the back key, and pictures of each view.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "support/Pixels.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
@@ -78,10 +78,9 @@ QString itemsAnswer(const QStringList &prices, const QString &unit = "A")
 
 } // namespace
 
-class TestExpenses : public QObject {
+class TestExpenses : public ServiceTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
     // The harness puts a fresh recording picker in place with every app it starts.
     static platform::RecordingDateTimePicker *pickerOf() { return &AppHarness::picker(); }
 
@@ -102,24 +101,12 @@ class TestExpenses : public QObject {
     {
         return screen(app)->viewOf<HarcamalarCreateFormClip>(screen(app)->builderHolder());
     }
-    bool alertOpen(AppHarness &app) const
-    {
-        auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-        return dialog && dialog->isOpen();
-    }
     static bool busy() { return platform::BusyDialog::instance() && platform::BusyDialog::instance()->isShowing(); }
-
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
 
     // Signs in, opens the expense screen and waits for its first list.
     void open(AppHarness &app, const QString &request = "get-expense-list")
     {
-        AppHarness::storeSignIn(kDemo);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        bootHome(app, kDemo);
         reopen(app, request);
     }
     void reopen(AppHarness &app, const QString &request = "get-expense-list")
@@ -179,16 +166,8 @@ class TestExpenses : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-    }
-    void cleanup()
-    {
-        fx.reset();
-    }
+    void init() { QVERIFY(startService()); }
+    void cleanup() { stopService(); }
 
     void unitsLoadOnce()
     {
@@ -242,7 +221,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, total);
         QFETCH(int, deletable);
-        this->answer("get-expense-list", answer);
+        answerWith("get-expense-list", answer);
         AppHarness app;
         open(app);
         QCOMPARE(fx->lastRequest("get-expense-list").value("reg-id"), kDemo.sicilNo);
@@ -261,7 +240,7 @@ private slots:
         QStringList prices;
         for (int i = 0; i < 80; ++i)
             prices << "1";
-        answer("get-expense-list", itemsAnswer(prices));
+        answerWith("get-expense-list", itemsAnswer(prices));
         AppHarness app;
         open(app);
         QCOMPARE(textsOf(items(app), "total_txt"), QStringList{"Toplam Tutar : 80 TL"});
@@ -292,7 +271,7 @@ private slots:
         QFETCH(bool, reloaded);
         QFETCH(QString, alert);
         if (!reply.isEmpty() && reply != "cancel")
-            answer("remove-from-expense-list", reply);
+            answerWith("remove-from-expense-list", reply);
         AppHarness app;
         open(app);
         const QStringList before = textsOf(items(app), "kalem_txt");
@@ -327,7 +306,7 @@ private slots:
 
     void formTicks()
     {
-        answer("expense-forms", "7~2026-11-02~120.5~0|8~2026-11-09~80~1|9~2026-11-20~1.250~2|");
+        answerWith("expense-forms", "7~2026-11-02~120.5~0|8~2026-11-09~80~1|9~2026-11-20~1.250~2|");
         AppHarness app;
         open(app);
         QVERIFY(app.stage().tapNamed("formlist_btn"));
@@ -384,7 +363,7 @@ private slots:
         QFETCH(int, pick);
         QFETCH(QStringList, rows);
         QFETCH(QString, total);
-        this->answer("get-expense-list", answer);
+        answerWith("get-expense-list", answer);
         AppHarness app;
         open(app);
         QVERIFY(app.stage().tapNamed("form_btn"));
@@ -611,7 +590,7 @@ private slots:
     void refusedSaveKeepsTheForm()
     {
         QFETCH(QString, reply);
-        answer("add-to-expense-list", reply);
+        answerWith("add-to-expense-list", reply);
         AppHarness app;
         open(app);
         QVERIFY(AppHarness::waitFor([] { return !User_db::harcama_birim.isEmpty(); }));

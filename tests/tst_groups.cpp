@@ -47,14 +47,6 @@ namespace {
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
 
-QStringList ids(const QList<TaskRowRecord> &rows)
-{
-    QStringList out;
-    for (const TaskRowRecord &r : rows)
-        out << r.id;
-    return out;
-}
-
 QStringList names(const QList<NameEntry> &rows)
 {
     QStringList out;
@@ -139,17 +131,8 @@ class TestGroups : public TaskModuleTest {
     // The name dialog answered with Kaydet and the text.
     void typeName(const QString &text)
     {
-        QVERIFY(app->stage().tapNamed("editName_btn"));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
+        typeInto("editName_btn", text);
         QVERIFY(idle());
-    }
-    void closeAlert()
-    {
-        QVERIFY(alertDialog()->isOpen());
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
     }
 
 private slots:
@@ -246,7 +229,7 @@ private slots:
         QVERIFY(app->stage().tapNamed(QStringLiteral("PickerListClip%1").arg(entry - 1)));
         QVERIFY(app->stage().tapNamed("tamam_btn"));
         QCOMPARE(screen()->filter(), QString::number(entry - 1));
-        QCOMPARE(ids(screen()->rows()), kept);
+        QCOMPARE(rowIds(screen()->rows()), kept);
         QCOMPARE(int(shown<GroupTaskList>().size()), int(kept.size()));
         QCOMPARE(screen()->noticeShown(), notice);
         QCOMPARE(fx->requests().size(), 0);
@@ -282,7 +265,7 @@ private slots:
         QCOMPARE(Task_db::project_id, "3");
         QCOMPARE(Task_db::project_admin, kOwn);
         QCOMPARE(Task_db::project_user_data, "10101~Ayşe Yılmaz|10106~Burak Aydın|10107~Selin Koç");
-        QCOMPARE(ids(screen()->rows()), QStringList{"2"});
+        QCOMPARE(rowIds(screen()->rows()), QStringList{"2"});
         QCOMPARE(shown<GroupTaskList>().size(), 1);
         tapRow<GroupTaskList>(0, px(20));
         QCOMPARE(Task_db::task_id, "2");
@@ -681,16 +664,11 @@ private slots:
         QCOMPARE(ask(request), expected);
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         openGroups(size);
         QImage img = app->stage().grabImage();
         QVERIFY(QFileInfo(app->savePng("groups_list_" + tag)).size() > 0);

@@ -3,6 +3,7 @@
 // location reports from a source the test drives on the app clock.
 
 #include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "support/FakeLocation.h"
 #include "StartProject.h"
 #include "component/FlatLayers.h"
@@ -40,13 +41,8 @@ QList<int> range(int from, int to)
 
 } // namespace
 
-class TestHome : public QObject {
+class TestHome : public DeviceTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-    FakeLocation *location = nullptr;
-    qint64 now = 1'715'000'000'000;
 
     AnaSayfa *home() const { return qobject_cast<AnaSayfa *>(app->screen("AnaSayfa")); }
     MenuList *grid() const { return home()->menuList(); }
@@ -61,16 +57,11 @@ class TestHome : public QObject {
         return nullptr;
     }
 
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
-
     // Boots with the demo account stored; flags, when given, are the rights the check grants.
     void bootHome(QSize size = QSize(540, 960), const QString &flags = QString())
     {
         if (!flags.isNull())
-            answer("get-ip", QStringLiteral("10.0.0.21~%1~0~0").arg(flags));
+            answerWith("get-ip", QStringLiteral("10.0.0.21~%1~0~0").arg(flags));
         app = std::make_unique<AppHarness>(size);
         AppHarness::storeSignIn(ServiceFixture::demo());
         app->boot();
@@ -130,23 +121,10 @@ class TestHome : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
-        auto fake = std::make_unique<FakeLocation>();
-        location = fake.get();
-        platform::Location::setInstance(std::move(fake));
-        platform::Clock::setSource([this] { return now; });
-    }
+    void init() { QVERIFY(startService(800)); }
     void cleanup()
     {
-        app.reset();
-        fx.reset();
-        platform::Location::setInstance(nullptr);
-        location = nullptr;
-        platform::Clock::setSource({});
+        stopService();
         platform::FrameTicker::instance().setManual(false);
         QLocale::setDefault(QLocale::c());
     }
@@ -211,7 +189,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, shown);
         if (!answer.isNull())
-            this->answer("pdks-getexcuse", answer);
+            answerWith("pdks-getexcuse", answer);
         bootHome(QSize(540, 960), flags);
         QVERIFY(fx->waitForRequests("pdks-getexcuse"));
         QCOMPARE(fx->lastRequest("pdks-getexcuse").value("reg-id"), "10101");
@@ -245,13 +223,13 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QString, answer);
-        this->answer("pdks-getexcuse", "1~a~b|2~c~d|3~e~f|");
+        answerWith("pdks-getexcuse", "1~a~b|2~c~d|3~e~f|");
         bootHome();
         QVERIFY(AppHarness::waitFor([&] { return tile(Menu_db::PDKS_TILE)->badgeText() == "3"; }));
         if (!fault.isEmpty())
             fx->setFault("pdks-getexcuse", fault);
         else
-            this->answer("pdks-getexcuse", answer);
+            answerWith("pdks-getexcuse", answer);
         showAgain();
         QVERIFY(fx->waitForRequests("pdks-getexcuse", 2));
         QTest::qWait(150);

@@ -2,7 +2,7 @@
 // the order of the answer, the first ones bold by the home tile's count, which the answer clears;
 // empty and failed answers; and the links opened from a tap on a row.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "component/ListLoader.h"
 #include "data/Bildirim_db.h"
 #include "data/Menu_db.h"
@@ -24,12 +24,6 @@
 namespace {
 
 const ServiceFixture::Account kDemo = ServiceFixture::demo();
-
-bool alertOpen(AppHarness &app)
-{
-    auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-    return dialog && dialog->isOpen();
-}
 
 // Every node under the node, depth first.
 void collect(platform::Node *node, QList<platform::Node *> &out)
@@ -70,24 +64,12 @@ platform::Label *labelIn(NotificationListClip *row, const QString &name)
 
 } // namespace
 
-class TestInbox : public QObject {
+class TestInbox : public ServiceTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
     QList<QUrl> opened;
 
-    void bootHome(AppHarness &app)
-    {
-        AppHarness::storeSignIn(kDemo);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
-    }
-
-    void answerWith(const QString &answer)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "notification",
-                                     [answer](const ActionRequest &) { return answer; });
-    }
+    void answerWith(const QString &answer) { ServiceTest::answerWith("notification", answer); }
 
     // Opens the inbox and waits for its answer.
     void openInbox(AppHarness &app, const QString &open = "MenuUyariStart")
@@ -102,16 +84,14 @@ class TestInbox : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
+        QVERIFY(startService());
         opened.clear();
         platform::AppLifecycle::setOpenUrlHandler([this](const QUrl &url) { opened.append(url); });
     }
     void cleanup()
     {
         platform::AppLifecycle::setOpenUrlHandler({});
-        fx.reset();
+        stopService();
     }
 
     void unreadByTheTileCount_data()

@@ -3,7 +3,7 @@
 // service's page, the checks of a scanned text, and the back icon through every layer;
 // screenshots.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "component/ListLoader.h"
 #include "component/SelfServiceTabBar.h"
 #include "component/TabMenuLoader.h"
@@ -29,23 +29,6 @@ using platform::RecordingWebView;
 
 namespace {
 
-QStringList texts(const platform::Node *node)
-{
-    QStringList out;
-    if (!node || !node->isVisible())
-        return out;
-    if (auto *label = qobject_cast<const platform::Label *>(node))
-        out << label->text();
-    for (const platform::Node *child : node->children())
-        out << texts(child);
-    return out;
-}
-
-QRgb pixelAt(const QImage &img, double x, double y)
-{
-    return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF;
-}
-
 // The stand-in's answer to a page address, as the web view would load it.
 QString fetch(const QUrl &url)
 {
@@ -60,36 +43,19 @@ QString fetch(const QUrl &url)
 
 } // namespace
 
-class TestInventory : public QObject {
+class TestInventory : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     QStringList webLog;
 
     Envanter *screen() const { return qobject_cast<Envanter *>(app->screen("Envanter")); }
     DialogInputText *dialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
-    bool alertOpen() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog"))->isOpen(); }
     QStringList rowTexts() const { return screen()->itemList()->isVisible() ? texts(screen()->itemList()) : QStringList(); }
     QString card(const QString &id, const QString &name) const { return Envanter::itemPageAddress(id, name); }
 
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
-
-    bool loaded(const QString &action, int count)
-    {
-        return fx->waitForRequests(action, count) &&
-               AppHarness::waitFor([] { return !platform::BusyDialog::instance()->isShowing(); });
-    }
-
     void openInventory(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QVERIFY(bootApp(size));
         QVERIFY(app->stage().tapNamed("menu6"));
         QCOMPARE(app->shownScreens(), QStringList{"Envanter"});
         QVERIFY(loaded("inventory-list", 1));
@@ -106,8 +72,7 @@ class TestInventory : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
+        QVERIFY(startService(0));
         webLog.clear();
         RecordingWebView::install(&webLog);
     }
@@ -115,7 +80,7 @@ private slots:
     {
         app.reset();
         platform::WebView::setFactory({});
-        fx.reset();
+        stopService();
     }
 
     void tabs()
@@ -158,7 +123,7 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QString, status);
         QFETCH(bool, alert);
-        this->answer("inventory-list", answer);
+        answerWith("inventory-list", answer);
         openInventory();
         QCOMPARE(alertOpen(), alert);
         if (alert)

@@ -2,7 +2,7 @@
 // the field prefilled from the start-up check, what it lets in, the check before sending, the
 // green result box and the failures, which keep what was typed.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "component/FormField.h"
 #include "data/User_db.h"
 #include "platform/Stage.h"
@@ -19,25 +19,15 @@ const ServiceFixture::Account kDemo = ServiceFixture::demo();
 const QString kDemoIp = QStringLiteral("10.0.0.21");
 } // namespace
 
-class TestIpChange : public QObject {
+class TestIpChange : public ServiceTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
 
     IpChangeListClip *form(AppHarness &app) { return qobject_cast<IpChange *>(app.screen("IpChange"))->form(); }
     FormField *field(AppHarness &app) { return form(app)->field(); }
 
-    bool alertOpen(AppHarness &app)
-    {
-        auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-        return dialog && dialog->isOpen();
-    }
-
     void openIpScreen(AppHarness &app, const ServiceFixture::Account &who = kDemo)
     {
-        AppHarness::storeSignIn(who);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        bootHome(app, who);
         app.raise("AccountStart");
         app.raise("IpChangeSuccess");
         QCOMPARE(app.shownScreens(), (QStringList{"Hesabim", "IpChange"}));
@@ -50,13 +40,8 @@ class TestIpChange : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-    }
-    void cleanup() { fx.reset(); }
+    void init() { QVERIFY(startService()); }
+    void cleanup() { stopService(); }
 
     void openingShowsTheRegisteredAddress_data()
     {
@@ -115,13 +100,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, how);
         QFETCH(QString, title);
-        if (how.startsWith("answer:")) {
-            const QString answer = how.mid(7);
-            fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "set-ip",
-                                         [answer](const ActionRequest &) { return answer; });
-        } else if (!how.isEmpty()) {
-            fx->setFault("set-ip", how);
-        }
+        answerOrFault("set-ip", how);
         AppHarness app;
         openIpScreen(app);
         retype(app, typed);

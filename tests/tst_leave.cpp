@@ -2,7 +2,7 @@
 // states, the revisable test, the new-request and revision forms with their pickers, checks,
 // answers and back key, and pictures of each view at two sizes.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "support/Pixels.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
@@ -35,11 +35,9 @@ QString day(int fromToday)
 
 } // namespace
 
-class TestLeave : public QObject {
+class TestLeave : public AppTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
     // The harness puts a fresh recording picker in place with every app it starts.
     static RecordingDateTimePicker *pickerOf() { return &AppHarness::picker(); }
 
@@ -47,31 +45,12 @@ class TestLeave : public QObject {
     AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
     DialogInputText *inputDialog() const { return qobject_cast<DialogInputText *>(app->screen("DialogInputText")); }
 
-    QString text(const QString &name) const
-    {
-        auto *label = qobject_cast<platform::Label *>(app->stage().findVisible(name));
-        return label ? label->text() : QStringLiteral("<none>");
-    }
     bool shown(const QString &name) const { return app->stage().findVisible(name) != nullptr; }
-    bool busy() const
-    {
-        platform::BusyDialog *dialog = platform::BusyDialog::instance();
-        return app->screen("Loader")->isVisible() || (dialog && dialog->isShowing());
-    }
-    bool settled() const { return AppHarness::waitFor([&] { return !busy(); }); }
-
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
 
     // Home with the demo account, then the leave screen with its balances loaded.
     void open(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QVERIFY(bootApp(size));
         const int before = int(fx->requests("get-leaves").size());
         app->raise("MenuIzinStart");
         QVERIFY(fx->waitForRequests("get-leaves", before + 1));
@@ -100,7 +79,7 @@ class TestLeave : public QObject {
     // The revision form of a request returning tomorrow.
     void openRevision()
     {
-        answer("get-leaves-reqs", QStringLiteral("%1~%2~0~2~1~~77|").arg(day(-1), day(1)));
+        answerWith("get-leaves-reqs", QStringLiteral("%1~%2~0~2~1~~77|").arg(day(-1), day(1)));
         open();
         requestTab();
         QVERIFY(app->stage().tapNamed("0_btn"));
@@ -108,22 +87,13 @@ class TestLeave : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        // No hang here: room for a machine under load.
-        fx->setTimeoutMs(3000);
-    }
-    void cleanup()
-    {
-        app.reset();
-        fx.reset();
-    }
+    // No hang here: room for a machine under load.
+    void init() { QVERIFY(startService(3000)); }
+    void cleanup() { stopService(); }
 
     void balances()
     {
-        answer("get-leaves", "2024~A~B~C~D|2023~14~14~5~3|2022~14");
+        answerWith("get-leaves", "2024~A~B~C~D|2023~14~14~5~3|2022~14");
         open();
         QCOMPARE(screen()->bar()->titleLabel()->text(), "İzinler");
         QVERIFY(screen()->headerRow()->isVisible());
@@ -149,7 +119,7 @@ private slots:
     {
         QFETCH(QString, tab);
         QFETCH(QString, answer);
-        this->answer(tab == "izinler" ? "get-leaves" : "get-leaves-reqs", answer);
+        answerWith(tab == "izinler" ? "get-leaves" : "get-leaves-reqs", answer);
         open();
         if (tab == "talep")
             requestTab();
@@ -185,7 +155,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(quint32, first);
         QFETCH(quint32, second);
-        answer("get-leaves-reqs", QStringLiteral("2024-03-04~2024-03-08~~0~%1~%2~5|2024-01-02~2024-01-04~1~2~0~~4|")
+        answerWith("get-leaves-reqs", QStringLiteral("2024-03-04~2024-03-08~~0~%1~%2~5|2024-01-02~2024-01-04~1~2~0~~4|")
                                       .arg(status, aciklama));
         open();
         requestTab();
@@ -211,7 +181,7 @@ private slots:
     void longExplanationGrowsItsRow()
     {
         const QString longText = QString("Bu dönemde birimde yeterli personel bulunmadığından talep uygun görülmedi. ").repeated(4);
-        answer("get-leaves-reqs", "2024-03-04~2024-03-08~0~4~3~" + longText + "~5|2024-01-02~2024-01-04~0~2~2~~4|");
+        answerWith("get-leaves-reqs", "2024-03-04~2024-03-08~0~4~3~" + longText + "~5|2024-01-02~2024-01-04~0~2~2~~4|");
         open();
         requestTab();
         auto *status = qobject_cast<platform::Label *>(app->stage().findVisible("0_status_txt"));
@@ -245,7 +215,7 @@ private slots:
 
     void revisionOpensOnlyAhead()
     {
-        answer("get-leaves-reqs", QStringLiteral("%1~%2~0~2~4~~77|%3~%4~0~5~2~~78|").arg(day(-3), day(1), day(-5), day(0)));
+        answerWith("get-leaves-reqs", QStringLiteral("%1~%2~0~2~4~~77|%3~%4~0~5~2~~78|").arg(day(-3), day(1), day(-5), day(0)));
         open();
         requestTab();
         // A refused request still revisable: the status plays no part.
@@ -318,7 +288,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, accepted);
-        this->answer("revision-request", answer);
+        answerWith("revision-request", answer);
         openRevision();
         confirmReason("Yeni tarihler");
         QVERIFY(app->stage().tapNamed("donus_btn"));
@@ -544,7 +514,7 @@ private slots:
     void refusedNewRequestKeepsTheForm()
     {
         QFETCH(QString, answer);
-        this->answer("leaves-request", answer);
+        answerWith("leaves-request", answer);
         open();
         QVERIFY(app->stage().tapNamed("izin_btn"));
         QVERIFY(app->stage().tapNamed("mazaret_btn"));

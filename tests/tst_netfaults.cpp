@@ -3,6 +3,7 @@
 // works on (busy overlay, busy dialog and touch shield down; the next try goes through).
 
 #include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "support/FakeLocation.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
@@ -224,13 +225,8 @@ struct Change {
             return;                                                                                                    \
     } while (false)
 
-class TestNetFaults : public QObject {
+class TestNetFaults : public DeviceTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
-    FakeLocation *location = nullptr;
-    qint64 now = 1'715'000'000'000;
 
     Login *login() const { return qobject_cast<Login *>(app->screen("Login")); }
     AlertDialog *alertDialog() const { return qobject_cast<AlertDialog *>(app->screen("AlertDialog")); }
@@ -262,10 +258,7 @@ class TestNetFaults : public QObject {
         return up.join(", ");
     }
 
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
+    void answer(const QString &action, const QString &text) { answerWith(action, text); }
 
     void typeAndSignIn(const QString &user, const QString &password)
     {
@@ -491,24 +484,8 @@ class TestNetFaults : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
-        auto fake = std::make_unique<FakeLocation>();
-        location = fake.get();
-        platform::Location::setInstance(std::move(fake));
-        platform::Clock::setSource([this] { return now; });
-    }
-    void cleanup()
-    {
-        app.reset();
-        fx.reset();
-        platform::Location::setInstance(nullptr);
-        location = nullptr;
-        platform::Clock::setSource({});
-    }
+    void init() { QVERIFY(startService(800)); }
+    void cleanup() { stopService(); }
 
     // The sign-in and the start-up check that follows it.
     void signIn_data()

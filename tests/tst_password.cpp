@@ -2,7 +2,8 @@
 // two fields let in, the checks before sending, the answers, the password held for the run, a
 // sign-in with the new password, and that no password reaches the debug output.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
+#include "support/Keyboard.h"
 #include "component/FormField.h"
 #include "data/User_db.h"
 #include "net/service/PhpData.h"
@@ -31,42 +32,17 @@ void keepMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         g_previous(type, context, msg);
 }
 
-// Types as a keyboard does, letters outside ASCII included (QTest's own clicks take ASCII only).
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(c));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 } // namespace
 
-class TestPassword : public QObject {
+class TestPassword : public ServiceTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
-
     PasswordChange *screen(AppHarness &app) { return qobject_cast<PasswordChange *>(app.screen("PasswordChange")); }
-
-    bool alertOpen(AppHarness &app)
-    {
-        auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-        return dialog && dialog->isOpen();
-    }
 
     // Home, the account, then the password screen over it.
     void openPasswordScreen(AppHarness &app)
     {
-        AppHarness::storeSignIn(kDemo);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        bootHome(app, kDemo);
         app.raise("AccountStart");
         QVERIFY(app.stage().tapNamed("giris_btn"));
         QCOMPARE(app.shownScreens(), (QStringList{"Hesabim", "PasswordChange"}));
@@ -84,13 +60,8 @@ class TestPassword : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-    }
-    void cleanup() { fx.reset(); }
+    void init() { QVERIFY(startService()); }
+    void cleanup() { stopService(); }
 
     void fieldsLetInLettersAndDigits_data()
     {
@@ -107,7 +78,7 @@ private slots:
         AppHarness app;
         openPasswordScreen(app);
         for (FormField *field : {screen(app)->firstField(), screen(app)->secondField()}) {
-            typeInto(field->input()->widget(), typed);
+            Keyboard::type(field->input()->widget(), typed);
             QCOMPARE(field->text(), kept);
             // Masked, and never learnt or predicted by the keyboard.
             QVERIFY(field->input()->displayAsPassword());
@@ -216,13 +187,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, title);
-        if (how.startsWith("answer:")) {
-            const QString answer = how.mid(7);
-            fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "ch-pwd",
-                                         [answer](const ActionRequest &) { return answer; });
-        } else {
-            fx->setFault("ch-pwd", how);
-        }
+        answerOrFault("ch-pwd", how);
         AppHarness app;
         openPasswordScreen(app);
         User_db::PASS = kDemo.password;

@@ -44,33 +44,6 @@ namespace {
 
 const QString kOwnEntry = QStringLiteral("10101~Ayşe Yılmaz"); // the demo account
 
-void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
-{
-    if (auto *label = dynamic_cast<platform::Label *>(item))
-        out.append(label);
-    for (QGraphicsItem *child : item->childItems())
-        labelsUnder(child, out);
-}
-
-// What the form sent, without what the request client adds to every request.
-ServiceValues sentValues(const LoggedRequest &r)
-{
-    static const QStringList added{QStringLiteral("tokenMD"), QStringLiteral("udid"), QStringLiteral("version")};
-    ServiceValues out;
-    for (const auto &pair : r.values)
-        if (!added.contains(pair.first))
-            out.append(pair);
-    return out;
-}
-
-QStringList keys(const LoggedRequest &r)
-{
-    QStringList out;
-    for (const auto &[key, value] : sentValues(r))
-        out << key;
-    return out;
-}
-
 } // namespace
 
 class TestProjectForms : public TaskModuleTest {
@@ -92,9 +65,7 @@ class TestProjectForms : public TaskModuleTest {
         TaskManager *m = module();
         m->addChildAt(screen, int(m->children().indexOf(m->projectEdit())) + 1);
         screen->disposeTemporarily();
-        screen->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            m_messages << static_cast<platform::DataEvent &>(e).data;
-        });
+        recordMessages(screen, m_messages);
         return screen;
     }
     // The form with the owner's steps: "+" hides the bottom bar; the form's success sends the project.
@@ -146,27 +117,6 @@ class TestProjectForms : public TaskModuleTest {
                 out << c.text;
         return out;
     }
-    // Taps row index of the list under the screen at x.
-    void tapRow(Screen *owner, int index, double x)
-    {
-        int seen = 0;
-        for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
-            auto *row = dynamic_cast<ListRow *>(item);
-            if (!row || !row->isVisible() || row->index() != index || !owner->isAncestorOf(row))
-                continue;
-            const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
-            app->stage().tap(QPointF(x, r.center().y()));
-            ++seen;
-        }
-        QCOMPARE(seen, 1);
-    }
-    void typeName(const QString &text)
-    {
-        QVERIFY(app->stage().tapNamed("editName_btn"));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-    }
     template <class T>
     T *editor(const NewProjectRecord &record)
     {
@@ -217,14 +167,14 @@ private slots:
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(fx->requests("create-project-new").isEmpty());
 
-        typeName("Saha Denetimi");
+        typeInto("editName_btn", "Saha Denetimi");
         QCOMPARE(bodyText("name_txt"), "Saha Denetimi");
         Task_db::PROJECT_FILTER = "1";
         QVERIFY(app->stage().tapNamed("projectNew_btn"));
         QVERIFY(fx->waitForRequests("create-project-new"));
         QVERIFY(idle());
         const LoggedRequest sent = fx->lastRequest("create-project-new");
-        QCOMPARE(keys(sent), (QStringList{"do", "project-name", "created-id", "created-name", "dsc", "due-date",
+        QCOMPARE(sentKeys(sent), (QStringList{"do", "project-name", "created-id", "created-name", "dsc", "due-date",
                                           "assigner", "assigneeUser", "assigneeGroup", "assigneeWorking", "zone"}));
         QCOMPARE(sent.value("project-name"), "Saha Denetimi");
         QCOMPARE(sent.value("assigneeUser"), kOwnEntry);
@@ -252,7 +202,7 @@ private slots:
         QFETCH(QString, answer);
         openForm();
         this->answer("create-project-new", answer);
-        typeName("Rapor");
+        typeInto("editName_btn", "Rapor");
         QVERIFY(app->stage().tapNamed("editDsc_btn"));
         inputDialog()->field()->setText("Ayrıntılar");
         QVERIFY(app->stage().tapNamed("yes_btn"));
@@ -299,7 +249,7 @@ private slots:
         QVERIFY(list->isVisible());
         QVERIFY(!Scn::ADD_TARGET->isVisible());
         QVERIFY(!app->stage().findVisible("projectNewTargetAdd_btn"));
-        tapRow(list, 0, App::width - px(40));
+        tapRowUnder(list, 0, App::width - px(40));
         QVERIFY(alertDialog()->isOpen());
         QCOMPARE(Alert::title, "Hedef Sil");
         QCOMPARE(Alert::msg, name + " adlı hedefi projeden çıkarmak istiyor musun?");
@@ -309,7 +259,7 @@ private slots:
         QCOMPARE(list->rows(),
                  (QList<NameEntry>{{"-1", "Projeye bağlı hiç hedef bulunamadı.\nHedef eklemek için sağ alttaki + "
                                           "butonuna basınız."}}));
-        tapRow(list, 0, px(200));
+        tapRowUnder(list, 0, px(200));
         QVERIFY(Scn::ADD_TARGET->isVisible());
         QCOMPARE(Scn::ADD_TARGET->shownTitle(), "Hedef Ekle");
         Scn::ADD_TARGET->cancel();
@@ -341,7 +291,7 @@ private slots:
         Scn::ADD_USER->pick("10106", "Burak Aydın");
         QCOMPARE(Task_db::new_project.projectUser, kOwnEntry + "|10106~Burak Aydın");
         // The own row asks nothing.
-        tapRow(people, 0, App::width - px(40));
+        tapRowUnder(people, 0, App::width - px(40));
         QVERIFY(!alertDialog()->isOpen());
         QVERIFY(app->stage().tapNamed("projectNewUserBack_btn"));
         QVERIFY(!people->isVisible());
@@ -399,20 +349,20 @@ private slots:
         QVERIFY(fx->waitForRequests("assign-project-to"));
         QVERIFY(idle());
         const LoggedRequest add = fx->lastRequest("assign-project-to");
-        QCOMPARE(keys(add), (QStringList{"do", "id", "assigner", "assignee", "assigneeName", "type", "zone"}));
+        QCOMPARE(sentKeys(add), (QStringList{"do", "id", "assigner", "assignee", "assigneeName", "type", "zone"}));
         QCOMPARE(add.value("id"), "1");
         QCOMPARE(add.value("assignee"), "10107");
         QCOMPARE(add.value("type"), "0");
         QCOMPARE(m_record.projectUser, kOwnEntry + "|10106~Burak Aydın|10107~Selin Demir");
         QCOMPARE(e->rows().size(), 3);
 
-        tapRow(e, 1, App::width - px(40));
+        tapRowUnder(e, 1, App::width - px(40));
         QVERIFY(alertDialog()->isOpen());
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(fx->waitForRequests("delete-assign-project-to"));
         QVERIFY(idle());
         const LoggedRequest removal = fx->lastRequest("delete-assign-project-to");
-        QCOMPARE(keys(removal), (QStringList{"do", "id", "assignee", "type", "zone"}));
+        QCOMPARE(sentKeys(removal), (QStringList{"do", "id", "assignee", "type", "zone"}));
         QCOMPARE(removal.value("assignee"), "10106");
         QCOMPARE(m_record.projectUser, kOwnEntry + "|10107~Selin Demir");
     }
@@ -436,25 +386,25 @@ private slots:
             return l->isVisible() && l->text() == Task_db::targetName(first) + " (" + plan + ")";
         }));
 
-        tapRow(e, 0, App::width - px(40));
+        tapRowUnder(e, 0, App::width - px(40));
         QCOMPARE(Alert::msg, Task_db::targetName(first) + " adlı hedefi projeden çıkarmak istiyor musun?");
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(fx->waitForRequests("delete-project-to-target"));
         QVERIFY(idle());
-        QCOMPARE(keys(fx->lastRequest("delete-project-to-target")), (QStringList{"do", "id", "zone"}));
+        QCOMPARE(sentKeys(fx->lastRequest("delete-project-to-target")), (QStringList{"do", "id", "zone"}));
         QCOMPARE(m_record.projectTarget, "");
         QCOMPARE(Task_db::projectTargetId("1"), "0");
         QCOMPARE(e->rows(),
                  (QList<NameEntry>{{"-1", "Projeye bağlı hedef yok.\nProjeye yeni hedef eklemek için buraya tıkla."}}));
 
-        tapRow(e, 0, px(200));
+        tapRowUnder(e, 0, px(200));
         QCOMPARE(Scn::ADD_TARGET->shownTitle(), "Hedef Ekle");
         const QString other = Task_db::target_dict.keys().last();
         Scn::ADD_TARGET->pick(other, Task_db::targetName(other));
         QVERIFY(fx->waitForRequests("assign-project-to-target"));
         QVERIFY(idle());
         const LoggedRequest add = fx->lastRequest("assign-project-to-target");
-        QCOMPARE(keys(add), (QStringList{"do", "id", "target_id", "target_name", "zone"}));
+        QCOMPARE(sentKeys(add), (QStringList{"do", "id", "target_id", "target_name", "zone"}));
         QCOMPARE(add.value("target_id"), other);
         QCOMPARE(Task_db::projectTargetId("1"), other);
         QCOMPARE(m_record.projectTarget, other + "~" + Task_db::targetName(other));
@@ -511,7 +461,7 @@ private slots:
         openForm(size);
         Task_db::new_project.dsc = "Bölge üyeleriyle yüz yüze görüşmeler";
         Task_db::new_project.projectGroup = "3~Üye İlişkileri Ekibi";
-        typeName("Saha Denetimi");
+        typeInto("editName_btn", "Saha Denetimi");
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         const QImage shot(app->savePng("projectforms_new_" + tag));
         QCOMPARE(rgbAt(shot, App::width / 2, App::top_height / 2 - px(30)), 0x222B37u);

@@ -42,24 +42,6 @@ namespace {
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
 
-QStringList ids(const QList<TaskRowRecord> &rows)
-{
-    QStringList out;
-    for (const TaskRowRecord &r : rows)
-        out << r.id;
-    return out;
-}
-
-QString labelText(QGraphicsItem *row, const QString &name)
-{
-    for (QGraphicsItem *child : row->childItems()) {
-        auto *l = dynamic_cast<platform::Label *>(child);
-        if (l && l->name() == name)
-            return l->text();
-    }
-    return QStringLiteral("<none>");
-}
-
 } // namespace
 
 class TestProjects : public TaskModuleTest {
@@ -75,9 +57,7 @@ class TestProjects : public TaskModuleTest {
         QVERIFY(bootModule(size));
         QVERIFY(AppHarness::waitFor([] { return !Task_db::project_ar.isEmpty() && !Task_db::target_dict.isEmpty(); }));
         QVERIFY(idle());
-        form()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            toShell << static_cast<platform::DataEvent &>(e).data;
-        });
+        recordMessages(form(), toShell);
         QVERIFY(app->stage().tapNamed("dashboard_project_btn"));
         QVERIFY(fx->waitForRequests("get-project", 2));
         QVERIFY(fx->waitForRequests("get-target", 2));
@@ -142,10 +122,7 @@ class TestProjects : public TaskModuleTest {
     // The text dialog answered with Kaydet and the text.
     void typeInto(const QString &band, const QString &text)
     {
-        QVERIFY(app->stage().tapNamed(band));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
+        TaskModuleTest::typeInto(band, text);
         QVERIFY(idle());
     }
     void closeAlert()
@@ -153,8 +130,7 @@ class TestProjects : public TaskModuleTest {
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
         // A request still on its way (the targets beside the projects) holds the touch shield up.
         QVERIFY(idle());
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
+        TaskModuleTest::closeAlert();
     }
 
 private slots:
@@ -216,9 +192,9 @@ private slots:
         QCOMPARE(screen()->projects(), expected);
         QCOMPARE(shownProjects(), expected);
         ProjectList *first = shown<ProjectList>().first();
-        QCOMPARE(labelText(first, "name_txt"), "Web sitesi yenileme");
-        QCOMPARE(labelText(first, "creator_txt"), "Burak Aydın");
-        QCOMPARE(labelText(shown<ProjectList>().at(1), "date_txt"), "-");
+        QCOMPARE(childLabel(first, "name_txt"), "Web sitesi yenileme");
+        QCOMPARE(childLabel(first, "creator_txt"), "Burak Aydın");
+        QCOMPARE(childLabel(shown<ProjectList>().at(1), "date_txt"), "-");
         QCOMPARE(Task_db::projectDate("4"), "-");
         QCOMPARE(screen()->noticeShown(), "");
 
@@ -291,14 +267,14 @@ private slots:
         openProject("4");
         QCOMPARE(fx->lastRequest("project-task-list").value("project-id"), "4");
         QCOMPARE(screen()->title(), "Projeye Bağlı Görevler");
-        QCOMPARE(ids(screen()->rows()), (QStringList{"4", "6", "5"}));
+        QCOMPARE(rowIds(screen()->rows()), (QStringList{"4", "6", "5"}));
         QVERIFY(!screen()->projectList()->isVisible());
         fx->clearRequests();
         chooseFilter(entry);
         QCOMPARE(screen()->taskFilter(), QString::number(entry - 1));
-        QCOMPARE(ids(screen()->rows()), rows);
+        QCOMPARE(rowIds(screen()->rows()), rows);
         QCOMPARE(int(shown<ProjectTaskList>().size()), int(rows.size()));
-        QCOMPARE(labelText(shown<ProjectTaskList>().first(), "name_txt"), "Arşiv düzenleme");
+        QCOMPARE(childLabel(shown<ProjectTaskList>().first(), "name_txt"), "Arşiv düzenleme");
         QCOMPARE(screen()->noticeShown(), notice ? Project::NO_TASK : QString());
         QCOMPARE(fx->requests().size(), 0);
 
@@ -509,7 +485,7 @@ private slots:
         openSettings("4");
         QVERIFY(form()->isVisible());
         QCOMPARE(form()->record().date, "");
-        QCOMPARE(labelText(body(), "placeholder_txt"), "Projeye Tarih Ekle");
+        QCOMPARE(childLabel(body(), "placeholder_txt"), "Projeye Tarih Ekle");
 
         typeInto("editName_btn", "   ");
         QCOMPARE(Alert::msg, ProjectEdit::NAME_EMPTY);
@@ -534,7 +510,7 @@ private slots:
         const LoggedRequest sent = fx->lastRequest("update-project-name");
         QCOMPARE(sent.value("id"), "4");
         QCOMPARE(sent.value("name"), "Arşiv 2");
-        QCOMPARE(labelText(body(), "name_txt"), "Arşiv 2");
+        QCOMPARE(childLabel(body(), "name_txt"), "Arşiv 2");
         QCOMPARE(Task_db::projectName("4"), "Arşiv 2");
         QVERIFY(form()->changed());
 
@@ -542,12 +518,12 @@ private slots:
         QCOMPARE(toShell, QStringList{"ProjectRefreshSuccess"});
         QVERIFY(!form()->isVisible());
         QVERIFY(Task_db::details_ar.isEmpty());
-        QCOMPARE(labelText(shown<ProjectTaskList>().first(), "name_txt"), "Arşiv 2");
+        QCOMPARE(childLabel(shown<ProjectTaskList>().first(), "name_txt"), "Arşiv 2");
         // The first level shows it too, also under a filter chosen after.
         QVERIFY(app->stage().tapNamed("projectTaskBack_btn"));
-        QCOMPARE(labelText(shown<ProjectList>().at(1), "name_txt"), "Arşiv 2");
+        QCOMPARE(childLabel(shown<ProjectList>().at(1), "name_txt"), "Arşiv 2");
         chooseFilter(2);
-        QCOMPARE(labelText(shown<ProjectList>().first(), "name_txt"), "Arşiv 2");
+        QCOMPARE(childLabel(shown<ProjectList>().first(), "name_txt"), "Arşiv 2");
     }
 
     // The description and the due date; the date picker opens once and starts on the project's date.
@@ -558,7 +534,7 @@ private slots:
         typeInto("editDsc_btn", "Yeni açıklama");
         QCOMPARE(fx->lastRequest("update-project-dsc").value("dsc"), "Yeni açıklama");
         QCOMPARE(Task_db::projectDsc("1"), "Yeni açıklama");
-        QCOMPARE(labelText(body(), "dsc_txt"), "Yeni açıklama");
+        QCOMPARE(childLabel(body(), "dsc_txt"), "Yeni açıklama");
 
         platform::RecordingDateTimePicker &picker = AppHarness::picker();
         QVERIFY(app->stage().tapNamed("editDate_btn"));
@@ -580,7 +556,7 @@ private slots:
         const QString sent = QStringLiteral("%1-03-7").arg(day.year());
         QCOMPARE(fx->lastRequest("update-project-duedate").value("due-date"), sent);
         QCOMPARE(Task_db::projectDate("1"), sent);
-        QCOMPARE(labelText(body(), "date_txt"), sent);
+        QCOMPARE(childLabel(body(), "date_txt"), sent);
         QVERIFY(app->stage().tapNamed("projectEditBack_btn"));
         QCOMPARE(toShell, QStringList{"ProjectRefreshSuccess"});
     }
@@ -655,7 +631,7 @@ private slots:
         typeInto("editName_btn", "Kütüphane düzeni");
         QVERIFY(app->stage().tapNamed("projectEditBack_btn"));
         QCOMPARE(toShell, QStringList{"ProjectRefreshSuccess"});
-        QCOMPARE(labelText(shown<ProjectTaskList>().first(), "name_txt"), "Kütüphane düzeni");
+        QCOMPARE(childLabel(shown<ProjectTaskList>().first(), "name_txt"), "Kütüphane düzeni");
 
         tapRow<ProjectTaskList>(0);
         QVERIFY(idle());
@@ -721,7 +697,7 @@ private slots:
     {
         QFETCH(QSize, size);
         openProjects(size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QImage img = app->stage().grabImage();
         QVERIFY(QFileInfo(app->savePng("projects_list_" + tag)).size() > 0);
         QCOMPARE(rgbAt(img, App::width / 2, App::top_height + px(StatusRow::HEIGHT) - px(1)), 0xE0E6E8u);

@@ -3,7 +3,7 @@
 // percent-encoded, refused codes, cancels; and real decodes of codes drawn with libqrencode,
 // through the picture-file offer of a machine without a camera and through camera frames.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "QrImage.h"
 #include "StartProject.h"
 #include "data/User_db.h"
@@ -78,12 +78,6 @@ bool noteAsked(AppHarness &app)
     return app.shownScreens().endsWith("DialogInputText") && Dialog_db::title == "Envanter";
 }
 
-bool alertOpen(AppHarness &app)
-{
-    auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-    return dialog && dialog->isOpen();
-}
-
 QImage qrPicture(const QString &text, int moduleSize = 8)
 {
     return QImage::fromData(QrImage::png(text, moduleSize));
@@ -91,19 +85,16 @@ QImage qrPicture(const QString &text, int moduleSize = 8)
 
 } // namespace
 
-class TestQrScanner : public QObject {
+class TestQrScanner : public ServiceTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
     FakeScanner *scanner = nullptr;
     QStringList webLog;
 
     // Home, then the module that opens the scanner ("MenuEnvanterStart", "MenuGirisStart").
     void openFrom(AppHarness &app, const QString &module)
     {
-        AppHarness::storeSignIn(kDemo);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
+        bootHome(app, kDemo);
         if (!module.isEmpty())
             app.raise(module);
     }
@@ -120,8 +111,7 @@ class TestQrScanner : public QObject {
 private slots:
     void init()
     {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
+        QVERIFY(startService(0));
         auto fake = std::make_unique<FakeScanner>();
         scanner = fake.get();
         QrScanner::setInstance(std::move(fake));
@@ -133,7 +123,7 @@ private slots:
         QrScanner::setInstance(nullptr);
         platform::WebView::setFactory({});
         scanner = nullptr;
-        fx.reset();
+        stopService();
     }
 
     void inventoryHandOff()

@@ -2,7 +2,7 @@
 // report rows with their rings, the periods they open with their days, titles and terms, the
 // period's visits, the member handed to the profile, the back road, and pictures at two sizes.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "support/Pixels.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
@@ -27,41 +27,20 @@ const QString kReport = QStringLiteral("3/10~1/8~0/0~2/3~0/0~0/0~5");
 
 } // namespace
 
-class TestReports : public QObject {
+class TestReports : public AppTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
-    std::unique_ptr<AppHarness> app;
 
     Rapor *rapor() const { return qobject_cast<Rapor *>(app->screen("Rapor")); }
     Bugun *bugun() const { return qobject_cast<Bugun *>(app->screen("Bugun")); }
-    QString text(const QString &name) const
-    {
-        auto *label = qobject_cast<platform::Label *>(app->stage().findVisible(name));
-        return label ? label->text() : QStringLiteral("<none>");
-    }
     int frameOf(const QString &name) const
     {
         auto *s = qobject_cast<platform::Symbol *>(app->stage().findVisible(name));
         return s ? s->currentFrame() : 0;
     }
-    bool busy() const
-    {
-        platform::BusyDialog *dialog = platform::BusyDialog::instance();
-        return app->screen("Loader")->isVisible() || (dialog && dialog->isShowing());
-    }
-    bool settled() const { return AppHarness::waitFor([&] { return !busy(); }); }
-    void answer(const QString &action, const QString &text)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action, [text](const ActionRequest &) { return text; });
-    }
 
     void openReports(QSize size = QSize(540, 960))
     {
-        app = std::make_unique<AppHarness>(size);
-        AppHarness::storeSignIn(ServiceFixture::demo());
-        app->boot();
-        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QVERIFY(bootApp(size));
         const int before = int(fx->requests("get-report").size());
         app->raise("MenuRaporStart");
         QVERIFY(fx->waitForRequests("get-report", before + 1));
@@ -77,17 +56,8 @@ class TestReports : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(3000);
-    }
-    void cleanup()
-    {
-        app.reset();
-        fx.reset();
-    }
+    void init() { QVERIFY(startService(3000)); }
+    void cleanup() { stopService(); }
 
     void readReport_data()
     {
@@ -129,7 +99,7 @@ private slots:
     // at their frames, the overdue count without a ring, the arrows where a row opens a list.
     void reportRows()
     {
-        answer("get-report", kReport);
+        answerWith("get-report", kReport);
         openReports();
         QCOMPARE(app->shownScreens(), (QStringList{"Rapor"}));
         QCOMPARE(rapor()->bar()->titleLabel()->text(), "Randevu Raporları");
@@ -183,7 +153,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, term);
         QFETCH(int, days);
-        answer("get-report", kReport);
+        answerWith("get-report", kReport);
         openReports();
         Date_db::GOREV_DATE = "2000-0-1";
         openRow(position);
@@ -200,7 +170,7 @@ private slots:
 
     void tomorrowOnNewYearsEve()
     {
-        answer("get-report", kReport);
+        answerWith("get-report", kReport);
         openReports();
         Date_db::CURRENT_YEAR = 2017;
         Date_db::CURRENT_MONTH = 11;
@@ -213,8 +183,8 @@ private slots:
     // shows the reports again, and a second back the home screen.
     void emptyPeriodAndTheWayBack()
     {
-        answer("get-report", "0/0~0/0~0/0~0/0~0/0~0/0~0");
-        answer("get-visit-list", "");
+        answerWith("get-report", "0/0~0/0~0/0~0/0~0/0~0/0~0");
+        answerWith("get-visit-list", "");
         openReports();
         QVERIFY(!app->stage().findVisible("6_arrow"));
         QCOMPARE(text("6_data_txt"), "0 Randevu");
@@ -231,7 +201,7 @@ private slots:
 
     void emptyReport()
     {
-        answer("get-report", "");
+        answerWith("get-report", "");
         openReports();
         QVERIFY(rapor()->emptyText()->isVisible());
         QCOMPARE(rapor()->emptyText()->text(), "Rapor bulunamadı.\n\n");
@@ -242,8 +212,8 @@ private slots:
     // goes whole into the selected member and the profile opens over the list.
     void periodRowsAndProfile()
     {
-        answer("get-report", kReport);
-        answer("get-visit-list", "11~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda Cad.~Kara~Kadıköy~40.99~29.03|"
+        answerWith("get-report", kReport);
+        answerWith("get-visit-list", "11~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda Cad.~Kara~Kadıköy~40.99~29.03|"
                                  "12~52002~Fatma Çelik~05332~2024-05-02~2024-05-05 10:00:00~1~Barbaros~Çelik~Beşiktaş~~|"
                                  "13~52003~Mustafa Şen~05333~2024-05-03~2024-05-06 11:00:00~0~Halaskargazi~Şen~Şişli~~|");
         openReports();
@@ -283,7 +253,7 @@ private slots:
     // Opening another period hides the earlier one's rows until its own answer is drawn.
     void earlierRowsHiddenWhileLoading()
     {
-        answer("get-report", kReport);
+        answerWith("get-report", kReport);
         openReports();
         openRow(3);
         QVERIFY(bugun()->panel()->isVisible() || bugun()->emptyText()->isVisible());
@@ -317,7 +287,7 @@ private slots:
     void pictures()
     {
         QFETCH(QSize, size);
-        answer("get-report", kReport);
+        answerWith("get-report", kReport);
         openReports(size);
         const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
         app->savePng("reports_" + tag);
@@ -335,7 +305,7 @@ private slots:
         QCOMPARE(rgbAt(shot, box.left() + box.width() * 0.06, box.center().y()), 0x3CB371u);
         QCOMPARE(rgbAt(shot, box.right() - box.width() * 0.06, box.center().y()), 0xE4E8EBu);
 
-        answer("get-visit-list", "11~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda~Kara~Kadıköy~~|");
+        answerWith("get-visit-list", "11~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda~Kara~Kadıköy~~|");
         openRow(2);
         app->savePng("period_list_" + tag);
         const QImage list = app->stage().grabImage();

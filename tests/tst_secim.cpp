@@ -3,7 +3,7 @@
 // sheet and search marks over a long list, adding to the own list, the status editor's card,
 // pickers and save, and dialling from the card; the readers of the answers on their own.
 
-#include "support/AppHarness.h"
+#include "support/ElectionTest.h"
 #include "StartProject.h"
 #include "component/PageListLoader.h"
 #include "component/ScrollList.h"
@@ -44,95 +44,15 @@ QString contactRow(const QString &sicil, const QString &name, const QString &cod
     return QStringList{sicil, name, "0532", "x@example.org", code, date}.join('~') + '|';
 }
 
-QUrl lastOpened;
-
 } // namespace
 
-class TestSecim : public QObject {
+class TestSecim : public ElectionTest {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> fx;
     // The harness puts a fresh recording picker in place with every app it starts.
     static platform::RecordingDateTimePicker *datesOf() { return &AppHarness::picker(); }
 
-    void answerWith(const QString &action, const QString &answer)
-    {
-        fx->service().registerAction(StandInService::SERVICE_ENDPOINT, action,
-                                     [answer](const ActionRequest &) { return answer; });
-    }
-
     static Secim *secim(AppHarness &app) { return qobject_cast<Secim *>(app.screen("Secim")); }
-    static bool pickerOpen(AppHarness &app) { return app.screen("PickerList")->isVisible(); }
-    static bool alertOpen(AppHarness &app)
-    {
-        auto *d = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-        return d && d->isOpen();
-    }
-
-    void bootHome(AppHarness &app, const ServiceFixture::Account &who = kDemo)
-    {
-        AppHarness::storeSignIn(who);
-        app.boot();
-        QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
-    }
-
-    // Opens the screen and takes the first event; waits for the list the account starts on.
-    void openOnFirstEvent(AppHarness &app)
-    {
-        app.raise("MenuReferanslarStart");
-        QVERIFY(AppHarness::waitFor([&] { return pickerOpen(app); }));
-        if (alertOpen(app))
-            QVERIFY(app.stage().tapNamed("yes_btn"));
-        QVERIFY(app.stage().tapNamed("tamam_btn"));
-        QVERIFY(AppHarness::waitFor([&] {
-            return secim(app)->contactList()->isVisible() || secim(app)->userList()->isVisible() ||
-                   secim(app)->infoText()->text() == "Kayıt bulunamadı.";
-        }));
-    }
-
-    template <class T>
-    static void collect(QGraphicsItem *item, QList<T *> &out)
-    {
-        for (QGraphicsItem *child : item->childItems()) {
-            if (T *t = qobject_cast<T *>(child->toGraphicsObject()))
-                out.append(t);
-            collect(child, out);
-        }
-    }
-    template <class T>
-    static T *firstOf(QGraphicsItem *item)
-    {
-        QList<T *> all;
-        collect(item, all);
-        return all.value(0);
-    }
-
-    // What the app sent, without the session variables the request client adds.
-    static ServiceValues sentPairs(const LoggedRequest &r)
-    {
-        ServiceValues out;
-        for (const auto &pair : r.values) {
-            if (!QStringList{"zone", "tokenMD", "udid", "version"}.contains(pair.first))
-                out.append(pair);
-        }
-        return out;
-    }
-
-    // The drawn rows of a list, top to bottom.
-    template <class Row>
-    static QList<Row *> drawnRows(platform::Node *list)
-    {
-        QList<Row *> out;
-        QList<Row *> all;
-        collect(list, all);
-        for (Row *r : all) {
-            if (r->drawn())
-                out.append(r);
-        }
-        std::sort(out.begin(), out.end(), [](Row *a, Row *b) { return a->index() < b->index(); });
-        return out;
-    }
-
     static QStringList names(const QList<SecimContactListClip *> &rows)
     {
         QStringList out;
@@ -169,19 +89,8 @@ class TestSecim : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-        lastOpened = QUrl();
-        platform::AppLifecycle::setOpenUrlHandler([](const QUrl &url) { lastOpened = url; });
-    }
-    void cleanup()
-    {
-        platform::AppLifecycle::setOpenUrlHandler({});
-        fx.reset();
-    }
+    void init() { QVERIFY(startService()); }
+    void cleanup() { stopService(); }
 
     // --- The readers ---------------------------------------------------------------------
 
@@ -203,10 +112,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, labels);
-        QStringList got;
-        for (const auto &e : Secim::parseEvents(answer))
-            got.append(e.name);
-        QCOMPARE(got, labels);
+        QCOMPARE(fieldOf(Secim::parseEvents(answer), [](const auto &e) { return e.name; }), labels);
     }
 
     void callersOrder_data()
@@ -226,10 +132,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QStringList, order);
         const QList<User_db::SecimUserRecord> callers = Secim::parseCallers(answer, "10102");
-        QStringList got;
-        for (const auto &c : callers)
-            got.append(c.sicil_no);
-        QCOMPARE(got, order);
+        QCOMPARE(fieldOf(callers, [](const auto &c) { return c.sicil_no; }), order);
         if (answer.contains("Yeni"))
             QCOMPARE(callers.first().name, "Yeni");
     }

@@ -2,7 +2,7 @@
 // fields' rules, the checks before sending, the answers of register (a refusal is no success),
 // and the reminder, which sends nothing and claims nothing.
 
-#include "support/AppHarness.h"
+#include "support/ServiceTest.h"
 #include "component/FormField.h"
 #include "platform/Stage.h"
 #include "screens/Forgot.h"
@@ -12,19 +12,11 @@
 
 #include <QtTest>
 
-class TestSignUp : public QObject {
+class TestSignUp : public ServiceTest {
     Q_OBJECT
-
-    std::unique_ptr<ServiceFixture> fx;
 
     Register *form(AppHarness &app) { return qobject_cast<Register *>(app.screen("Register")); }
     Forgot *reminder(AppHarness &app) { return qobject_cast<Forgot *>(app.screen("Forgot")); }
-
-    bool alertOpen(AppHarness &app)
-    {
-        auto *dialog = qobject_cast<AlertDialog *>(app.screen("AlertDialog"));
-        return dialog && dialog->isOpen();
-    }
 
     QList<FormField *> fields(AppHarness &app)
     {
@@ -56,13 +48,8 @@ class TestSignUp : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fx = std::make_unique<ServiceFixture>();
-        QVERIFY(fx->start());
-        fx->setTimeoutMs(1500);
-    }
-    void cleanup() { fx.reset(); }
+    void init() { QVERIFY(startService()); }
+    void cleanup() { stopService(); }
 
     void fieldRules()
     {
@@ -160,13 +147,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, msg);
         QFETCH(bool, closes);
-        if (how.startsWith("answer:")) {
-            const QString answer = how.mid(7);
-            fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "register",
-                                         [answer](const ActionRequest &) { return answer; });
-        } else if (!how.isEmpty()) {
-            fx->setFault("register", how);
-        }
+        answerOrFault("register", how);
         AppHarness app;
         open(app, "RegisterStart");
         fill(app, "yeni@example.org", "Parola12", "Parola12");

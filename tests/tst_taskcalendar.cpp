@@ -36,14 +36,6 @@ int cellOf(int day)
     return day + 3;
 }
 
-QStringList ids(const QList<TaskRowRecord> &rows)
-{
-    QStringList out;
-    for (const TaskRowRecord &r : rows)
-        out << r.id;
-    return out;
-}
-
 } // namespace
 
 class TestTaskCalendar : public TaskModuleTest {
@@ -138,7 +130,7 @@ private slots:
         QCOMPARE(grid->cellFill(cellOf(6)), Calendar::PLAIN_FILL);
         tapDay(5);
         QVERIFY(calendar()->dayListShown());
-        QCOMPARE(ids(calendar()->dayRows()), marked ? QStringList{"1"} : QStringList{"-1"});
+        QCOMPARE(rowIds(calendar()->dayRows()), marked ? QStringList{"1"} : QStringList{"-1"});
     }
 
     // A day with tasks lists them in answer order; a day without shows the add row; back
@@ -156,7 +148,7 @@ private slots:
         tapDay(5);
         QCOMPARE(Task_db::GOREV_DATE, "2019-2-5");
         QCOMPARE(calendar()->title(), "Takvim (2019-3-5)");
-        QCOMPARE(ids(calendar()->dayRows()), (QStringList{"8", "3", "6"}));
+        QCOMPARE(rowIds(calendar()->dayRows()), (QStringList{"8", "3", "6"}));
         QCOMPARE(leftHit(), "calendar_back_btn");
         QVERIFY(calendar()->plusShown());
         QVERIFY(!calendar()->grid()->isVisible());
@@ -173,7 +165,7 @@ private slots:
 
         tapDay(7);
         QCOMPARE(calendar()->title(), "Takvim (2019-3-7)");
-        QCOMPARE(ids(calendar()->dayRows()), QStringList{"-1"});
+        QCOMPARE(rowIds(calendar()->dayRows()), QStringList{"-1"});
         QCOMPARE(calendar()->dayRows().first().name, TaskCalendar::NO_TASK);
         QVERIFY(app->stage().tapNamed("calendar_back_btn"));
         QCOMPARE(fx->requests().size(), 0);
@@ -340,7 +332,7 @@ private slots:
         QVERIFY(idle());
         const int cell = Calendar::firstColumn(day.year(), day.month() - 1) + day.day() - 1;
         QVERIFY(app->stage().tapNamed(QString::number(cell) + "_date_mc"));
-        const QStringList before = ids(calendar()->dayRows());
+        const QStringList before = rowIds(calendar()->dayRows());
         QVERIFY(app->stage().tapNamed("taskCalanderAdd_btn"));
         Task_db::new_task.taskName = "Yarınki görev";
         calendar()->form()->send("NewTaskDataSuccess");
@@ -349,8 +341,8 @@ private slots:
         // The new task takes the next id after the demo tasks and their sub-tasks.
         const QString created = Task_db::task_id;
         QVERIFY(created.toInt() > 12);
-        QVERIFY(ids(calendar()->dayRows()).contains(created));
-        QVERIFY(!ids(calendar()->dayRows()).contains("-1"));
+        QVERIFY(rowIds(calendar()->dayRows()).contains(created));
+        QVERIFY(!rowIds(calendar()->dayRows()).contains("-1"));
         QCOMPARE(calendar()->dayRows().size(), before.contains("-1") ? 1 : before.size() + 1);
 
         fx->clearRequests();
@@ -358,7 +350,7 @@ private slots:
         QVERIFY(fx->waitForRequests("calander-task-list"));
         QVERIFY(idle());
         QVERIFY(calendar()->dayListShown());
-        QVERIFY(ids(calendar()->dayRows()).contains(created));
+        QVERIFY(rowIds(calendar()->dayRows()).contains(created));
         QVERIFY(app->stage().tapNamed("calendar_back_btn"));
         QCOMPARE(calendar()->grid()->cellFill(cell), Calendar::ENTRY_FILL);
         // The demo month shows the demo tasks: task 4 falls due today.
@@ -394,19 +386,14 @@ private slots:
         QVERIFY(!calendar()->dayListShown());
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         answer("calander-task-list", "1~Aylık rapor hazırla~2019-03-05~0~10101|2~Bütçe taslağı~2019-03-05~2~10101|"
                                      "3~Sunum~2019-03-20~1~10101|4~Geçen yıl~2018-03-21~0~10101");
         openCalendar(size);
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("taskcalendar-grid-" + tag)));
         QImage img = app->stage().grabImage();
         const double cell = App::width / 7;

@@ -61,18 +61,7 @@ class TestTaskDetails : public TaskModuleTest {
     {
         QVERIFY(bootModule(size));
         toShell.clear();
-        details()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            toShell << static_cast<platform::DataEvent &>(e).data;
-        });
-    }
-    // Opens the task from the own list as a row tap does.
-    void openTask(const QString &id)
-    {
-        const int before = int(fx->requests("details-task").size());
-        Task_db::task_id = id;
-        module()->myTask()->send("showDetails");
-        QVERIFY(fx->waitForRequests("details-task", before + 1));
-        QVERIFY(idle());
+        recordMessages(details(), toShell);
     }
     TaskDetailsList *card() const { return details()->card(); }
     QStringList stackIds() const
@@ -107,18 +96,6 @@ class TestTaskDetails : public TaskModuleTest {
         QVERIFY(alertDialog()->isOpen());
         QVERIFY(app->stage().tapNamed("yes_btn") || app->stage().tapNamed("no_btn"));
         QVERIFY(!alertDialog()->isOpen());
-    }
-    QString topField(const QString &name) const
-    {
-        const TaskDetailRecord *top = Task_db::detailsObject();
-        return top ? TaskDetail::field(*top, name) : QStringLiteral("<none>");
-    }
-    static QStringList keysOf(const LoggedRequest &r, int count)
-    {
-        QStringList keys;
-        for (const auto &[k, v] : r.values)
-            keys << k;
-        return keys.mid(0, count);
     }
 
 private slots:
@@ -231,7 +208,7 @@ private slots:
     {
         QFETCH(bool, changeOnTheWay);
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         QVERIFY(details()->isVisible());
         QCOMPARE(stackIds(), QStringList{"1"});
         QVERIFY(card() && card()->isVisible());
@@ -289,7 +266,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, frame);
         openModule();
-        openTask("2");
+        openTaskDetails("2");
         QCOMPARE(details()->statusFrame(), 3);
         QVERIFY(app->stage().tapNamed("taskStatus_btn"));
         chooseEntry(entry);
@@ -319,7 +296,7 @@ private slots:
     void redirect()
     {
         openModule();
-        openTask("8");
+        openTaskDetails("8");
         QVERIFY(details()->redirectShown());
         QVERIFY(app->stage().tapNamed("taskRedirect_btn"));
         QVERIFY(Scn::ADD_USER->isVisible());
@@ -395,7 +372,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, refusal);
         openModule();
-        openTask(task);
+        openTaskDetails(task);
         fx->clearRequests();
         if (control == "taskCalendar_btn")
             tapCard(control);
@@ -427,7 +404,7 @@ private slots:
     void previewSurvivesRestart()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         QCOMPARE(details()->previewIcon(), "icon_desc_sort_50");
         QVERIFY(card()->getChildByName("taskAssigned_title"));
         QVERIFY(app->stage().tapNamed("taskPreview_btn"));
@@ -439,7 +416,7 @@ private slots:
         app.reset();
         openModule();
         QCOMPARE(Task_db::TASK_PREVIEW, "1");
-        openTask("1");
+        openTaskDetails("1");
         QCOMPARE(details()->previewIcon(), "icon_asc_sort_50");
         QVERIFY(!card()->getChildByName("taskAssigned_title"));
         QVERIFY(app->stage().tapNamed("taskPreview_btn"));
@@ -450,7 +427,7 @@ private slots:
     void chips()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         QCOMPARE(card()->chipTexts(TaskDetail::taskAssigned), (QStringList{"Burak Aydın", "Selin Koç", "+1 Kişi"}));
         QCOMPARE(card()->chipTexts(TaskDetail::taskProject), QStringList{"Üye ziyaret programı"});
         QCOMPARE(card()->chipTexts(TaskDetail::taskGroup), QStringList{"Teknik Kurul"});
@@ -465,7 +442,7 @@ private slots:
         const QString longName = QString(51, QChar(u'ş'));
         answer("details-task", QString("10101~Uzun~~0000-00-00~5~x~0|||10101~7~%1~1#10101~8~%2 ikinci uzun grup adı~1|%3")
                                    .arg(longName, QString(45, 'w'), projects.join("#")));
-        openTask("30");
+        openTaskDetails("30");
         QCOMPARE(card()->chipTexts(TaskDetail::taskProject), (QStringList{"Proje 1", "Proje 2", "+5 Proje"}));
         QCOMPARE(card()->chipTexts(TaskDetail::taskGroup).value(0), QString(50, QChar(u'ş')) + "...");
         QCOMPARE(card()->chipTexts(TaskDetail::taskAssigned), QStringList{"+ Kişi Görevlendir"});
@@ -501,7 +478,7 @@ private slots:
         // Sub-task rows: a done one at half opacity without a date, one of an unknown status
         // without an icon but with its date as received.
         answer("details-task", "10101~T~~0000-00-00~0~x~0|5~Bitti~0000-00-00~1#6~Bilinmez~2024-05-03~9|||");
-        openTask("31");
+        openTaskDetails("31");
         const auto named = [&](const QString &name) {
             QList<platform::Node *> out;
             for (platform::Node *n : card()->children())
@@ -536,7 +513,7 @@ private slots:
         QFETCH(int, entries);
         openModule();
         answer("details-task", "10101~T~~0000-00-00~0~x~" + total + "||" + comments + "||");
-        openTask("30");
+        openTaskDetails("30");
         auto *count = qobject_cast<platform::Label *>(card()->getChildByName("comment_count_txt"));
         QCOMPARE(count ? count->text() : QString(), line);
         QCOMPARE(bool(card()->getChildByName("taskTotalComment_btn")), total != "0");
@@ -566,7 +543,7 @@ private slots:
     void dueDate()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         const QDate due = QDate::currentDate().addDays(3);
         QCOMPARE(card()->dateText(), FormatUtil::tarihTaskString(due.toString("yyyy-MM-dd")));
         fx->clearRequests();
@@ -610,7 +587,7 @@ private slots:
     void cardComments()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         // A comment of the account's own, written through the bar, stands last.
         QTest::keyClicks(details()->commentBar()->field()->widget(), "Yeni not");
         QVERIFY(app->stage().tapNamed("send_btn"));
@@ -663,7 +640,7 @@ private slots:
     void commentBarFailure()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         fx->setFault("add-task-comment", "http500");
         const QString before = topField(TaskDetail::comment);
         QTest::keyClicks(details()->commentBar()->field()->widget(), "Kaybolmasin");
@@ -685,7 +662,7 @@ private slots:
     void commentsScreen()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         tapCard("taskTotalComment_btn");
         TaskComment *screen = details()->comments();
         QVERIFY(fx->waitForRequests("all-show-task-comment"));
@@ -762,7 +739,7 @@ private slots:
     void commentsScreenFailure()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         fx->setFault("all-show-task-comment", "close");
         tapCard("taskTotalComment_btn");
         QVERIFY(fx->waitForRequests("all-show-task-comment"));
@@ -786,7 +763,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, created);
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         if (!answer.isEmpty())
             this->answer("create-task", answer == "<empty>" ? QString() : answer);
         QVERIFY(app->stage().tapNamed("taskSubTaskAdd_btn"));
@@ -824,7 +801,7 @@ private slots:
     void emptyListPrompts()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         Task_db::project_full_list.clear();
         tapCard("taskDetailsProject_btn");
         QCOMPARE(Alert::msg, "Proje listesi boş. Görevi projeye bağlamak için, önce yeni bir proje oluşturmalısın.");
@@ -834,7 +811,7 @@ private slots:
         QVERIFY(!details()->isVisible());
         QVERIFY(module()->project()->isVisible());
 
-        openTask("8");
+        openTaskDetails("8");
         // The projects screen has loaded them again meanwhile.
         Task_db::project_full_list.clear();
         tapCard("taskDetailsProject_btn");
@@ -845,7 +822,7 @@ private slots:
         QCOMPARE(Alert::msg, "Grup listesi boş. Göreve grup eklemek için, önce yeni bir grup oluşturmalısın.");
         QVERIFY(app->stage().tapNamed("no_btn"));
         QVERIFY(details()->isVisible());
-        openTask("12");
+        openTaskDetails("12");
         tapCard("taskGroup_btn");
         QCOMPARE(Alert::msg, "Göreve grup ekleme yetkiniz yok.");
         closeAlert();
@@ -863,7 +840,7 @@ private slots:
     {
         openModule();
         answer("details-task", "1~short");
-        openTask("1");
+        openTaskDetails("1");
         QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
         QVERIFY(Task_db::details_ar.isEmpty());
         QVERIFY(!card());
@@ -881,7 +858,7 @@ private slots:
             return r.value("task-id") == "1" ? QString("10101~Ana~~0000-00-00~0~0~0|5~Alt~0000-00-00~0|||")
                                              : QString("10106~Alt~~0000-00-00~0~0~0||||");
         });
-        openTask("1");
+        openTaskDetails("1");
         tapCard("task_5_btn");
         QVERIFY(fx->waitForRequests("details-task", 2));
         QVERIFY(idle());
@@ -902,13 +879,11 @@ private slots:
     void signOut()
     {
         openModule();
-        openTask("1");
+        openTaskDetails("1");
         fx->setFault("change-task-status", "delay:300");
         QVERIFY(app->stage().tapNamed("taskStatus_btn"));
         chooseEntry(3);
-        app->raise("OturumuKapat");
-        QVERIFY(fx->waitForRequests("change-task-status"));
-        QVERIFY(AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0; }));
+        signOutDuring("change-task-status");
         QVERIFY(Task_db::details_ar.isEmpty());
         QVERIFY(!details()->isVisible());
         QVERIFY(!details()->changed());
@@ -917,18 +892,13 @@ private slots:
         QCOMPARE(app->shownScreens(), QStringList{"Login"});
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
-        openTask("1");
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        openTaskDetails("1");
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("taskdetails-full-" + tag)));
         const QImage img = app->stage().grabImage();
         const auto at = [&](QPointF p) { return img.pixel(p.toPoint()) & 0xFFFFFF; };

@@ -77,20 +77,12 @@ class TestTaskEdit : public TaskModuleTest {
         QVERIFY(bootModule(size));
         toShell.clear();
         fromEdit.clear();
-        details()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            toShell << static_cast<platform::DataEvent &>(e).data;
-        });
-        edit()->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-            fromEdit << static_cast<platform::DataEvent &>(e).data;
-        });
+        recordMessages(details(), toShell);
+        recordMessages(edit(), fromEdit);
     }
     void openTask(const QString &id)
     {
-        const int before = int(fx->requests("details-task").size());
-        Task_db::task_id = id;
-        module()->myTask()->send("showDetails");
-        QVERIFY(fx->waitForRequests("details-task", before + 1));
-        QVERIFY(idle());
+        openTaskDetails(id);
         QVERIFY(details()->card());
     }
     void openEdit(const QString &id)
@@ -125,31 +117,6 @@ class TestTaskEdit : public TaskModuleTest {
                 return row;
         }
         return nullptr;
-    }
-    QString topField(const QString &name) const
-    {
-        const TaskDetailRecord *top = Task_db::detailsObject();
-        return top ? TaskDetail::field(*top, name) : QStringLiteral("<none>");
-    }
-    void closeAlert()
-    {
-        QVERIFY(alertDialog()->isOpen());
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
-    }
-    // Answers the open text dialog with its yes button and the text.
-    void typeInDialog(const QString &text)
-    {
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-    }
-    static QStringList keysOf(const LoggedRequest &r, int count)
-    {
-        QStringList keys;
-        for (const auto &[k, v] : r.values)
-            keys << k;
-        return keys.mid(0, count);
     }
     template <class Row>
     QList<Row *> rowsOf(Screen *screen) const
@@ -887,9 +854,7 @@ private slots:
         fx->setFault("update-task-name", "delay:300");
         QVERIFY(app->stage().tapNamed("editName_btn"));
         typeInDialog("Geç cevap");
-        app->raise("OturumuKapat");
-        QVERIFY(fx->waitForRequests("update-task-name"));
-        QVERIFY(AppHarness::waitFor([&] { return Scn::PRELOADER->requestsInFlight() == 0; }));
+        signOutDuring("update-task-name");
         QTest::qWait(50);
         QVERIFY(!edit()->isVisible());
         QVERIFY(Task_db::details_ar.isEmpty());
@@ -898,17 +863,12 @@ private slots:
         QCOMPARE(app->shownScreens(), QStringList{"Login"});
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         openEdit("1");
         QVERIFY(QFileInfo::exists(app->savePng("taskedit-form-" + tag)));
         QImage img = app->stage().grabImage();

@@ -27,14 +27,6 @@
 
 namespace {
 
-QStringList ids(const QList<TaskRowRecord> &rows)
-{
-    QStringList out;
-    for (const TaskRowRecord &r : rows)
-        out << r.id;
-    return out;
-}
-
 // A fixed day: 2024-05-10, 10:00.
 const qint64 kNow = QDateTime(QDate(2024, 5, 10), QTime(10, 0)).toMSecsSinceEpoch();
 const QString kRows = QStringLiteral("1~A~2024-05-12~0~10101|"  // open, due later
@@ -112,7 +104,7 @@ private slots:
     {
         QFETCH(QString, filter);
         QFETCH(QStringList, order);
-        QCOMPARE(ids(TaskRows::read(kRows, filter, kNow)), order);
+        QCOMPARE(rowIds(TaskRows::read(kRows, filter, kNow)), order);
     }
     void readsRows()
     {
@@ -132,7 +124,7 @@ private slots:
         QVERIFY(TaskRows::read("", "4", kNow).isEmpty());
         // Just before the due day the task is still open.
         const qint64 lastMinute = QDateTime(QDate(2024, 5, 9), QTime(23, 59)).toMSecsSinceEpoch();
-        QCOMPARE(ids(TaskRows::read("2~B~2024-05-10~0~1", "1", lastMinute)), QStringList{"2"});
+        QCOMPARE(rowIds(TaskRows::read("2~B~2024-05-10~0~1", "1", lastMinute)), QStringList{"2"});
         QVERIFY(TaskRows::read("2~B~2024-05-10~0~1", "0", lastMinute).isEmpty());
     }
 
@@ -143,14 +135,14 @@ private slots:
         openList("0");
         QCOMPARE(list()->title(), "Görevlerim");
         QVERIFY(list()->plusShown());
-        QCOMPARE(ids(list()->rows()), (QStringList{"6", "4", "1", "2", "5", "7", "3"}));
+        QCOMPARE(rowIds(list()->rows()), (QStringList{"6", "4", "1", "2", "5", "7", "3"}));
         QCOMPARE(list()->emptyTextShown(), "");
         QVERIFY(shownRows() > 0);
 
         openList("1");
         QCOMPARE(list()->title(), "Bana Atananlar");
         QVERIFY(!list()->plusShown());
-        QCOMPARE(ids(list()->rows()), (QStringList{"11", "8", "9", "2", "10"}));
+        QCOMPARE(rowIds(list()->rows()), (QStringList{"11", "8", "9", "2", "10"}));
 
         openList("2", "3");
         QCOMPARE(list()->title(), "Bilgi(CC)");
@@ -206,13 +198,13 @@ private slots:
         QVERIFY(app->stage().tapNamed("PickerListClip0"));
         QVERIFY(app->stage().tapNamed("tamam_btn"));
         QCOMPARE(list()->filter(), "0");
-        QCOMPARE(ids(list()->rows()), (QStringList{"6", "4"}));
+        QCOMPARE(rowIds(list()->rows()), (QStringList{"6", "4"}));
         // A day later task 1 (due in three days) is not due yet, task 2 neither.
         platform::Clock::setSource([] { return QDateTime::currentMSecsSinceEpoch() + 4 * 86400000LL; });
         QVERIFY(app->stage().tapNamed("myTaskFilter_btn"));
         QVERIFY(app->stage().tapNamed("PickerListClip0"));
         QVERIFY(app->stage().tapNamed("tamam_btn"));
-        QCOMPARE(ids(list()->rows()), (QStringList{"6", "4", "1"}));
+        QCOMPARE(rowIds(list()->rows()), (QStringList{"6", "4", "1"}));
         QCOMPARE(fx->requests().size(), 0);
     }
 
@@ -302,7 +294,7 @@ private slots:
         const auto newest = fx->service().database().row("SELECT MAX(id) FROM task_tasks");
         QVERIFY(newest);
         QCOMPARE(Task_db::task_id, newest->at(0).toString());
-        QVERIFY(ids(list()->rows()).contains(Task_db::task_id));
+        QVERIFY(rowIds(list()->rows()).contains(Task_db::task_id));
         // Back from the form: nothing is sent and the bar comes back.
         QVERIFY(app->stage().tapNamed("newAdd_btn"));
         fx->clearRequests();
@@ -340,19 +332,14 @@ private slots:
         QVERIFY(!alertDialog()->isOpen());
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
         QVERIFY(app->stage().tapNamed("gorev_btn"));
         QVERIFY(idle());
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("tasklists-own-" + tag)));
         const QImage img = app->stage().grabImage();
         const auto at = [&](double x, double y) { return img.pixel(QPoint(int(x), int(y))) & 0xFFFFFF; };

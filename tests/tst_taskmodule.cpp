@@ -498,18 +498,13 @@ private slots:
         QCOMPARE(line->field()->text(), "");
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         bootHome(size);
         openModule();
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         QVERIFY(QFileInfo::exists(app->savePng("taskmodule-dashboard-" + tag)));
         const QImage img = app->stage().grabImage();
         // The bottom bar's dark band, the white page, the light top bar.

@@ -39,15 +39,6 @@ namespace {
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kPeopleHint = QStringLiteral("Kişi eklemek için sağ alttaki + butonuna basınız.");
 
-// Every label under the node, depth first.
-void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
-{
-    if (auto *label = dynamic_cast<platform::Label *>(item))
-        out.append(label);
-    for (QGraphicsItem *child : item->childItems())
-        labelsUnder(child, out);
-}
-
 } // namespace
 
 class TestTaskNew : public TaskModuleTest {
@@ -94,28 +85,6 @@ class TestTaskNew : public TaskModuleTest {
                 out << c.text;
         }
         return out;
-    }
-    // Taps row index of the open list at x.
-    void tapListRow(TaskNewAssignedUser *list, int index, double x)
-    {
-        int seen = 0;
-        for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
-            auto *row = dynamic_cast<TaskNewAssignedUserList *>(item);
-            if (!row || !row->isVisible() || row->index() != index || !list->isAncestorOf(row))
-                continue;
-            const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
-            app->stage().tap(QPointF(x, r.center().y()));
-            ++seen;
-        }
-        QCOMPARE(seen, 1);
-    }
-    // The name dialog answered with Kaydet and the text.
-    void typeName(const QString &text)
-    {
-        QVERIFY(app->stage().tapNamed("editName_btn"));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
     }
     // Opens a list from its band and picks one entry; back to the form.
     void pickInto(const QString &band, const QString &id, const QString &name)
@@ -209,7 +178,7 @@ private slots:
         QCOMPARE(list->rows(), (QList<NameEntry>{{"-1", emptyText}}));
         QVERIFY(list->isVisible());
 
-        tapListRow(list, 0, App::width / 2);
+        tapRowUnder(list, 0, App::width / 2);
         QVERIFY(Scn::ADD_USER->isVisible());
         QCOMPARE(Scn::ADD_USER->shownTitle(), "Kişi Ekle");
         Scn::ADD_USER->pick("10106", "Burak Aydın");
@@ -277,9 +246,9 @@ private slots:
         QVERIFY(!Scn::ADD_USER->isVisible());
         QCOMPARE(list->rows().size(), 2);
 
-        tapListRow(list, 0, px(150));
+        tapRowUnder(list, 0, px(150));
         QVERIFY(!alertDialog()->isOpen());
-        tapListRow(list, 0, App::width - px(40));
+        tapRowUnder(list, 0, App::width - px(40));
         QVERIFY(alertDialog()->isOpen());
         QCOMPARE(Alert::title, "Kişi Sil");
         QCOMPARE(Alert::msg, "Burak Aydın adlı kişiyi silmek istiyor musun?");
@@ -288,11 +257,11 @@ private slots:
         QVERIFY(app->stage().tapNamed("no_btn"));
         QCOMPARE(Task_db::new_task.taskAssigned, "10106~Burak Aydın|10108~Can Kaya");
 
-        tapListRow(list, 0, App::width - px(40));
+        tapRowUnder(list, 0, App::width - px(40));
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QCOMPARE(Task_db::delete_data, (NameEntry{"10106", "Burak Aydın"}));
         QCOMPARE(Task_db::new_task.taskAssigned, "10108~Can Kaya");
-        tapListRow(list, 0, App::width - px(40));
+        tapRowUnder(list, 0, App::width - px(40));
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QCOMPARE(Task_db::new_task.taskAssigned, "");
         QCOMPARE(list->rows(), (QList<NameEntry>{{"-1", "Göreve ekli hiç kişi bulunamadı.\n" + kPeopleHint}}));
@@ -318,7 +287,7 @@ private slots:
         Scn::ADD_GROUP->pick(first.id, first.name);
         QCOMPARE(Task_db::new_task.taskGroup, first.id + "~" + first.name);
 
-        tapListRow(list, 0, App::width - px(40));
+        tapRowUnder(list, 0, App::width - px(40));
         QCOMPARE(Alert::title, "Grup Sil");
         QCOMPARE(Alert::msg, first.name + " adlı grubu silmek istiyor musun?");
         QVERIFY(app->stage().tapNamed("yes_btn"));
@@ -421,7 +390,7 @@ private slots:
         QCOMPARE(bodyText("date_txt"), "2018-03-5");
         QVERIFY(!picker.isOpen());
 
-        typeName("Rapor & özet");
+        typeInto("editName_btn", "Rapor & özet");
         pickInto("editAssigned_btn", "10106", "Burak Aydın");
         pickInto("editCC_btn", "10108", "Can Kaya");
         fx->clearRequests();
@@ -506,7 +475,7 @@ private slots:
         openForm();
         answer("create-task", "r=x");
         const TaskGroupRecord first = Task_db::project_ar.first();
-        typeName("Rapor");
+        typeInto("editName_btn", "Rapor");
         QVERIFY(app->stage().tapNamed("editDsc_btn"));
         inputDialog()->field()->setText("Ayrıntılar");
         QVERIFY(app->stage().tapNamed("yes_btn"));
@@ -542,7 +511,7 @@ private slots:
     void signOut()
     {
         openForm();
-        typeName("Gizli görev");
+        typeInto("editName_btn", "Gizli görev");
         pickInto("editAssigned_btn", "10106", "Burak Aydın");
         QVERIFY(app->stage().tapNamed("editAssigned_btn"));
         QVERIFY(form()->assignedList()->isVisible());

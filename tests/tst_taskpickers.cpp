@@ -3,6 +3,7 @@
 // picker's plan names, taps on a moving list, and how a picker looks.
 
 #include "support/AppHarness.h"
+#include "support/Keyboard.h"
 #include "support/TaskModuleTest.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
@@ -41,21 +42,6 @@ QStringList idsOf(const QList<PickerEntry> &rows)
     for (const PickerEntry &e : rows)
         out << e.id;
     return out;
-}
-
-// Types as a keyboard does, letters outside ASCII included (QTest's own clicks take ASCII only).
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(widget, QString(c));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 } // namespace
@@ -125,7 +111,7 @@ class TestTaskPickers : public TaskModuleTest {
     }
     static void type(EntityPicker *p, const QString &text)
     {
-        typeInto(p->searchBar()->field()->widget(), text);
+        Keyboard::type(p->searchBar()->field()->widget(), text);
     }
     static void clearTyped(EntityPicker *p)
     {
@@ -412,17 +398,12 @@ private slots:
         QCOMPARE(got, QStringList{"30003"});
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
         openModule(size);
-        const QString tag = QString("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         AddUser *p = Scn::ADD_USER;
         p->initialize([](const QString &, const QString &) {}, "Görevi Yönlendir");
         type(p, "an");

@@ -46,24 +46,6 @@ const QString kPlanName = QStringLiteral("Yıllık Çalışma Planı");
 const QString kTasks = QStringLiteral(R"([["1","10101","Aylık rapor hazırla","0","2030-01-01"],)"
                                       R"(["2","10106","Üye listesini güncelle","2","0000-00-00"]])");
 
-void labelsUnder(QGraphicsItem *item, QList<platform::Label *> &out)
-{
-    if (auto *label = dynamic_cast<platform::Label *>(item))
-        out.append(label);
-    for (QGraphicsItem *child : item->childItems())
-        labelsUnder(child, out);
-}
-
-QStringList keys(const LoggedRequest &r)
-{
-    static const QStringList added{QStringLiteral("tokenMD"), QStringLiteral("udid"), QStringLiteral("version")};
-    QStringList out;
-    for (const auto &[key, value] : r.values)
-        if (!added.contains(key))
-            out << key;
-    return out;
-}
-
 } // namespace
 
 class TestWorkingAreaTarget : public TaskModuleTest {
@@ -105,25 +87,11 @@ class TestWorkingAreaTarget : public TaskModuleTest {
         m_screen->initialize();
         QVERIFY(m_screen->isVisible());
     }
-    // Taps row index of the list at x.
-    void tapRow(ListLoader *list, int index, double x)
-    {
-        int seen = 0;
-        for (QGraphicsItem *item : app->stage().scene()->items(Qt::AscendingOrder)) {
-            auto *row = dynamic_cast<ListRow *>(item);
-            if (!row || !row->isVisible() || row->index() != index || !list->isAncestorOf(row))
-                continue;
-            const QRectF r = row->mapToScene(row->boundingRect()).boundingRect();
-            app->stage().tap(QPointF(x, r.center().y()));
-            ++seen;
-        }
-        QCOMPARE(seen, 1);
-    }
     // Opens the target of row index (tapped at x) at the target level and waits for its projects.
     void openTarget(int index, double x = px(200))
     {
         const int before = int(fx->requests("get-target-project").size());
-        tapRow(m_screen->targetList(), index, x);
+        tapRowUnder(m_screen->targetList(), index, x);
         QVERIFY(fx->waitForRequests("get-target-project", before + 1));
         QVERIFY(idle());
     }
@@ -224,7 +192,7 @@ private slots:
         openTarget(0, creator ? App::width - px(135) : px(200));
         QCOMPARE(heard, 0);
         QCOMPARE(fx->lastRequest("get-target-project").value("target-id"), Task_db::workarea_target_list[0].id);
-        QCOMPARE(keys(fx->lastRequest("get-target-project")), (QStringList{"do", "target-id", "zone"}));
+        QCOMPARE(sentKeys(fx->lastRequest("get-target-project")), (QStringList{"do", "target-id", "zone"}));
         QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_PROJECTS);
         QCOMPARE(m_screen->title(), "Hedefe Bağlı Projeler");
         QVERIFY(app->stage().findVisible("targetProjectBack_btn"));
@@ -295,7 +263,7 @@ private slots:
         QVERIFY(fx->waitForRequests("create-target-new"));
         QVERIFY(idle());
         const LoggedRequest sent = fx->lastRequest("create-target-new");
-        QCOMPARE(keys(sent), (QStringList{"do", "target-name", "created-id", "created-name", "dsc", "due-date", "assigner",
+        QCOMPARE(sentKeys(sent), (QStringList{"do", "target-name", "created-id", "created-name", "dsc", "due-date", "assigner",
                                           "working-id", "zone"}));
         QCOMPARE(sent.value("target-name"), "Üye eğitimleri");
         QCOMPARE(sent.value("due-date"), todayText);
@@ -317,7 +285,7 @@ private slots:
         QCOMPARE(Alert::msg, WorkingAreaTarget::TARGET_CREATED);
         QVERIFY(fx->waitForRequests("details-workingarea"));
         QVERIFY(idle());
-        QCOMPARE(keys(fx->lastRequest("details-workingarea")), (QStringList{"do", "working-area-id", "zone"}));
+        QCOMPARE(sentKeys(fx->lastRequest("details-workingarea")), (QStringList{"do", "working-area-id", "zone"}));
         QVERIFY(!m_screen->newForm()->isVisible());
         QVERIFY(module()->bottomBar()->isVisible());
         QCOMPARE(m_messages, (QStringList{"HideBottomMenu", "ShowBottomMenu"}));
@@ -339,7 +307,7 @@ private slots:
         openTargets();
         Task_db::target_dict.insert("1", {"1", "1", kPlanName, "10101", "Üye memnuniyeti yüzde 90",
                                           "Anket sonuçlarıyla ölçülür", "2024-04-10", "2024-09-07"});
-        tapRow(m_screen->targetList(), 0, App::width - px(45));
+        tapRowUnder(m_screen->targetList(), 0, App::width - px(45));
         QCOMPARE(m_messages, QStringList{"HideBottomMenu"});
         QVERIFY(m_screen->editForm()->isVisible());
         QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_TARGETS);
@@ -358,7 +326,7 @@ private slots:
         typeText("editName_btn", "Memnuniyet anketi");
         QVERIFY(fx->waitForRequests("update-target-name"));
         QVERIFY(idle());
-        QCOMPARE(keys(fx->lastRequest("update-target-name")), (QStringList{"do", "id", "name", "zone"}));
+        QCOMPARE(sentKeys(fx->lastRequest("update-target-name")), (QStringList{"do", "id", "name", "zone"}));
         QCOMPARE(fx->lastRequest("update-target-name").value("id"), "1");
         QCOMPARE(Task_db::target_edit_name, "Memnuniyet anketi");
         QCOMPARE(Task_db::targetName("1"), "Memnuniyet anketi");
@@ -378,7 +346,7 @@ private slots:
         QVERIFY(AppHarness::picker().chooseDate(QDate(2030, 3, 5)));
         QVERIFY(fx->waitForRequests("update-target-date"));
         QVERIFY(idle());
-        QCOMPARE(keys(fx->lastRequest("update-target-date")), (QStringList{"do", "id", "date", "zone"}));
+        QCOMPARE(sentKeys(fx->lastRequest("update-target-date")), (QStringList{"do", "id", "date", "zone"}));
         QCOMPARE(fx->lastRequest("update-target-date").value("date"), "2030-03-5");
         QCOMPARE(Task_db::targetDate("1"), "2030-03-5");
         QCOMPARE(bodyText("date_txt"), "2030-03-5");
@@ -421,7 +389,7 @@ private slots:
         openTargets();
         if (refused)
             answer("delete-target", "r=x");
-        tapRow(m_screen->targetList(), 1, App::width - px(45));
+        tapRowUnder(m_screen->targetList(), 1, App::width - px(45));
         QVERIFY(m_screen->editForm()->isVisible());
         // The store's date for none, as it is.
         QCOMPARE(bodyText("date_txt"), "-");
@@ -431,7 +399,7 @@ private slots:
         QVERIFY(fx->waitForRequests("delete-target"));
         QVERIFY(idle());
         const LoggedRequest sent = fx->lastRequest("delete-target");
-        QCOMPARE(keys(sent), (QStringList{"do", "id", "members", "zone"}));
+        QCOMPARE(sentKeys(sent), (QStringList{"do", "id", "members", "zone"}));
         QCOMPARE(sent.value("id"), "2");
         QCOMPARE(sent.value("members"), "10101");
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
@@ -473,7 +441,7 @@ private slots:
         QCOMPARE(m_screen->shownProjects(), QStringList{"4"});
         QCOMPARE(Task_db::project_list.size(), 1);
 
-        tapRow(m_screen->projectList(), 0, px(200));
+        tapRowUnder(m_screen->projectList(), 0, px(200));
         QVERIFY(fx->waitForRequests("project-task-list"));
         QVERIFY(idle());
         QCOMPARE(fx->lastRequest("project-task-list").value("project-id"), "4");
@@ -495,7 +463,7 @@ private slots:
         QVERIFY(idle());
         QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_PROJECTS);
         QCOMPARE(m_screen->projectFilter(), "1");
-        tapRow(m_screen->projectList(), 0, px(200));
+        tapRowUnder(m_screen->projectList(), 0, px(200));
         QVERIFY(fx->waitForRequests("project-task-list", 2));
         QVERIFY(idle());
         QCOMPARE(m_screen->taskFilter(), "4");
@@ -530,7 +498,7 @@ private slots:
 
         answer("project-task-list", kTasks);
         answer("create-task", "r=x");
-        tapRow(m_screen->projectList(), 0, px(200));
+        tapRowUnder(m_screen->projectList(), 0, px(200));
         QVERIFY(fx->waitForRequests("project-task-list"));
         QVERIFY(idle());
         QVERIFY(app->stage().tapNamed("newAdd_btn"));
@@ -599,18 +567,18 @@ private slots:
         answer("project-task-list", kTasks);
         openTarget(0);
         m_messages.clear();
-        tapRow(m_screen->projectList(), 0, px(200));
+        tapRowUnder(m_screen->projectList(), 0, px(200));
         QVERIFY(fx->waitForRequests("project-task-list"));
         QVERIFY(idle());
-        tapRow(m_screen->taskList(), 0, px(200));
+        tapRowUnder(m_screen->taskList(), 0, px(200));
         QCOMPARE(m_messages, QStringList{"EditProject"});
-        tapRow(m_screen->taskList(), 1, px(200));
+        tapRowUnder(m_screen->taskList(), 1, px(200));
         QCOMPARE(m_messages.last(), "showDetails");
         QCOMPARE(Task_db::task_id, m_screen->taskRows()[1].id);
 
         // Another's project.
         Task_db::project_dict["1"].createdBy = "10106";
-        tapRow(m_screen->taskList(), 0, px(200));
+        tapRowUnder(m_screen->taskList(), 0, px(200));
         QCOMPARE(Alert::msg, "Proje düzenlemeye yetkiniz bulunmamaktadır.");
         closeAlert();
 
@@ -652,7 +620,7 @@ private slots:
         answer("project-task-list", kTasks);
         openTarget(0);
         QVERIFY(!chooseFilter(3).isEmpty());
-        tapRow(m_screen->projectList(), 0, px(200));
+        tapRowUnder(m_screen->projectList(), 0, px(200));
         QVERIFY(fx->waitForRequests("project-task-list"));
         QVERIFY(idle());
         QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_TASKS);
@@ -728,7 +696,7 @@ private slots:
     {
         QFETCH(QSize, size);
         openTargets("1", size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         const QImage shot(app->savePng("workingareatarget_targets_" + tag));
         QCOMPARE(rgbAt(shot, px(10), px(10)), 0xF6F8F9u);
         QCOMPARE(rgbAt(shot, App::width / 2, App::top_height + px(5)), 0xFFFFFFu);

@@ -58,18 +58,6 @@ QStringList planNames(const QList<TaskWorkareaRecord> &plans)
     return out;
 }
 
-QString labelText(platform::Node *row, const QString &name)
-{
-    if (!row)
-        return QStringLiteral("<no row>");
-    for (QGraphicsItem *child : row->childItems()) {
-        auto *l = dynamic_cast<platform::Label *>(child);
-        if (l && l->name() == name)
-            return l->text();
-    }
-    return QStringLiteral("<none>");
-}
-
 } // namespace
 
 class TestWorkingPlans : public TaskModuleTest {
@@ -144,17 +132,13 @@ class TestWorkingPlans : public TaskModuleTest {
     // A text dialog answered with Kaydet and the text.
     void typeInto(const QString &band, const QString &text)
     {
-        QVERIFY(app->stage().tapNamed(band));
-        QVERIFY(inputDialog()->isVisible());
-        inputDialog()->field()->setText(text);
-        QVERIFY(app->stage().tapNamed("yes_btn"));
+        TaskModuleTest::typeInto(band, text);
         QVERIFY(idle());
     }
     void closeAlert()
     {
         QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
-        QVERIFY(app->stage().tapNamed("yes_btn"));
-        QVERIFY(!alertDialog()->isOpen());
+        TaskModuleTest::closeAlert();
     }
 
 private slots:
@@ -220,10 +204,10 @@ private slots:
         QCOMPARE(planNames(screen()->plans()), (QStringList{"Yıllık Çalışma Planı", "Eğitim Planı", "Tarihsiz Plan"}));
         const auto rows = shown<WorkingAreaList>();
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(labelText(rows[0], "creator_txt"), "Ayşe Yılmaz");
-        QCOMPARE(labelText(rows[1], "creator_txt"), "Emre Arslan");
-        QCOMPARE(labelText(rows[2], "date_txt"), "-");
-        QVERIFY(labelText(rows[0], "date_txt").endsWith(QString::number(QDate::currentDate().addDays(-60).year())));
+        QCOMPARE(childLabel(rows[0], "creator_txt"), "Ayşe Yılmaz");
+        QCOMPARE(childLabel(rows[1], "creator_txt"), "Emre Arslan");
+        QCOMPARE(childLabel(rows[2], "date_txt"), "-");
+        QVERIFY(childLabel(rows[0], "date_txt").endsWith(QString::number(QDate::currentDate().addDays(-60).year())));
         QCOMPARE(screen()->noticeShown(), "");
 
         for (const char *fault : {"close", "garbled"}) {
@@ -418,14 +402,14 @@ private slots:
         QCOMPARE(fx->lastRequest("update-workingarea-name").value("name"), "Şube Planı");
         QCOMPARE(Task_db::workingName("1"), "Şube Planı");
         QCOMPARE(Task_db::workarea_edit_name, "Şube Planı");
-        QCOMPARE(labelText(editBody(), "name_txt"), "Şube Planı");
+        QCOMPARE(childLabel(editBody(), "name_txt"), "Şube Planı");
 
         // The description cleared: the empty text is sent, the placeholder shows.
         typeInto("editDsc_btn", "");
         QCOMPARE(fx->lastRequest("update-workingarea-dsc").value("id"), "1");
         QCOMPARE(fx->lastRequest("update-workingarea-dsc").value("dsc"), "");
         QCOMPARE(Task_db::workingDsc("1"), "");
-        QCOMPARE(labelText(editBody(), "placeholder_txt"), "Çalışma Planına Açıklama Ekle");
+        QCOMPARE(childLabel(editBody(), "placeholder_txt"), "Çalışma Planına Açıklama Ekle");
         answer("update-workingarea-dsc", "");
         typeInto("editDsc_btn", "Yeni açıklama");
         closeAlert();
@@ -437,7 +421,7 @@ private slots:
         QVERIFY(app->stage().tapNamed("workingAreaEditBack_btn"));
         QVERIFY(!editor()->isVisible());
         QVERIFY(barShown());
-        QCOMPARE(labelText(detailsBody(), "name_txt"), "Şube Planı");
+        QCOMPARE(childLabel(detailsBody(), "name_txt"), "Şube Planı");
         const int loads = int(fx->requests("get-workingarea").size());
         QVERIFY(app->stage().tapNamed("workingDetailsBack_btn"));
         QVERIFY(fx->waitForRequests("get-workingarea", loads + 1));
@@ -541,7 +525,7 @@ private slots:
         // Redrawn from the store where it stood, nothing asked of the service.
         QCOMPARE(targets()->level(), "task");
         QCOMPARE(shown<ProjectTaskList>().value(0)->record().id, "1");
-        QCOMPARE(labelText(shown<ProjectTaskList>().value(0), "name_txt"), "Üye ziyaretleri");
+        QCOMPARE(childLabel(shown<ProjectTaskList>().value(0), "name_txt"), "Üye ziyaretleri");
         QCOMPARE(int(fx->requests("get-target-project").size()), projectLoads);
 
         tapRow<ProjectTaskList>(0);
@@ -654,16 +638,11 @@ private slots:
         QCOMPARE(screen()->level(), WorkingArea::Level::Plans);
     }
 
-    void looks_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("540x960") << QSize(540, 960);
-        QTest::newRow("1080x1920") << QSize(1080, 1920);
-    }
+    void looks_data() { addLookSizes(); }
     void looks()
     {
         QFETCH(QSize, size);
-        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString tag = sizeTag(size);
         fx->service().database().exec("UPDATE task_workareas SET name = ? WHERE id = 2",
                                       {QStringLiteral("Eğitim Planı ve meslek içi eğitimlerin uzun adı burada sürüyor")});
         openPlans(size);
