@@ -173,7 +173,6 @@ private slots:
     {
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
         opened.clear();
         platform::AppLifecycle::setOpenUrlHandler([this](const QUrl &url) { opened.append(url); });
     }
