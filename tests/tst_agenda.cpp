@@ -109,7 +109,6 @@ private slots:
         platform::Clock::setSource([] { return kNow; });
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(3000);
         fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "eventlist", [](const ActionRequest &) { return kEvents; });
     }
     void cleanup()

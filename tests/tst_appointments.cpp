@@ -173,7 +173,6 @@ private slots:
     {
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(800);
         opened.clear();
         platform::AppLifecycle::setOpenUrlHandler([this](const QUrl &url) { opened.append(url); });
     }
@@ -691,14 +690,14 @@ private slots:
         boot(size);
         openSearch();
         search("Ahmet");
-        QImage img(app->savePng("randevu_search_" + tag));
+        QImage img = app->shot("randevu_search_" + tag);
         const double s = App::scale;
         // The blue button at the search bar's right end; white rows under it.
         // "ARA" at full strength after five letters, at the search bar's right end.
         QCOMPARE(rgbAt(img, App::width - 40 * s, App::navigation_height + 60 * s), ColorSettings::button_blue);
         QVERIFY(rgbAt(img, App::width / 2, App::navigation_height + 180 * s) == 0xFFFFFF);
         tapRow<RandevuListClip>(randevu()->list(), 0);
-        img = QImage(app->savePng("randevu_form_" + tag));
+        img = app->shot("randevu_form_" + tag);
         // The save button is blue; the chosen tab's cell is blue at the foot.
         platform::Node *save = app->stage().findVisible("kaydet_btn");
         QVERIFY(save);
@@ -708,7 +707,7 @@ private slots:
         QCOMPARE(tab, 0x007CFFu);
         QVERIFY(rgbAt(img, App::width / 6, App::height - 10 * s) != 0x007CFFu);
         QVERIFY(app->stage().tapNamed("adres_btn"));
-        img = QImage(app->savePng("randevu_adres_" + tag));
+        img = app->shot("randevu_adres_" + tag);
         QCOMPARE(rgbAt(img, App::width / 6, App::height - 10 * s), 0x007CFFu);
         QVERIFY(app->stage().tapNamed("back_btn"));
         QVERIFY(app->stage().tapNamed("back_btn"));
@@ -717,7 +716,7 @@ private slots:
         Date_db::GOREV_DATE = QString::number(QDate::currentDate().year()) + "-" +
                               QString::number(QDate::currentDate().month() - 1) + "-12";
         app->raise("TakvimYerlerStart");
-        img = QImage(app->savePng("yerler_" + tag));
+        img = app->shot("yerler_" + tag);
         QVERIFY(!Yerler_db::list_ar.isEmpty());
         QVERIFY(rgbAt(img, App::width / 2, App::navigation_height + 5 * s) == 0xFFFFFF);
         // The bar is dark, and the first row's person icon sits on white at the left.

@@ -87,8 +87,7 @@ class TestLeave : public AppTest {
     }
 
 private slots:
-    // No hang here: room for a machine under load.
-    void init() { QVERIFY(startService(3000)); }
+    void init() { QVERIFY(startService()); }
     void cleanup() { stopService(); }
 
     void balances()

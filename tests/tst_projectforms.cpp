@@ -463,7 +463,7 @@ private slots:
         Task_db::new_project.projectGroup = "3~Üye İlişkileri Ekibi";
         typeInto("editName_btn", "Saha Denetimi");
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        const QImage shot(app->savePng("projectforms_new_" + tag));
+        const QImage shot = app->shot("projectforms_new_" + tag);
         QCOMPARE(rgbAt(shot, App::width / 2, App::top_height / 2 - px(30)), 0x222B37u);
         QCOMPARE(rgbAt(shot, px(10), App::height - App::bottom_height + px(10)), 0xFFFFFFu);
         // The band's green line, smoothed over the row it falls on.
@@ -477,7 +477,7 @@ private slots:
         Scn::ADD_TARGET->cancel();
         e->initialize(m_record);
         Scn::ADD_TARGET->disposeTemporarily();
-        const QImage editorShot(app->savePng("projectforms_target_" + tag));
+        const QImage editorShot = app->shot("projectforms_target_" + tag);
         QCOMPARE(rgbAt(editorShot, px(10), App::height - px(10)), 0xFFFFFFu);
     }
 };

@@ -99,7 +99,6 @@ private slots:
         platform::Clock::setSource([] { return kNow; });
         fx = std::make_unique<ServiceFixture>();
         QVERIFY(fx->start());
-        fx->setTimeoutMs(3000);
         byTerm = {{"4", kApril}};
         auto *terms = &byTerm;
         fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "get-visit-list",

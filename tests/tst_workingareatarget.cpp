@@ -697,7 +697,7 @@ private slots:
         QFETCH(QSize, size);
         openTargets("1", size);
         const QString tag = sizeTag(size);
-        const QImage shot(app->savePng("workingareatarget_targets_" + tag));
+        const QImage shot = app->shot("workingareatarget_targets_" + tag);
         QCOMPARE(rgbAt(shot, px(10), px(10)), 0xF6F8F9u);
         QCOMPARE(rgbAt(shot, App::width / 2, App::top_height + px(5)), 0xFFFFFFu);
         QCOMPARE(rgbAt(shot, px(10), App::top_height + px(89)), 0xE0E6E8u);
@@ -710,7 +710,7 @@ private slots:
 
         QVERIFY(app->stage().tapNamed("newAdd_btn"));
         typeText("editName_btn", "Üye eğitimleri");
-        const QImage form(app->savePng("workingareatarget_new_" + tag));
+        const QImage form = app->shot("workingareatarget_new_" + tag);
         QCOMPARE(rgbAt(form, App::width / 2, App::top_height / 2 - px(30)), 0x222B37u);
         QCOMPARE(rgbAt(form, px(10), App::height - App::bottom_height + px(10)), 0xFFFFFFu);
         const QColor line(QRgb(rgbAt(form, px(10), App::height - App::bottom_height)));
@@ -723,7 +723,7 @@ private slots:
                                           "", "2024-04-30", "2024-07-09"}};
         m_screen->initialize();
         QVERIFY(!m_screen->plusShown());
-        const QImage other(app->savePng("workingareatarget_other_" + tag));
+        const QImage other = app->shot("workingareatarget_other_" + tag);
         const double rowY = App::top_height + px(45);
         QCOMPARE(rgbAt(other, App::width - px(60), App::top_height + px(10)), 0xFFFFFFu);
         bool arrow = false;

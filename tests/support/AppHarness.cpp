@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSaveFile>
 #include <QTest>
 
 AppHarness::AppHarness(QSize size) : m_size(size)
@@ -169,6 +170,18 @@ bool AppHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
 
 QString AppHarness::savePng(const QString &name)
 {
+    return save(m_stage->grabImage(), name);
+}
+
+QImage AppHarness::shot(const QString &name)
+{
+    QImage img = m_stage->grabImage();
+    save(img, name);
+    return img;
+}
+
+QString AppHarness::save(const QImage &img, const QString &name)
+{
 #ifdef TESTS_OUTPUT_DIR
     const QString dir = QStringLiteral(TESTS_OUTPUT_DIR);
 #else
@@ -176,6 +189,10 @@ QString AppHarness::savePng(const QString &name)
 #endif
     QDir().mkpath(dir);
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-    m_stage->grabImage().save(path);
+    // Written aside and renamed: a copy of the run reading the picture back never finds it half
+    // written by another.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && img.save(&file, "PNG"))
+        file.commit();
     return path;
 }

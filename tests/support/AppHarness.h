@@ -5,6 +5,7 @@
 
 #include "support/ServiceFixture.h"
 
+#include <QImage>
 #include <QSize>
 #include <QStringList>
 #include <functional>
@@ -47,8 +48,13 @@ public:
     // Runs the event loop until the condition holds; false when time runs out.
     [[nodiscard]] static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
     QString savePng(const QString &name);
+    // The same picture, saved as savePng does, for the test to sample: the file may be rewritten
+    // meanwhile by another copy of the run.
+    [[nodiscard]] QImage shot(const QString &name);
 
 private:
+    QString save(const QImage &img, const QString &name);
+
     std::unique_ptr<platform::Stage> m_stage;
     Main *m_main = nullptr;
     QSize m_size;

@@ -21,9 +21,10 @@ class ServiceTest : public QObject {
 protected:
     std::unique_ptr<ServiceFixture> fx;
 
-    // A started stand-in with a short transport time-out (0 keeps the fixture's own); false when
-    // it would not start.
-    [[nodiscard]] bool startService(int timeoutMs = 1500);
+    // A started stand-in; a transport time-out of its own only for suites whose rows hang the
+    // service (0 keeps the fixture's, long enough for a loaded machine); false when it would
+    // not start.
+    [[nodiscard]] bool startService(int timeoutMs = 0);
     void stopService();
     // The service answers the action with the text from now on.
     void answerWith(const QString &action, const QString &answer);
