@@ -2,9 +2,9 @@
 
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
-#include "data/Dialog_db.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
+#include "screens/ReferenceAdd.h"
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/ReferanslarListClip.h"
 #include "settings/App.h"
@@ -184,13 +184,10 @@ void Referanslar::showInfo(const QString &text)
 void Referanslar::referansEkleClick(const QString &typed)
 {
     QPointer<Referanslar> self(this);
-    Dialog_db::inputShow(QStringLiteral("Referans Ekle"), QString(), typed, QStringLiteral("Ekle"),
-                         QStringLiteral("Vazgeç"),
-                         [self](bool confirmed, const QString &text) {
-                             if (self && confirmed)
-                                 self->referanceEkleService(text);
-                         },
-                         QStringLiteral("number"), QStringLiteral("0-9"));
+    ReferenceAdd::ask(typed, [self](bool confirmed, const QString &text) {
+        if (self && confirmed)
+            self->referanceEkleService(text);
+    });
 }
 
 void Referanslar::referanceEkleService(const QString &typed)
@@ -202,20 +199,11 @@ void Referanslar::referanceEkleService(const QString &typed)
         if (self && self->isVisible())
             self->referansEkleClick(typed);
     };
-    request({{QStringLiteral("do"), QStringLiteral("add-to-reg-reference")},
-             {QStringLiteral("reg-id"), User_db::SICIL_NO},
-             {QStringLiteral("id"), typed}},
-            [this, again](const QString &answer) {
-                if (answer == QLatin1String("r=x")) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Kişi bulunamadı. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else if (answer.isEmpty() || answer == QLatin1String(" ")) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else {
-                    Alert::toast(answer + QStringLiteral(", referanslarınıza başarıyla eklendi."));
-                    referansService();
-                }
-            },
-            [again] { Alert::connectionFailed(again); });
+    request(
+        ReferenceAdd::request(typed),
+        [this, again](const QString &answer) {
+            if (ReferenceAdd::added(answer, again))
+                referansService();
+        },
+        [again] { Alert::connectionFailed(again); });
 }

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
+#include "screens/ReferenceAdd.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -730,17 +731,14 @@ void Secim::referansEkleClick(const QString &typed)
 {
     fieldAside();
     QPointer<Secim> self(this);
-    Dialog_db::inputShow(QStringLiteral("Referans Ekle"), QString(), typed, QStringLiteral("Ekle"),
-                         QStringLiteral("Vazgeç"),
-                         [self](bool confirmed, const QString &text) {
-                             if (!self)
-                                 return;
-                             if (confirmed)
-                                 self->referanceEkleService(text);
-                             else
-                                 self->fieldBack();
-                         },
-                         QStringLiteral("number"), QStringLiteral("0-9"));
+    ReferenceAdd::ask(typed, [self](bool confirmed, const QString &text) {
+        if (!self)
+            return;
+        if (confirmed)
+            self->referanceEkleService(text);
+        else
+            self->fieldBack();
+    });
 }
 
 void Secim::referanceEkleService(const QString &typed)
@@ -752,24 +750,16 @@ void Secim::referanceEkleService(const QString &typed)
         if (self)
             self->referansEkleClick(typed);
     };
-    request({{QStringLiteral("do"), QStringLiteral("add-to-reg-reference")},
-             {QStringLiteral("reg-id"), User_db::SICIL_NO},
-             {QStringLiteral("id"), typed}},
-            [this, again](const QString &answer) {
-                busy(this, false);
-                if (answer == QLatin1String("r=x")) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Kişi bulunamadı. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else if (answer.trimmed().isEmpty()) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else {
-                    Alert::toast(answer + QStringLiteral(", referanslarınıza başarıyla eklendi."));
-                    fieldBack();
-                    menuSelect();
-                }
-            },
-            [again] { Alert::connectionFailed(again); });
+    request(
+        ReferenceAdd::request(typed),
+        [this, again](const QString &answer) {
+            busy(this, false);
+            if (ReferenceAdd::added(answer, again)) {
+                fieldBack();
+                menuSelect();
+            }
+        },
+        [again] { Alert::connectionFailed(again); });
 }
 
 void Secim::deleteBtn()
