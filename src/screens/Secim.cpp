@@ -13,6 +13,7 @@
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
 #include "screens/ReferenceAdd.h"
+#include "screens/ReferencePage.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -33,14 +34,9 @@
 
 namespace {
 
-const QString kLoading = QStringLiteral("Liste yükleniyor.\n\nLütfen bekleyiniz.");
-const QString kEmpty = QStringLiteral("Kayıt bulunamadı.");
-const QString kEditorTitle = QStringLiteral("Katılım Durumunu Düzenle");
+using ReferencePage::busy;
 
-void busy(platform::Node *from, bool on)
-{
-    NavigationEvent::raise(from, on ? QStringLiteral("DialogLoaderOn") : QStringLiteral("DialogLoaderOff"));
-}
+const QString kEditorTitle = QStringLiteral("Katılım Durumunu Düzenle");
 
 // Names in the order of their folded letters, code by code; equal names keep the answer's order.
 template <class Record>
@@ -157,14 +153,8 @@ void Secim::onAddedToStage()
         return;
     const double W = App::width;
     const double bar = App::navigation_height;
-    m_bg = new platform::Node(QStringLiteral("bg"));
-    addChild(m_bg);
-    drawBackground();
-
-    m_info = new platform::Label(QStringLiteral("info_txt"));
-    addChild(m_info);
-    CreateTextField::action(m_info, kLoading, px(30 + FontSettings::LARGE_SIZE), CreateTextField::Align::Center,
-                            FontSettings::regular.fontName, W - px(60), 0, px(30), bar + px(150), 0x313233);
+    m_bg = ReferencePage::addGround(this);
+    m_info = ReferencePage::addInfo(this, 30 + FontSettings::LARGE_SIZE, 30);
 
     m_userList = new ListLoader(bar, 0, rowClass<SecimUserListClip>(), 1);
     m_userList->setName(QStringLiteral("user_list"));
@@ -256,12 +246,6 @@ void Secim::onAddedToStage()
     layoutBarIcons();
 }
 
-void Secim::drawBackground()
-{
-    if (m_bg)
-        DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
-}
-
 void Secim::layoutBarIcons()
 {
     if (!m_searchIcon || !m_deleteIcon)
@@ -317,7 +301,7 @@ void Secim::disposeTemporarily()
 
 void Secim::screenSizeUpdate()
 {
-    drawBackground();
+    ReferencePage::drawGround(m_bg);
     if (isVisible()) {
         if (m_durumList)
             m_durumList->disposeTemporarily();
@@ -376,7 +360,7 @@ void Secim::forget()
         m_bar->btnShowControl(false, false);
         m_bar->titleUpdate(m_setup.title);
     }
-    showInfo(kLoading);
+    ReferencePage::showInfo(m_info, ReferencePage::LOADING);
     delete_show = false;
 }
 
@@ -466,8 +450,8 @@ void Secim::eventListSuccess(const QString &answer)
             list->disposeTemporarily();
         m_bar->btnShowControl(false, false);
         m_bar->titleUpdate(m_setup.title);
-        showInfo(kEmpty);
-        Alert::show(QStringLiteral("Bilgi"), kEmpty, QStringLiteral("Tamam"));
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
+        Alert::show(QStringLiteral("Bilgi"), ReferencePage::EMPTY, QStringLiteral("Tamam"));
         return;
     }
     User_db::event_secim_ar = events;
@@ -550,7 +534,7 @@ void Secim::showCallers()
         m_userList->disposeTemporarily();
         m_searchIcon->setVisible(false);
         m_searchHit->setVisible(false);
-        showInfo(kEmpty);
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
         return;
     }
     m_info->setVisible(false);
@@ -595,7 +579,7 @@ void Secim::referansSuccess(const QString &answer)
         m_contactList->disposeTemporarily();
         m_searchIcon->setVisible(false);
         m_searchHit->setVisible(false);
-        showInfo(kEmpty);
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
         // The own list keeps its sheet, from which its first contact is added.
         m_bar->btnShowControl(false, delete_show);
         return;
@@ -617,14 +601,6 @@ void Secim::showContacts()
         m_contactList->disposeTemporarily();
     else
         m_contactList->initialize(int(m_setup.records->size()), 1);
-}
-
-void Secim::showInfo(const QString &text)
-{
-    if (!m_info)
-        return;
-    m_info->setText(text);
-    m_info->setVisible(true);
 }
 
 // --- Filter sheet --------------------------------------------------------------------------
