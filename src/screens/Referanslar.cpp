@@ -109,22 +109,8 @@ void Referanslar::request(const RequestPairs &pairs, std::function<void(const QS
 {
     const quint64 ticket = ++m_ticket;
     QPointer<Referanslar> self(this);
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, ticket, loaded](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        busy(self, false);
-        if (ticket == self->m_ticket)
-            loaded(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self, ticket, failed](const DataReturnEvent &) {
-        if (!self)
-            return;
-        busy(self, false);
-        if (ticket == self->m_ticket)
-            failed();
-    });
-    php->sendData(App::domain, pairs);
+    ReferencePage::send(
+        this, pairs, [self, ticket] { return ticket == self->m_ticket; }, true, std::move(loaded), std::move(failed));
 }
 
 void Referanslar::referansService()

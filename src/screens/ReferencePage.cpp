@@ -7,6 +7,8 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 
+#include <QPointer>
+
 namespace ReferencePage {
 
 void busy(platform::Node *from, bool on)
@@ -50,6 +52,31 @@ void showInfo(platform::Label *info, const QString &text)
         return;
     info->setText(text);
     info->setVisible(true);
+}
+
+void send(platform::Node *page, const RequestPairs &pairs, std::function<bool()> latest, bool answerEndsBusy,
+          std::function<void(const QString &)> loaded, std::function<void()> failed)
+{
+    QPointer<platform::Node> self(page);
+    auto *php = new PhpData;
+    QObject::connect(php, &PhpData::dataLoaded, page,
+                     [self, latest, answerEndsBusy, loaded](const DataReturnEvent &e) {
+                         if (!self)
+                             return;
+                         const bool awaited = latest();
+                         if (answerEndsBusy || !awaited)
+                             busy(self, false);
+                         if (awaited)
+                             loaded(e.item);
+                     });
+    QObject::connect(php, &PhpData::dataError, page, [self, latest, failed](const DataReturnEvent &) {
+        if (!self)
+            return;
+        busy(self, false);
+        if (latest())
+            failed();
+    });
+    php->sendData(App::domain, pairs);
 }
 
 } // namespace ReferencePage

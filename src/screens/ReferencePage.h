@@ -2,7 +2,10 @@
 // What the two reference screens share: the white ground, the centred text that stands in for
 // the rows while they load or when there are none, and the busy dialog.
 
+#include "net/service/PhpData.h"
+
 #include <QString>
+#include <functional>
 
 namespace platform {
 class Label;
@@ -26,5 +29,11 @@ void drawGround(platform::Node *ground);
 platform::Label *addInfo(platform::Node *page, double fontSize, double margin);
 void layoutInfo(platform::Label *info, const QString &text, double fontSize, double margin);
 void showInfo(platform::Label *info, const QString &text);
+
+// Sends pairs for the page. While the page lives and latest() holds, the answer goes to loaded
+// and a network failure to failed. The busy dialog goes off at a failure and at an answer no
+// longer awaited, and at every answer when answerEndsBusy; otherwise loaded ends it.
+void send(platform::Node *page, const RequestPairs &pairs, std::function<bool()> latest, bool answerEndsBusy,
+          std::function<void(const QString &)> loaded, std::function<void()> failed);
 
 } // namespace ReferencePage

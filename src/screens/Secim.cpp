@@ -370,24 +370,8 @@ void Secim::request(const RequestPairs &pairs, std::function<void(const QString 
 {
     const quint64 ticket = ++m_ticket;
     QPointer<Secim> self(this);
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, ticket, loaded](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        if (ticket != self->m_ticket) {
-            busy(self, false);
-            return;
-        }
-        loaded(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self, ticket, failed](const DataReturnEvent &) {
-        if (!self)
-            return;
-        busy(self, false);
-        if (ticket == self->m_ticket)
-            failed();
-    });
-    php->sendData(App::domain, pairs);
+    ReferencePage::send(
+        this, pairs, [self, ticket] { return ticket == self->m_ticket; }, false, std::move(loaded), std::move(failed));
 }
 
 void Secim::listenPicker(std::function<void(const QString &)> answer)
