@@ -1,6 +1,7 @@
 #include "AppointmentActions.h"
 
 #include "StandInService.h"
+#include "VisitActions.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -33,26 +34,15 @@ void reanchor(ServiceDatabase &db)
     }
 }
 
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 void seed(ServiceDatabase &db)
 {
-    const struct {
-        const char *sicilNo, *name, *tel, *adress, *firma, *ilce, *lat, *lon;
-    } members[] = {
+    VisitActions::addMembers(db, {
         {"52009", "Ahmet Yılmaz", "05331234509", "Bahariye Cad. No:30", "Yılmaz Tesisat", "Kadıköy", "", ""},
         {"52010", "Ayşe Demir", "05331234510", "Ihlamurdere Cad. No:5", "Demir Statik", "Beşiktaş", "41.0438", "29.0061"},
         {"52011", "Mehmet Ahmetoğlu", "05331234511", "Rumeli Cad. No:60", "", "Şişli", "", ""},
         {"52012", "Zeynep Arslan", "", "", "", "", "", ""},
         {"52013", "İsmail Kurt", "05331234513", "Millet Cad. No:90", "Kurt Harita", "Fatih", "", ""},
-    };
-    for (const auto &m : members)
-        db.exec(QStringLiteral("INSERT OR IGNORE INTO members (sicil_no, name, tel, adress, firma, ilce, lat, lon)"
-                               " VALUES (?,?,?,?,?,?,?,?)"),
-                {s(m.sicilNo), s(m.name), s(m.tel), s(m.adress), s(m.firma), s(m.ilce), s(m.lat), s(m.lon)});
+    });
 }
 
 // Lower case with the four i's as one letter, so a name typed with or without the dots is found.
@@ -62,23 +52,6 @@ QString folded(const QString &text)
     out.replace(QStringLiteral("İ"), QStringLiteral("i")).replace(QLatin1Char('I'), QLatin1Char('i'));
     out.replace(QStringLiteral("ı"), QStringLiteral("i"));
     return out.toLower();
-}
-
-QString rowsAnswer(const QList<QStringList> &rows)
-{
-    QString out;
-    for (const QStringList &row : rows)
-        out += row.join(QLatin1Char('~')) + QLatin1Char('|');
-    return out;
-}
-
-// The day a visit row stands on, as get-visit-list computes it.
-QDate visitDay(const QVariant &monthOffset, const QVariant &day, const QVariant &dayOffset, const QDate &today)
-{
-    if (!dayOffset.isNull())
-        return today.addDays(dayOffset.toInt());
-    const QDate first = QDate(today.year(), today.month(), 1).addMonths(monthOffset.toInt());
-    return first.addDays(std::min(day.toInt(), first.daysInMonth()) - 1);
 }
 
 bool ownOffice(const ActionRequest &r, const QString &agent)
@@ -106,7 +79,7 @@ QString getPersons(const ActionRequest &r)
         for (const QVariantList &v : r.db->rows(QStringLiteral("SELECT id, month_offset, day, day_offset, call_days_before"
                                                                " FROM visits WHERE staff_sicil_no = ? AND member_sicil_no = ?"),
                                                 {r.udid, m.at(0)})) {
-            const QDate day = visitDay(v.at(1), v.at(2), v.at(3), today);
+            const QDate day = VisitActions::visitDay(v.at(1), v.at(2), v.at(3), today);
             if (latest.isValid() && day < latest)
                 continue;
             latest = day;
@@ -121,7 +94,7 @@ QString getPersons(const ActionRequest &r)
         if (out.size() >= 200)
             break;
     }
-    return rowsAnswer(out);
+    return VisitActions::rowsAnswer(out);
 }
 
 // "yyyy-MM-dd HH:mm:ss", or nothing.

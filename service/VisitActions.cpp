@@ -36,9 +36,7 @@ QString s(const char *text)
 void seed(ServiceDatabase &db)
 {
     // Most members have no coordinates yet: the app looks them up after a sign-in.
-    const struct {
-        const char *sicilNo, *name, *tel, *adress, *firma, *ilce, *lat, *lon;
-    } members[] = {
+    VisitActions::addMembers(db, {
         {"52001", "Ahmet Kara", "05331234501", "Moda Cad. No:12", "Kara Mühendislik", "Kadıköy", "", ""},
         {"52002", "Fatma Çelik", "05331234502", "Barbaros Bulvarı No:45", "Çelik Yapı", "Beşiktaş", "", ""},
         {"52003", "Mustafa Şen", "05331234503", "Halaskargazi Cad. No:201", "Şen Proje", "Şişli", "", ""},
@@ -47,11 +45,7 @@ void seed(ServiceDatabase &db)
         {"52006", "Gülşen Yıldız", "05331234506", "Atatürk Mah. Ataşehir Bulvarı No:3", "Yıldız Enerji", "Ataşehir", "", ""},
         {"52007", "Osman Doğan", "05331234507", "Büyükdere Cad. No:150", "Doğan İnşaat", "Sarıyer", "41.1669", "29.0572"},
         {"52008", "Serap Koç", "05331234508", "Bağdat Cad. No:400", "Koç Danışmanlık", "Maltepe", "", ""},
-    };
-    for (const auto &m : members)
-        db.exec(QStringLiteral("INSERT INTO members (sicil_no, name, tel, adress, firma, ilce, lat, lon)"
-                               " VALUES (?,?,?,?,?,?,?,?)"),
-                {s(m.sicilNo), s(m.name), s(m.tel), s(m.adress), s(m.firma), s(m.ilce), s(m.lat), s(m.lon)});
+    });
 
     const QVariant none{QMetaType(QMetaType::Int)};
     const struct {
@@ -102,22 +96,6 @@ void seed(ServiceDatabase &db)
         db.exec(QStringLiteral("INSERT INTO events (name, day_offset, type, place) VALUES (?,?,?,?)"),
                 {s(k.name), offset, s(k.type), s(k.place)});
     }
-}
-
-QString rowsAnswer(const QList<QStringList> &rows)
-{
-    QString out;
-    for (const QStringList &row : rows)
-        out += row.join(QLatin1Char('~')) + QLatin1Char('|');
-    return out;
-}
-
-QDate visitDay(const QVariant &monthOffset, const QVariant &day, const QVariant &dayOffset, const QDate &today)
-{
-    if (!dayOffset.isNull())
-        return today.addDays(dayOffset.toInt());
-    const QDate first = QDate(today.year(), today.month(), 1).addMonths(monthOffset.toInt());
-    return first.addDays(std::min(day.toInt(), first.daysInMonth()) - 1);
 }
 
 // The month number's year: the one that puts the month nearest to today.
@@ -172,7 +150,7 @@ QString getVisitList(const ActionRequest &r)
                                                 " WHERE v.staff_sicil_no = ? ORDER BY v.id"),
                                  {id});
     for (const QVariantList &row : rows) {
-        const QDate day = visitDay(row.at(12), row.at(13), row.at(14), today);
+        const QDate day = VisitActions::visitDay(row.at(12), row.at(13), row.at(14), today);
         const QString durum = row.at(6).toString();
         if (!wanted(day, durum))
             continue;
@@ -186,7 +164,7 @@ QString getVisitList(const ActionRequest &r)
     QList<QStringList> out;
     for (const auto &f : found)
         out.append(f.second);
-    return rowsAnswer(out);
+    return VisitActions::rowsAnswer(out);
 }
 
 QString setGeoLocation(const ActionRequest &r)
@@ -221,7 +199,7 @@ QString getRespList(const ActionRequest &r)
                                                              " ORDER BY id"),
                                               {zone, agent}))
         out.append({row.at(0).toString(), row.at(1).toString()});
-    return rowsAnswer(out);
+    return VisitActions::rowsAnswer(out);
 }
 
 QString eventList(const ActionRequest &r)
@@ -241,7 +219,7 @@ QString eventList(const ActionRequest &r)
                     QStringLiteral("10:00"), QStringLiteral("12:00"), QString(), QString(), QStringLiteral("1"),
                     QString(), row.at(3).toString()});
     }
-    return rowsAnswer(out);
+    return VisitActions::rowsAnswer(out);
 }
 
 // Turkish letters to their plain Latin neighbours, lower case: an address typed without them
@@ -270,6 +248,31 @@ bool VisitActions::install(StandInService &service)
     service.registerAction(ep, QStringLiteral("get-resp-list"), getRespList);
     service.registerAction(ep, QStringLiteral("eventlist"), eventList);
     return true;
+}
+
+void VisitActions::addMembers(ServiceDatabase &db, const QList<Member> &members)
+{
+    for (const Member &m : members)
+        db.exec(QStringLiteral("INSERT OR IGNORE INTO members (sicil_no, name, tel, adress, firma, ilce, lat, lon)"
+                               " VALUES (?,?,?,?,?,?,?,?)"),
+                {s(m.sicilNo), s(m.name), s(m.tel), s(m.adress), s(m.firma), s(m.ilce), s(m.lat), s(m.lon)});
+}
+
+QDate VisitActions::visitDay(const QVariant &monthOffset, const QVariant &day, const QVariant &dayOffset,
+                             const QDate &today)
+{
+    if (!dayOffset.isNull())
+        return today.addDays(dayOffset.toInt());
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(monthOffset.toInt());
+    return first.addDays(std::min(day.toInt(), first.daysInMonth()) - 1);
+}
+
+QString VisitActions::rowsAnswer(const QList<QStringList> &rows)
+{
+    QString out;
+    for (const QStringList &row : rows)
+        out += row.join(QLatin1Char('~')) + QLatin1Char('|');
+    return out;
 }
 
 QString VisitActions::visitList(const ActionRequest &request)

@@ -367,6 +367,7 @@ private slots:
         QTest::newRow("a member") << "200041" << "" << "";
         QTest::newRow("no such member") << "999" << "" << "Kişi bulunamadı. Lütfen tekrar deneyiniz..";
         QTest::newRow("one blank") << "200041" << " " << "Bir hata oluştu. Lütfen tekrar deneyiniz..";
+        QTest::newRow("blanks and a line end") << "200041" << " \n " << "Bir hata oluştu. Lütfen tekrar deneyiniz..";
         QTest::newRow("empty field") << "" << "" << "Kişi bulunamadı. Lütfen tekrar deneyiniz..";
     }
     void adding()

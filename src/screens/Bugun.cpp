@@ -1,7 +1,5 @@
 #include "Bugun.h"
 
-#include "component/CreateTextField.h"
-#include "component/DrawRoundRect.h"
 #include "data/Date_db.h"
 #include "data/Kisiler_db.h"
 #include "data/Profile_db.h"
@@ -12,48 +10,32 @@
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
-#include "settings/FontSettings.h"
 
-Bugun::Bugun() : Screen(QStringLiteral("Bugun"))
-{
-    onTap([this](platform::TouchEvent &e) {
-        if (e.targetName() == QLatin1String("back_btn"))
-            backClick();
-    });
-    QPointer<Bugun> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        self->m_load.forget();
-        if (self->m_list)
-            self->m_list->disposeTemporarily();
-    });
-}
+Bugun::Bugun() : ListPage(QStringLiteral("Bugun")) {}
 
 void Bugun::onAddedToStage()
 {
-    m_bg = new platform::Node(QStringLiteral("bg"));
-    addChild(m_bg);
-    m_empty = new platform::Label(QStringLiteral("empty_txt"));
-    addChild(m_empty);
-    m_empty->setVisible(false);
+    addGround();
+    addEmpty();
     m_list = new BugunList;
     addChild(m_list);
     m_list->disposeTemporarily();
     m_list->addEventListener(ListRow::DATA, [this](platform::Event &) { openProfile(this); });
-    m_bar = new NavigationBarLoader(App::navigation_height, QString(), QStringLiteral("BackIcon"), QStringLiteral("back_btn"));
-    addChild(m_bar);
+    addBar(QString());
     screenSizeUpdate();
+}
+
+void Bugun::hideRows()
+{
+    if (m_list)
+        m_list->disposeTemporarily();
 }
 
 void Bugun::screenSizeUpdate()
 {
     if (!m_bg)
         return;
-    DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
-    CreateTextField::action(m_empty, QStringLiteral("Randevu Listesi Boş\n\n"), px(32 + FontSettings::LARGE_SIZE),
-                            CreateTextField::Align::Center, FontSettings::regular.fontName, App::width - px(60), 0,
-                            px(30), App::navigation_height + px(80), 0x323232);
+    drawGround(QStringLiteral("Randevu Listesi Boş\n\n"));
     if (isVisible() && m_list && m_list->isVisible())
         m_list->initialize();
     if (m_bar)

@@ -2,15 +2,13 @@
 // The period list: the appointments of the report period chosen last ("Bugün", "Gecikmiş
 // Randevular", ...), loaded at each opening; a row opens the member's profile.
 
-#include "component/Screen.h"
 #include "data/Bugun_db.h"
-#include "net/service/LatestRequest.h"
+#include "screens/ListPage.h"
 #include "screens/list/BugunList.h"
-#include "theme/navigationBar/NavigationBarLoader.h"
 
 #include <QPointer>
 
-class Bugun : public Screen {
+class Bugun : public ListPage {
     Q_OBJECT
 public:
     Bugun();
@@ -28,19 +26,14 @@ public:
     static void openProfile(platform::Node *from);
 
     [[nodiscard]] BugunList *panel() const { return m_list; }
-    [[nodiscard]] platform::Label *emptyText() const { return m_empty; }
-    [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }
 
 protected:
     void onAddedToStage() override;
+    void hideRows() override;
 
 private:
     void phpSuccess(const QString &answer);
     void phpError();
 
-    QPointer<platform::Node> m_bg;
     QPointer<BugunList> m_list;
-    QPointer<platform::Label> m_empty;
-    QPointer<NavigationBarLoader> m_bar;
-    LatestRequest m_load{this};
 };

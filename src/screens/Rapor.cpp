@@ -1,7 +1,5 @@
 #include "Rapor.h"
 
-#include "component/CreateTextField.h"
-#include "component/DrawRoundRect.h"
 #include "data/Date_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -10,7 +8,6 @@
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/RaporListClip.h"
 #include "settings/App.h"
-#include "settings/FontSettings.h"
 #include "utils/FormatUtil.h"
 #include "utils/ServiceAnswer.h"
 
@@ -34,47 +31,30 @@ const Place kPlaces[Rapor::PLACES] = {
 
 } // namespace
 
-Rapor::Rapor() : Screen(QStringLiteral("Rapor"))
-{
-    onTap([this](platform::TouchEvent &e) {
-        if (e.targetName() == QLatin1String("back_btn"))
-            backClick();
-    });
-    QPointer<Rapor> self(this);
-    User_db::registerForget([self] {
-        if (!self)
-            return;
-        self->m_load.forget();
-        // The rows are the signed-out staff member's.
-        if (self->m_list)
-            self->m_list->disposeTemporarily();
-    });
-}
+Rapor::Rapor() : ListPage(QStringLiteral("Rapor")) {}
 
 void Rapor::onAddedToStage()
 {
-    m_bg = new platform::Node(QStringLiteral("bg"));
-    addChild(m_bg);
+    addGround();
     m_list = new ListLoader(App::navigation_height, 0, rowClass<RaporListClip>(), 1);
     addChild(m_list);
     m_list->disposeTemporarily();
-    m_empty = new platform::Label(QStringLiteral("empty_txt"));
-    addChild(m_empty);
-    m_empty->setVisible(false);
-    m_bar = new NavigationBarLoader(App::navigation_height, QStringLiteral("Randevu Raporları"), QStringLiteral("BackIcon"),
-                                    QStringLiteral("back_btn"));
-    addChild(m_bar);
+    addEmpty();
+    addBar(QStringLiteral("Randevu Raporları"));
     screenSizeUpdate();
+}
+
+void Rapor::hideRows()
+{
+    if (m_list)
+        m_list->disposeTemporarily();
 }
 
 void Rapor::screenSizeUpdate()
 {
     if (!m_bg)
         return;
-    DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
-    CreateTextField::action(m_empty, QStringLiteral("Rapor bulunamadı.\n\n"), px(32 + FontSettings::LARGE_SIZE),
-                            CreateTextField::Align::Center, FontSettings::regular.fontName, App::width - px(60), 0,
-                            px(30), App::navigation_height + px(80), 0x323232);
+    drawGround(QStringLiteral("Rapor bulunamadı.\n\n"));
     if (m_list && m_list->isVisible())
         showRows();
     if (m_bar)

@@ -4,14 +4,12 @@
 // opens that period's appointments on the period list.
 
 #include "component/ListLoader.h"
-#include "component/Screen.h"
 #include "data/Rapor_db.h"
-#include "net/service/LatestRequest.h"
-#include "theme/navigationBar/NavigationBarLoader.h"
+#include "screens/ListPage.h"
 
 #include <QPointer>
 
-class Rapor : public Screen {
+class Rapor : public ListPage {
     Q_OBJECT
 public:
     static constexpr int PLACES = 7;
@@ -36,21 +34,15 @@ public:
     void openPeriod(int position);
 
     [[nodiscard]] ListLoader *list() const { return m_list; }
-    [[nodiscard]] platform::Label *emptyText() const { return m_empty; }
-    [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }
 
 protected:
     void onAddedToStage() override;
+    void hideRows() override;
 
 private:
     void phpSuccess(const QString &answer);
     void phpError();
     void showRows();
 
-    QPointer<platform::Node> m_bg;
     QPointer<ListLoader> m_list;
-    QPointer<platform::Label> m_empty;
-    QPointer<NavigationBarLoader> m_bar;
-    // Bumped at sign-out and at each load: an older answer is dropped.
-    LatestRequest m_load{this};
 };

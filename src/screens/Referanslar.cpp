@@ -1,27 +1,15 @@
 #include "Referanslar.h"
 
-#include "component/CreateTextField.h"
-#include "component/DrawRoundRect.h"
-#include "data/Dialog_db.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
+#include "screens/ReferenceAdd.h"
+#include "screens/ReferencePage.h"
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/ReferanslarListClip.h"
 #include "settings/App.h"
-#include "settings/FontSettings.h"
 #include "utils/ServiceAnswer.h"
 
-namespace {
-
-const QString kLoading = QStringLiteral("Liste yükleniyor.\n\nLütfen bekleyiniz.");
-const QString kEmpty = QStringLiteral("Kayıt bulunamadı.");
-
-void busy(platform::Node *from, bool on)
-{
-    NavigationEvent::raise(from, on ? QStringLiteral("DialogLoaderOn") : QStringLiteral("DialogLoaderOff"));
-}
-
-} // namespace
+using ReferencePage::busy;
 
 Referanslar::Referanslar() : Screen(QStringLiteral("Referanslar"))
 {
@@ -49,16 +37,9 @@ void Referanslar::onAddedToStage()
 {
     if (m_bg)
         return;
-    const double W = App::width;
     const double bar = App::navigation_height;
-    m_bg = new platform::Node(QStringLiteral("bg"));
-    addChild(m_bg);
-    drawBackground();
-
-    m_info = new platform::Label(QStringLiteral("info_txt"));
-    addChild(m_info);
-    CreateTextField::action(m_info, kLoading, px(30), CreateTextField::Align::Center, FontSettings::regular.fontName,
-                            W - px(40), 0, px(20), bar + px(150), 0x313233);
+    m_bg = ReferencePage::addGround(this);
+    m_info = ReferencePage::addInfo(this, 30, 20);
 
     m_list = new ListLoader(bar, 0, rowClass<ReferanslarListClip>(), 1);
     m_list->setName(QStringLiteral("referans_list"));
@@ -73,12 +54,6 @@ void Referanslar::onAddedToStage()
                                     QStringLiteral("back_btn"), QStringLiteral("PlusFillIcon"),
                                     QStringLiteral("karekod_btn"));
     addChild(m_bar);
-}
-
-void Referanslar::drawBackground()
-{
-    if (m_bg)
-        DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
 }
 
 void Referanslar::initialize()
@@ -101,11 +76,9 @@ void Referanslar::backClick()
 
 void Referanslar::screenSizeUpdate()
 {
-    drawBackground();
+    ReferencePage::drawGround(m_bg);
     if (m_info)
-        CreateTextField::action(m_info, m_info->text(), px(30), CreateTextField::Align::Center,
-                                FontSettings::regular.fontName, App::width - px(40), 0, px(20),
-                                App::navigation_height + px(150), 0x313233);
+        ReferencePage::layoutInfo(m_info, m_info->text(), 30, 20);
     if (m_list && isVisible() && m_list->isVisible())
         m_list->initialize();
     if (m_bar)
@@ -128,7 +101,7 @@ void Referanslar::forget()
     ++m_ticket;
     if (m_list)
         m_list->disposeTemporarily();
-    showInfo(kLoading);
+    ReferencePage::showInfo(m_info, ReferencePage::LOADING);
 }
 
 void Referanslar::request(const RequestPairs &pairs, std::function<void(const QString &)> loaded,
@@ -136,22 +109,8 @@ void Referanslar::request(const RequestPairs &pairs, std::function<void(const QS
 {
     const quint64 ticket = ++m_ticket;
     QPointer<Referanslar> self(this);
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, ticket, loaded](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        busy(self, false);
-        if (ticket == self->m_ticket)
-            loaded(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self, ticket, failed](const DataReturnEvent &) {
-        if (!self)
-            return;
-        busy(self, false);
-        if (ticket == self->m_ticket)
-            failed();
-    });
-    php->sendData(App::domain, pairs);
+    ReferencePage::send(
+        this, pairs, [self, ticket] { return ticket == self->m_ticket; }, true, std::move(loaded), std::move(failed));
 }
 
 void Referanslar::referansService()
@@ -166,31 +125,20 @@ void Referanslar::referansSuccess(const QString &answer)
     User_db::referans_ar = parseReferences(answer);
     if (User_db::referans_ar.isEmpty()) {
         m_list->disposeTemporarily();
-        showInfo(kEmpty);
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
         return;
     }
     m_info->setVisible(false);
     m_list->initialize(int(User_db::referans_ar.size()));
 }
 
-void Referanslar::showInfo(const QString &text)
-{
-    if (!m_info)
-        return;
-    m_info->setText(text);
-    m_info->setVisible(true);
-}
-
 void Referanslar::referansEkleClick(const QString &typed)
 {
     QPointer<Referanslar> self(this);
-    Dialog_db::inputShow(QStringLiteral("Referans Ekle"), QString(), typed, QStringLiteral("Ekle"),
-                         QStringLiteral("Vazgeç"),
-                         [self](bool confirmed, const QString &text) {
-                             if (self && confirmed)
-                                 self->referanceEkleService(text);
-                         },
-                         QStringLiteral("number"), QStringLiteral("0-9"));
+    ReferenceAdd::ask(typed, [self](bool confirmed, const QString &text) {
+        if (self && confirmed)
+            self->referanceEkleService(text);
+    });
 }
 
 void Referanslar::referanceEkleService(const QString &typed)
@@ -202,20 +150,11 @@ void Referanslar::referanceEkleService(const QString &typed)
         if (self && self->isVisible())
             self->referansEkleClick(typed);
     };
-    request({{QStringLiteral("do"), QStringLiteral("add-to-reg-reference")},
-             {QStringLiteral("reg-id"), User_db::SICIL_NO},
-             {QStringLiteral("id"), typed}},
-            [this, again](const QString &answer) {
-                if (answer == QLatin1String("r=x")) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Kişi bulunamadı. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else if (answer.isEmpty() || answer == QLatin1String(" ")) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else {
-                    Alert::toast(answer + QStringLiteral(", referanslarınıza başarıyla eklendi."));
-                    referansService();
-                }
-            },
-            [again] { Alert::connectionFailed(again); });
+    request(
+        ReferenceAdd::request(typed),
+        [this, again](const QString &answer) {
+            if (ReferenceAdd::added(answer, again))
+                referansService();
+        },
+        [again] { Alert::connectionFailed(again); });
 }

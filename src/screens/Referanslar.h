@@ -35,13 +35,11 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void drawBackground();
     void onTouch(const QString &name);
     void referansService();
     void referansSuccess(const QString &answer);
     void referansEkleClick(const QString &typed = QString());
     void referanceEkleService(const QString &typed);
-    void showInfo(const QString &text);
     void forget();
     // Sends one request of this screen; an answer to an older request or session is dropped.
     void request(const RequestPairs &pairs, std::function<void(const QString &)> loaded,

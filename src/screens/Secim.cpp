@@ -12,6 +12,8 @@
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
+#include "screens/ReferenceAdd.h"
+#include "screens/ReferencePage.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -32,14 +34,9 @@
 
 namespace {
 
-const QString kLoading = QStringLiteral("Liste yükleniyor.\n\nLütfen bekleyiniz.");
-const QString kEmpty = QStringLiteral("Kayıt bulunamadı.");
-const QString kEditorTitle = QStringLiteral("Katılım Durumunu Düzenle");
+using ReferencePage::busy;
 
-void busy(platform::Node *from, bool on)
-{
-    NavigationEvent::raise(from, on ? QStringLiteral("DialogLoaderOn") : QStringLiteral("DialogLoaderOff"));
-}
+const QString kEditorTitle = QStringLiteral("Katılım Durumunu Düzenle");
 
 // Names in the order of their folded letters, code by code; equal names keep the answer's order.
 template <class Record>
@@ -156,14 +153,8 @@ void Secim::onAddedToStage()
         return;
     const double W = App::width;
     const double bar = App::navigation_height;
-    m_bg = new platform::Node(QStringLiteral("bg"));
-    addChild(m_bg);
-    drawBackground();
-
-    m_info = new platform::Label(QStringLiteral("info_txt"));
-    addChild(m_info);
-    CreateTextField::action(m_info, kLoading, px(30 + FontSettings::LARGE_SIZE), CreateTextField::Align::Center,
-                            FontSettings::regular.fontName, W - px(60), 0, px(30), bar + px(150), 0x313233);
+    m_bg = ReferencePage::addGround(this);
+    m_info = ReferencePage::addInfo(this, 30 + FontSettings::LARGE_SIZE, 30);
 
     m_userList = new ListLoader(bar, 0, rowClass<SecimUserListClip>(), 1);
     m_userList->setName(QStringLiteral("user_list"));
@@ -255,12 +246,6 @@ void Secim::onAddedToStage()
     layoutBarIcons();
 }
 
-void Secim::drawBackground()
-{
-    if (m_bg)
-        DrawRoundRect::Action(m_bg, App::width, App::height, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
-}
-
 void Secim::layoutBarIcons()
 {
     if (!m_searchIcon || !m_deleteIcon)
@@ -316,7 +301,7 @@ void Secim::disposeTemporarily()
 
 void Secim::screenSizeUpdate()
 {
-    drawBackground();
+    ReferencePage::drawGround(m_bg);
     if (isVisible()) {
         if (m_durumList)
             m_durumList->disposeTemporarily();
@@ -375,7 +360,7 @@ void Secim::forget()
         m_bar->btnShowControl(false, false);
         m_bar->titleUpdate(m_setup.title);
     }
-    showInfo(kLoading);
+    ReferencePage::showInfo(m_info, ReferencePage::LOADING);
     delete_show = false;
 }
 
@@ -385,24 +370,8 @@ void Secim::request(const RequestPairs &pairs, std::function<void(const QString 
 {
     const quint64 ticket = ++m_ticket;
     QPointer<Secim> self(this);
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, ticket, loaded](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        if (ticket != self->m_ticket) {
-            busy(self, false);
-            return;
-        }
-        loaded(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self, ticket, failed](const DataReturnEvent &) {
-        if (!self)
-            return;
-        busy(self, false);
-        if (ticket == self->m_ticket)
-            failed();
-    });
-    php->sendData(App::domain, pairs);
+    ReferencePage::send(
+        this, pairs, [self, ticket] { return ticket == self->m_ticket; }, false, std::move(loaded), std::move(failed));
 }
 
 void Secim::listenPicker(std::function<void(const QString &)> answer)
@@ -465,8 +434,8 @@ void Secim::eventListSuccess(const QString &answer)
             list->disposeTemporarily();
         m_bar->btnShowControl(false, false);
         m_bar->titleUpdate(m_setup.title);
-        showInfo(kEmpty);
-        Alert::show(QStringLiteral("Bilgi"), kEmpty, QStringLiteral("Tamam"));
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
+        Alert::show(QStringLiteral("Bilgi"), ReferencePage::EMPTY, QStringLiteral("Tamam"));
         return;
     }
     User_db::event_secim_ar = events;
@@ -549,7 +518,7 @@ void Secim::showCallers()
         m_userList->disposeTemporarily();
         m_searchIcon->setVisible(false);
         m_searchHit->setVisible(false);
-        showInfo(kEmpty);
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
         return;
     }
     m_info->setVisible(false);
@@ -594,7 +563,7 @@ void Secim::referansSuccess(const QString &answer)
         m_contactList->disposeTemporarily();
         m_searchIcon->setVisible(false);
         m_searchHit->setVisible(false);
-        showInfo(kEmpty);
+        ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
         // The own list keeps its sheet, from which its first contact is added.
         m_bar->btnShowControl(false, delete_show);
         return;
@@ -616,14 +585,6 @@ void Secim::showContacts()
         m_contactList->disposeTemporarily();
     else
         m_contactList->initialize(int(m_setup.records->size()), 1);
-}
-
-void Secim::showInfo(const QString &text)
-{
-    if (!m_info)
-        return;
-    m_info->setText(text);
-    m_info->setVisible(true);
 }
 
 // --- Filter sheet --------------------------------------------------------------------------
@@ -730,17 +691,14 @@ void Secim::referansEkleClick(const QString &typed)
 {
     fieldAside();
     QPointer<Secim> self(this);
-    Dialog_db::inputShow(QStringLiteral("Referans Ekle"), QString(), typed, QStringLiteral("Ekle"),
-                         QStringLiteral("Vazgeç"),
-                         [self](bool confirmed, const QString &text) {
-                             if (!self)
-                                 return;
-                             if (confirmed)
-                                 self->referanceEkleService(text);
-                             else
-                                 self->fieldBack();
-                         },
-                         QStringLiteral("number"), QStringLiteral("0-9"));
+    ReferenceAdd::ask(typed, [self](bool confirmed, const QString &text) {
+        if (!self)
+            return;
+        if (confirmed)
+            self->referanceEkleService(text);
+        else
+            self->fieldBack();
+    });
 }
 
 void Secim::referanceEkleService(const QString &typed)
@@ -752,24 +710,16 @@ void Secim::referanceEkleService(const QString &typed)
         if (self)
             self->referansEkleClick(typed);
     };
-    request({{QStringLiteral("do"), QStringLiteral("add-to-reg-reference")},
-             {QStringLiteral("reg-id"), User_db::SICIL_NO},
-             {QStringLiteral("id"), typed}},
-            [this, again](const QString &answer) {
-                busy(this, false);
-                if (answer == QLatin1String("r=x")) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Kişi bulunamadı. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else if (answer.trimmed().isEmpty()) {
-                    Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz.."),
-                                QStringLiteral("Tamam"), again);
-                } else {
-                    Alert::toast(answer + QStringLiteral(", referanslarınıza başarıyla eklendi."));
-                    fieldBack();
-                    menuSelect();
-                }
-            },
-            [again] { Alert::connectionFailed(again); });
+    request(
+        ReferenceAdd::request(typed),
+        [this, again](const QString &answer) {
+            busy(this, false);
+            if (ReferenceAdd::added(answer, again)) {
+                fieldBack();
+                menuSelect();
+            }
+        },
+        [again] { Alert::connectionFailed(again); });
 }
 
 void Secim::deleteBtn()

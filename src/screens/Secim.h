@@ -75,7 +75,6 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void drawBackground();
     void onTouch(const QString &name);
     void layoutBarIcons();
 
@@ -93,7 +92,6 @@ private:
     void referansSuccess(const QString &answer);
     void showCallers();
     void showContacts();
-    void showInfo(const QString &text);
 
     // Filter, search, adding and removing, the editor.
     void actionSheetStart();

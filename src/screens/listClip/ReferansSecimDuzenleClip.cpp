@@ -168,39 +168,50 @@ void ReferansSecimDuzenleClip::onAddedToStage()
     electionInfoService();
 }
 
-void ReferansSecimDuzenleClip::electionInfoService()
+void ReferansSecimDuzenleClip::request(const RequestPairs &pairs, bool ReferansSecimDuzenleClip::*flag,
+                                       std::function<void(const QString &answer)> answered)
 {
-    m_loading = true;
+    this->*flag = true;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     const QString sicilNo = User_db::SICIL_NO;
     QPointer<ReferansSecimDuzenleClip> self(this);
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
+    connect(php, &PhpData::dataLoaded, this, [self, sicilNo, flag, answered](const DataReturnEvent &e) {
         if (!self)
             return;
-        self->m_loading = false;
-        busyOff(self);
+        self.data()->*flag = false;
         // The card of a staff member who has signed out since is nobody's.
-        if (sicilNo != User_db::SICIL_NO)
+        if (sicilNo != User_db::SICIL_NO) {
+            busyOff(self);
             return;
-        if (ServiceAnswer::isRefusal(e.item))
-            Alert::connectionFailed();
-        else
-            self->infoSuccess(e.item);
+        }
+        answered(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, flag](const DataReturnEvent &) {
         if (!self)
             return;
-        self->m_loading = false;
+        self.data()->*flag = false;
         busyOff(self);
         Alert::connectionFailed();
     });
-    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-election-info")},
-                                {QStringLiteral("event-id"), User_db::event_secim_id},
-                                {QStringLiteral("term-id"), User_db::event_term_id},
-                                {QStringLiteral("event-type"), User_db::event_type},
-                                {QStringLiteral("reg-id"), User_db::secim_select_reg_id},
-                                {QStringLiteral("caller-id"), User_db::secim_select_caller_id}});
+    php->sendData(App::domain, pairs);
+}
+
+void ReferansSecimDuzenleClip::electionInfoService()
+{
+    request({{QStringLiteral("do"), QStringLiteral("get-election-info")},
+             {QStringLiteral("event-id"), User_db::event_secim_id},
+             {QStringLiteral("term-id"), User_db::event_term_id},
+             {QStringLiteral("event-type"), User_db::event_type},
+             {QStringLiteral("reg-id"), User_db::secim_select_reg_id},
+             {QStringLiteral("caller-id"), User_db::secim_select_caller_id}},
+            &ReferansSecimDuzenleClip::m_loading, [this](const QString &answer) {
+                busyOff(this);
+                if (ServiceAnswer::isRefusal(answer))
+                    Alert::connectionFailed();
+                else
+                    infoSuccess(answer);
+            });
 }
 
 void ReferansSecimDuzenleClip::infoSuccess(const QString &answer)
@@ -557,40 +568,19 @@ void ReferansSecimDuzenleClip::save()
         Alert::show(QStringLiteral("Hata"), QStringLiteral("Lütfen etkileşim türünü seçiniz."), QStringLiteral("Tamam"));
         return;
     }
-    m_saving = true;
-    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
-    const QString sicilNo = User_db::SICIL_NO;
-    QPointer<ReferansSecimDuzenleClip> self(this);
-    auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
-        if (!self)
-            return;
-        self->m_saving = false;
-        if (sicilNo != User_db::SICIL_NO) {
-            busyOff(self);
-            return;
-        }
-        self->saveSuccess(e.item);
-    });
-    connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
-        if (!self)
-            return;
-        self->m_saving = false;
-        busyOff(self);
-        Alert::connectionFailed();
-    });
-    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("set-election-status")},
-                                {QStringLiteral("event-id"), User_db::event_secim_id},
-                                {QStringLiteral("event-type"), User_db::event_type},
-                                {QStringLiteral("term-id"), User_db::event_term_id},
-                                {QStringLiteral("caller-id"), User_db::secim_select_caller_id},
-                                {QStringLiteral("reg-id"), User_db::secim_select_reg_id},
-                                {QStringLiteral("opt"), opt},
-                                {QStringLiteral("i-type"), QString::number(type)},
-                                {QStringLiteral("i-st"), QString::number(result)},
-                                {QStringLiteral("i-notes"), m_fields.notes},
-                                {QStringLiteral("i-date"), m_fields.date},
-                                {QStringLiteral("i-time"), m_fields.time}});
+    request({{QStringLiteral("do"), QStringLiteral("set-election-status")},
+             {QStringLiteral("event-id"), User_db::event_secim_id},
+             {QStringLiteral("event-type"), User_db::event_type},
+             {QStringLiteral("term-id"), User_db::event_term_id},
+             {QStringLiteral("caller-id"), User_db::secim_select_caller_id},
+             {QStringLiteral("reg-id"), User_db::secim_select_reg_id},
+             {QStringLiteral("opt"), opt},
+             {QStringLiteral("i-type"), QString::number(type)},
+             {QStringLiteral("i-st"), QString::number(result)},
+             {QStringLiteral("i-notes"), m_fields.notes},
+             {QStringLiteral("i-date"), m_fields.date},
+             {QStringLiteral("i-time"), m_fields.time}},
+            &ReferansSecimDuzenleClip::m_saving, [this](const QString &answer) { saveSuccess(answer); });
 }
 
 void ReferansSecimDuzenleClip::saveSuccess(const QString &answer)

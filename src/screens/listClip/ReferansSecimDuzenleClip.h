@@ -4,6 +4,7 @@
 // result and type of the interaction and notes, and saves them. Every opening builds a new one.
 
 #include "component/ListRow.h"
+#include "net/service/PhpData.h"
 
 #include <QDate>
 #include <QPointer>
@@ -68,6 +69,11 @@ private:
     void openNotes();
     void save();
     void saveSuccess(const QString &answer);
+    // Sends under the busy dialog with the flag up till the answer. answered gets the answer
+    // while the staff member who sent it is still signed in, and then owns the busy dialog; a
+    // network failure shows the connection alert.
+    void request(const RequestPairs &pairs, bool ReferansSecimDuzenleClip::*flag,
+                 std::function<void(const QString &answer)> answered);
     void relayout();
 
     std::function<void()> m_saved;

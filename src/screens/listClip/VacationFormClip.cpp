@@ -226,6 +226,33 @@ bool VacationFormClip::datesReversed() const
     return from.isValid() && to.isValid() && to < from;
 }
 
+bool VacationFormClip::fieldClick(const QString &name, const QString &noteTitle, const QString &noteMessage)
+{
+    if (name == QLatin1String("cikis_btn"))
+        tarihDegistir(QStringLiteral("cikis"));
+    else if (name == QLatin1String("donus_btn"))
+        tarihDegistir(QStringLiteral("donus"));
+    else if (name == QLatin1String("neden_btn"))
+        notDuzenle(noteTitle, noteMessage);
+    else
+        return false;
+    return true;
+}
+
+bool VacationFormClip::readyToSend(const QString &reasonAlert)
+{
+    if (reasonMissing()) {
+        Alert::show(QStringLiteral("Uyarı"), reasonAlert, QStringLiteral("Kapat"));
+        return false;
+    }
+    if (datesReversed()) {
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Dönüş tarihi çıkış tarihinden önce olamaz."),
+                    QStringLiteral("Tamam"));
+        return false;
+    }
+    return true;
+}
+
 void VacationFormClip::sendRequest(const RequestPairs &pairs, std::function<void(const QString &)> answered)
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));

@@ -63,6 +63,12 @@ protected:
     void tarihDegistir(const QString &key);
     // The text dialog of the reason.
     void notDuzenle(const QString &title, const QString &message);
+    // A tap on a date field or on the reason, whose dialog says noteTitle and noteMessage:
+    // opens its picker or dialog and gives true; any other tap gives false.
+    bool fieldClick(const QString &name, const QString &noteTitle, const QString &noteMessage);
+    // The checks before sending, each with its alert: a missing reason (reasonAlert), then
+    // dates in reverse. True when both pass.
+    [[nodiscard]] bool readyToSend(const QString &reasonAlert);
     // A reason that is blank or still the placeholder.
     [[nodiscard]] bool reasonMissing() const;
     // Both dates read as days and the return lies before the departure.

@@ -82,13 +82,9 @@ void VacationNewClip::drawGame()
 void VacationNewClip::thisClick()
 {
     const QString name = click_name;
-    if (name == QLatin1String("cikis_btn"))
-        tarihDegistir(QStringLiteral("cikis"));
-    else if (name == QLatin1String("donus_btn"))
-        tarihDegistir(QStringLiteral("donus"));
-    else if (name == QLatin1String("neden_btn"))
-        notDuzenle(QStringLiteral("İzin Talebi"), QStringLiteral("Lütfen izine çıkma nedeniniz yazınız."));
-    else if (name == QLatin1String("yarim_btn"))
+    if (fieldClick(name, QStringLiteral("İzin Talebi"), QStringLiteral("Lütfen izine çıkma nedeniniz yazınız.")))
+        return;
+    if (name == QLatin1String("yarim_btn"))
         yarimClick();
     else if (name == QLatin1String("kaydet_btn"))
         kaydetClick();
@@ -129,16 +125,8 @@ void VacationNewClip::dateChanged()
 
 void VacationNewClip::kaydetClick()
 {
-    if (reasonMissing()) {
-        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Lütfen izine çıkış nedeninizi yazınız"),
-                    QStringLiteral("Kapat"));
+    if (!readyToSend(QStringLiteral("Lütfen izine çıkış nedeninizi yazınız")))
         return;
-    }
-    if (datesReversed()) {
-        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Dönüş tarihi çıkış tarihinden önce olamaz."),
-                    QStringLiteral("Tamam"));
-        return;
-    }
     QPointer<VacationNewClip> self(this);
     sendRequest({{QStringLiteral("do"), QStringLiteral("leaves-request")},
                  {QStringLiteral("reg-id"), User_db::SICIL_NO},

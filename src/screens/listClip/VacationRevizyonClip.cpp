@@ -30,28 +30,17 @@ void VacationRevizyonClip::drawGame()
 void VacationRevizyonClip::thisClick()
 {
     const QString name = click_name;
-    if (name == QLatin1String("cikis_btn"))
-        tarihDegistir(QStringLiteral("cikis"));
-    else if (name == QLatin1String("donus_btn"))
-        tarihDegistir(QStringLiteral("donus"));
-    else if (name == QLatin1String("neden_btn"))
-        notDuzenle(QStringLiteral("Revizyon Talebi"), QStringLiteral("Lütfen revizyon talebi nedeninizi yazın."));
-    else if (name == QLatin1String("kaydet_btn"))
+    const QString reason = QStringLiteral("Lütfen revizyon talebi nedeninizi yazın.");
+    if (fieldClick(name, QStringLiteral("Revizyon Talebi"), reason))
+        return;
+    if (name == QLatin1String("kaydet_btn"))
         kaydetClick();
 }
 
 void VacationRevizyonClip::kaydetClick()
 {
-    if (reasonMissing()) {
-        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Lütfen revizyon talebi nedeninizi yazın."),
-                    QStringLiteral("Kapat"));
+    if (!readyToSend(QStringLiteral("Lütfen revizyon talebi nedeninizi yazın.")))
         return;
-    }
-    if (datesReversed()) {
-        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Dönüş tarihi çıkış tarihinden önce olamaz."),
-                    QStringLiteral("Tamam"));
-        return;
-    }
     const User_db::TalepRecord request = User_db::talep_ar.value(User_db::talep_selected);
     QPointer<VacationRevizyonClip> self(this);
     sendRequest({{QStringLiteral("do"), QStringLiteral("revision-request")},

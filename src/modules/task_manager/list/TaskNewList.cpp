@@ -61,114 +61,111 @@ double TaskNewList::chipFlow(const QString &band, const QString &list, double y,
     return y + px(kChipH);
 }
 
+void TaskNewList::rule(double y, double x)
+{
+    Create::movie_clip(this, QStringLiteral("rule"), kRule, QRectF(x, y, App::width - x, 1), 1);
+}
+
+void TaskNewList::hit(const QString &name, double top, double bottom)
+{
+    Create::movie_clip(this, name, 0x000000, QRectF(0, top, App::width, bottom - top), 0, true);
+}
+
+void TaskNewList::icon(const QString &symbol, quint32 tint, double top)
+{
+    const int frame = symbol.endsWith(QLatin1String("_50")) ? IconSize::NORMAL : IconSize::SMALL;
+    platform::Symbol *s =
+        Create::icon(this, symbol, QStringLiteral("band_icon"), 1, QRectF(), false, true, true, tint, frame);
+    if (s)
+        s->setXY(px(kColumn) / 2 - s->width() / 2, top + px(kBand) / 2 - s->height() / 2);
+}
+
+platform::Label *TaskNewList::label(const QString &name, const QString &text, double size, quint32 colour, double x,
+                                    double y, double width)
+{
+    return Create::text_field(this, name, text, size, platform::Label::Align::Left, Theme::regularFontName, colour,
+                              QRectF(x, y, width, 0), false);
+}
+
+double TaskNewList::band(double top, double contentBottom, const QString &hitName)
+{
+    const double bottom = std::max(contentBottom + px(20), top + px(kBand));
+    rule(bottom, px(kColumn));
+    hit(hitName, top, bottom + 1);
+    return bottom + 1;
+}
+
+double TaskNewList::titled(const QString &title, double top)
+{
+    const double left = px(kColumn);
+    platform::Label *l = label(QStringLiteral("title_txt"), title, Theme::fontSize(-6), kGrey, left, top + px(20),
+                               App::width - left - px(20));
+    return top + px(20) + (l ? l->textHeight() : 0) + px(8);
+}
+
+double TaskNewList::nameBand(const QString &text, bool hint)
+{
+    const double w = App::width;
+    platform::Label *l = label(QStringLiteral("name_txt"), text, Theme::fontSize(hint ? 0 : 6), hint ? kGrey : kDark,
+                               px(20), px(30), w - px(40));
+    const double bottom = std::max(px(30) + (l ? l->textHeight() : 0) + px(30), px(kBand));
+    rule(bottom, 0);
+    hit(QStringLiteral("editName_btn"), 0, bottom + 1);
+    return bottom + 1;
+}
+
+double TaskNewList::chipBand(const QString &symbol, bool dim, const QString &title, const QString &band,
+                             const QString &list, bool groups, const QString &addText, const QString &hitName,
+                             double top)
+{
+    icon(symbol, dim ? kIconOff : kIcon, top);
+    const double c = titled(title, top);
+    return this->band(top, chipFlow(band, list, c, groups, addText), hitName);
+}
+
+double TaskNewList::textBand(const QString &symbol, const QString &title, const QString &empty, const QString &text,
+                             const QString &name, const QString &hitName, double top)
+{
+    const double left = px(kColumn);
+    const double w = App::width;
+    icon(symbol, kIcon, top);
+    double bottom = top;
+    if (text.isEmpty()) {
+        Create::text_field(this, QStringLiteral("placeholder_txt"), empty, Theme::fontSize(0),
+                           platform::Label::Align::Left, Theme::regularFontName, kGrey,
+                           QRectF(left, top, w - left - px(20), px(kBand)));
+    } else {
+        const double c = titled(title, top);
+        platform::Label *l = label(name, text, Theme::fontSize(-2), kDark, left, c, w - left - px(20));
+        bottom = c + (l ? l->textHeight() : 0);
+    }
+    return band(top, bottom, hitName);
+}
+
+void TaskNewList::ground(double height)
+{
+    QPainterPath ground;
+    ground.addRect(0, 0, App::width, height);
+    addShape(ground, QColor(0xFFFFFF));
+}
+
 void TaskNewList::onAddedToStage()
 {
     const NewTaskRecord &t = Task_db::new_task;
-    const double w = App::width;
-    const double left = px(kColumn);
     m_chips.clear();
 
-    const auto rule = [&](double y, double x) {
-        Create::movie_clip(this, QStringLiteral("rule"), kRule, QRectF(x, y, w - x, 1), 1);
-    };
-    const auto hit = [&](const QString &name, double top, double bottom) {
-        Create::movie_clip(this, name, 0x000000, QRectF(0, top, w, bottom - top), 0, true);
-    };
-    const auto icon = [&](const QString &symbol, quint32 tint, double top) {
-        const int frame = symbol.endsWith(QLatin1String("_50")) ? IconSize::NORMAL : IconSize::SMALL;
-        platform::Symbol *s = Create::icon(this, symbol, QStringLiteral("band_icon"), 1, QRectF(), false, true, true,
-                                           tint, frame);
-        if (s)
-            s->setXY(left / 2 - s->width() / 2, top + px(kBand) / 2 - s->height() / 2);
-    };
-    const auto label = [&](const QString &name, const QString &text, double size, quint32 colour, double x, double y,
-                           double width) {
-        return Create::text_field(this, name, text, size, platform::Label::Align::Left, Theme::regularFontName, colour,
-                                  QRectF(x, y, width, 0), false);
-    };
-    // A grey text beside the icon, in place of title and content.
-    const auto placeholder = [&](const QString &text, double top) {
-        return Create::text_field(this, QStringLiteral("placeholder_txt"), text, Theme::fontSize(0),
-                                  platform::Label::Align::Left, Theme::regularFontName, kGrey,
-                                  QRectF(left, top, w - left - px(20), px(kBand)));
-    };
-    // A band: icon, grey title, content from contentTop; its rule and hit area close it.
-    const auto band = [&](double top, double contentBottom, const QString &hitName) {
-        const double bottom = std::max(contentBottom + px(20), top + px(kBand));
-        rule(bottom, left);
-        hit(hitName, top, bottom + 1);
-        return bottom + 1;
-    };
-    const auto titled = [&](const QString &title, double top) {
-        platform::Label *l = label(QStringLiteral("title_txt"), title, Theme::fontSize(-6), kGrey, left, top + px(20),
-                                   w - left - px(20));
-        return top + px(20) + (l ? l->textHeight() : 0) + px(8);
-    };
-
-    // Name.
-    double y = 0;
-    {
-        const bool empty = t.taskName.isEmpty();
-        platform::Label *l = label(QStringLiteral("name_txt"),
-                                   empty ? QStringLiteral("Görevin adını yazmak için buraya tıkla") : t.taskName,
-                                   Theme::fontSize(empty ? 0 : 6), empty ? kGrey : kDark, px(20), px(30), w - px(40));
-        const double bottom = std::max(px(30) + (l ? l->textHeight() : 0) + px(30), px(kBand));
-        rule(bottom, 0);
-        hit(QStringLiteral("editName_btn"), 0, bottom + 1);
-        y = bottom + 1;
-    }
-    // People.
-    {
-        icon(QStringLiteral("icon_user_50"), t.taskAssigned.isEmpty() ? kIconOff : kIcon, y);
-        const double c = titled(QStringLiteral("Görevdeki Kişiler"), y);
-        y = band(y, chipFlow(QStringLiteral("assigned"), t.taskAssigned, c, false, QStringLiteral("+ Kişi Ekle")),
-                 QStringLiteral("editAssigned_btn"));
-    }
-    // Due date.
-    {
-        icon(QStringLiteral("icon_calendar_32"), kIcon, y);
-        double bottom = y;
-        if (t.taskDate.isEmpty()) {
-            placeholder(QStringLiteral("Göreve Tarih Ekle"), y);
-        } else {
-            const double c = titled(QStringLiteral("Tarih"), y);
-            platform::Label *l = label(QStringLiteral("date_txt"), t.taskDate, Theme::fontSize(-2), kDark, left, c,
-                                       w - left - px(20));
-            bottom = c + (l ? l->textHeight() : 0);
-        }
-        y = band(y, bottom, QStringLiteral("editDate_btn"));
-    }
-    // Description.
-    {
-        icon(QStringLiteral("icon_align_32"), kIcon, y);
-        double bottom = y;
-        if (t.taskDsc.isEmpty()) {
-            placeholder(QStringLiteral("Göreve Açıklama Ekle"), y);
-        } else {
-            const double c = titled(QStringLiteral("Açıklama"), y);
-            platform::Label *l = label(QStringLiteral("dsc_txt"), t.taskDsc, Theme::fontSize(-2), kDark, left, c,
-                                       w - left - px(20));
-            bottom = c + (l ? l->textHeight() : 0);
-        }
-        y = band(y, bottom, QStringLiteral("editDsc_btn"));
-    }
-    // Groups.
-    {
-        icon(QStringLiteral("icon_group_user_32"), kIcon, y);
-        const double c = titled(QStringLiteral("Grup"), y);
-        y = band(y, chipFlow(QStringLiteral("group"), t.taskGroup, c, true, QStringLiteral("+ Grup Ekle")),
-                 QStringLiteral("editGroup_btn"));
-    }
-    // Copied people.
-    {
-        icon(QStringLiteral("icon_info_user_32"), t.taskCC.isEmpty() ? kIconOff : kIcon, y);
-        const double c = titled(QStringLiteral("Bilgi (CC)"), y);
-        y = band(y, chipFlow(QStringLiteral("cc"), t.taskCC, c, false, QStringLiteral("+ Kişi Ekle")),
-                 QStringLiteral("editCC_btn"));
-    }
-
-    // A white ground under it all, which also gives the row its height.
-    QPainterPath ground;
-    ground.addRect(0, 0, w, y);
-    addShape(ground, QColor(0xFFFFFF));
+    const bool noName = t.taskName.isEmpty();
+    double y = nameBand(noName ? QStringLiteral("Görevin adını yazmak için buraya tıkla") : t.taskName, noName);
+    y = chipBand(QStringLiteral("icon_user_50"), t.taskAssigned.isEmpty(), QStringLiteral("Görevdeki Kişiler"),
+                 QStringLiteral("assigned"), t.taskAssigned, false, QStringLiteral("+ Kişi Ekle"),
+                 QStringLiteral("editAssigned_btn"), y);
+    y = textBand(QStringLiteral("icon_calendar_32"), QStringLiteral("Tarih"), QStringLiteral("Göreve Tarih Ekle"),
+                 t.taskDate, QStringLiteral("date_txt"), QStringLiteral("editDate_btn"), y);
+    y = textBand(QStringLiteral("icon_align_32"), QStringLiteral("Açıklama"), QStringLiteral("Göreve Açıklama Ekle"),
+                 t.taskDsc, QStringLiteral("dsc_txt"), QStringLiteral("editDsc_btn"), y);
+    y = chipBand(QStringLiteral("icon_group_user_32"), false, QStringLiteral("Grup"), QStringLiteral("group"),
+                 t.taskGroup, true, QStringLiteral("+ Grup Ekle"), QStringLiteral("editGroup_btn"), y);
+    y = chipBand(QStringLiteral("icon_info_user_32"), t.taskCC.isEmpty(), QStringLiteral("Bilgi (CC)"),
+                 QStringLiteral("cc"), t.taskCC, false, QStringLiteral("+ Kişi Ekle"), QStringLiteral("editCC_btn"), y);
+    ground(y);
 }

@@ -9,6 +9,10 @@
 #include <QList>
 #include <QRectF>
 
+namespace platform {
+class Label;
+}
+
 class TaskNewList : public ListRow {
     Q_OBJECT
 public:
@@ -32,6 +36,28 @@ protected:
     double chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText);
     void clearChips() { m_chips.clear(); }
 
+    // The bands of the form, each closed by its rule and hit area; every one returns the next top.
+    // The name on top, full width; a hint is the small grey text shown in place of a name.
+    double nameBand(const QString &text, bool hint);
+    // Icon (dimmed when asked), grey title and the chips of a name list.
+    double chipBand(const QString &symbol, bool dim, const QString &title, const QString &band, const QString &list,
+                    bool groups, const QString &addText, const QString &hitName, double top);
+    // Icon and a titled text, or a grey placeholder while the text is empty.
+    double textBand(const QString &symbol, const QString &title, const QString &empty, const QString &text,
+                    const QString &name, const QString &hitName, double top);
+    // A white ground under it all, which also gives the row its height.
+    void ground(double height);
+
 private:
+    void rule(double y, double x);
+    void hit(const QString &name, double top, double bottom);
+    void icon(const QString &symbol, quint32 tint, double top);
+    platform::Label *label(const QString &name, const QString &text, double size, quint32 colour, double x, double y,
+                           double width);
+    // Its rule and hit area close a band whose content ends at contentBottom.
+    double band(double top, double contentBottom, const QString &hitName);
+    // The grey title of a band; returns the content's top.
+    double titled(const QString &title, double top);
+
     QHash<QString, QList<Chip>> m_chips;
 };

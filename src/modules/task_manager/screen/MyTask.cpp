@@ -6,14 +6,12 @@
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/ActionSheet.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
@@ -40,7 +38,7 @@ QString actionOf(const QString &type)
 
 } // namespace
 
-MyTask::MyTask() : Screen(QStringLiteral("MyTask"))
+MyTask::MyTask() : NewTaskHost(QStringLiteral("MyTask"))
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
     QPointer<MyTask> self(this);
@@ -60,9 +58,7 @@ void MyTask::onAddedToStage()
     m_list->setName(QStringLiteral("task_list"));
     addChild(m_list);
     m_list->disposeTemporarily();
-    m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-        onChild(static_cast<platform::DataEvent &>(e).data);
-    });
+    listen(m_list);
 
     m_empty = Create::text_field(this, QStringLiteral("empty_txt"), QString(), Theme::fontSize(-2),
                                  platform::Label::Align::Center, Theme::regularFontName, 0x8A939D,
@@ -74,22 +70,8 @@ void MyTask::onAddedToStage()
                               QStringLiteral("icon_filter_32"), QStringLiteral("myTaskFilter_btn"));
     addChild(m_bar);
 
-    m_plus = Create::movie_clip(this, QStringLiteral("plus"));
-    platform::Symbol *plus = Create::icon(m_plus, QStringLiteral("icon_plus_64"), QStringLiteral("plus_icon"), 1,
-                                          QRectF(), false, true, true, 0x3CB371);
-    NavigationBar::showNamedSize(plus);
-    const double side = px(100);
-    const QRectF area(App::width - side - px(20), App::height - bottom - side - px(10), side, side);
-    if (plus)
-        plus->setXY(area.center().x() - plus->width() / 2, area.center().y() - plus->height() / 2);
-    Create::movie_clip(m_plus, QStringLiteral("newAdd_btn"), 0x000000, area, 0, true);
-
-    m_form = new TaskNew;
-    addChild(m_form);
-    m_form->disposeTemporarily();
-    m_form->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-        onChild(static_cast<platform::DataEvent &>(e).data);
-    });
+    addPlus(QStringLiteral("newAdd_btn"));
+    addForm();
     applyType();
 }
 
@@ -122,20 +104,9 @@ QString MyTask::title() const
     return m_bar && m_bar->titleLabel() ? m_bar->titleLabel()->text() : titleOf(taskListType);
 }
 
-bool MyTask::plusShown() const
-{
-    return m_plus && m_plus->isVisible();
-}
-
 QString MyTask::emptyTextShown() const
 {
     return m_empty && m_empty->isVisible() ? m_empty->text() : QString();
-}
-
-void MyTask::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
 }
 
 void MyTask::onTouch(platform::TouchEvent &e)
@@ -147,39 +118,6 @@ void MyTask::onTouch(platform::TouchEvent &e)
         openFilter();
     else if (name == QLatin1String("newAdd_btn") && plusShown())
         openForm();
-}
-
-void MyTask::onChild(const QString &message)
-{
-    if (message == QLatin1String("NewTask")) {
-        openForm();
-    } else if (message == QLatin1String("NewTaskBackClose")) {
-        send(QStringLiteral("ShowBottomMenu"));
-        if (m_form)
-            m_form->disposeTemporarily();
-    } else if (message == QLatin1String("NewTaskDataSuccess")) {
-        send(QStringLiteral("ShowBottomMenu"));
-        if (m_form)
-            m_form->disposeTemporarily();
-        QPointer<MyTask> self(this);
-        TaskCreate::send(
-            this, QStringLiteral("0"), QString(),
-            [self] {
-                if (!self)
-                    return;
-                self->send(QStringLiteral("showDetails"));
-                self->load();
-            },
-            [self] {
-                // The form comes back with what was typed.
-                if (!self || !self->m_form)
-                    return;
-                self->send(QStringLiteral("HideBottomMenu"));
-                self->m_form->reopen();
-            });
-    } else {
-        send(QStringLiteral("showDetails"));
-    }
 }
 
 void MyTask::openForm()
@@ -223,12 +161,7 @@ void MyTask::failed()
     // Rows already shown stay; the text stands only where there are none.
     if (!m_list || !m_list->isVisible())
         showEmpty(LIST_FAILED);
-    QPointer<MyTask> self(this);
-    Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Görev listesi çekilemedi. Tekrar denemek ister misin?"),
-                     QStringLiteral("Tekrar Dene"), QStringLiteral("Vazgeç"), [self] {
-                         if (self)
-                             self->load();
-                     });
+    askRetry();
 }
 
 void MyTask::applyFilter()

@@ -4,9 +4,9 @@
 // the task's details; the own list creates tasks with its own new-task form. It talks to the
 // shell with data messages only.
 
-#include "component/Screen.h"
 #include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/TaskRows.h"
+#include "modules/task_manager/screen/NewTaskHost.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ class TouchEvent;
 class NavigationBar;
 #include "modules/task_manager/screen/TaskNew.h"
 
-class MyTask : public Screen {
+class MyTask : public NewTaskHost {
     Q_OBJECT
 public:
     static inline const QString LIST_FAILED = QStringLiteral("Görev listesi çekilemedi. Lütfen daha sonra tekrar deneyin.");
@@ -37,8 +37,6 @@ public:
     void disposeTemporarily() override;
     // A status changed in the details: the same list again.
     void taskStatusUpdate() { load(); }
-    // A data message to the shell.
-    void send(const QString &message);
 
     [[nodiscard]] QString listType() const { return taskListType; }
     [[nodiscard]] QString filter() const { return filter_status; }
@@ -46,8 +44,6 @@ public:
     // The centred text when no row is shown; "" while rows are shown.
     [[nodiscard]] QString emptyTextShown() const;
     [[nodiscard]] QString title() const;
-    [[nodiscard]] bool plusShown() const;
-    [[nodiscard]] TaskNew *form() const { return m_form; }
     [[nodiscard]] ListLoader *list() const { return m_list; }
 
 protected:
@@ -55,13 +51,12 @@ protected:
 
 private:
     void onTouch(platform::TouchEvent &e);
-    void onChild(const QString &message);
-    void load();
+    void load() override;
     void loaded(const QString &answer);
     void failed();
     void applyFilter();
     void showEmpty(const QString &text);
-    void openForm();
+    void openForm() override;
     void openFilter();
     void applyType();
     void forget();
@@ -74,7 +69,5 @@ private:
     QPointer<NavigationBar> m_bar;
     QPointer<ListLoader> m_list;
     QPointer<platform::Label> m_empty;
-    QPointer<platform::Node> m_plus;
-    QPointer<TaskNew> m_form;
     LatestLoad m_load;
 };

@@ -146,16 +146,7 @@ void ProjectEdit::onTouch(platform::TouchEvent &e)
         if (editor->isVisible() && e.target() && (e.target() == editor || editor->isAncestorOf(e.target())))
             return;
     const QString name = e.targetName();
-    if (name == kBack) {
-        backClick();
-        return;
-    }
-    if (name == kDelete) {
-        askDelete();
-        return;
-    }
-    // A drag of the body is no tap on the band it ends over.
-    if (!m_list || m_list->scrollListMoving())
+    if (!bodyTap(name, kBack, kDelete, [this] { askDelete(); }))
         return;
     ProjectAssignEditor *editor = nullptr;
     if (name == QLatin1String("editName_btn"))

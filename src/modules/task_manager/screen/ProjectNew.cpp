@@ -90,16 +90,7 @@ void ProjectNew::onTouch(platform::TouchEvent &e)
         if (e.target() && (e.target() == list || list->isAncestorOf(e.target())))
             return;
     const QString name = e.targetName();
-    if (name == QLatin1String("projectNewBack_btn")) {
-        backClick();
-        return;
-    }
-    if (name == QLatin1String("projectNew_btn")) {
-        check();
-        return;
-    }
-    // A drag of the body is no tap on the band it ends over.
-    if (!m_list || m_list->scrollListMoving())
+    if (!bodyTap(name, QStringLiteral("projectNewBack_btn"), QStringLiteral("projectNew_btn"), [this] { check(); }))
         return;
     Screen *list = nullptr;
     if (name == QLatin1String("editName_btn"))

@@ -5,53 +5,26 @@
 #include "ProjectAdd.h"
 #include "TargetAdd.h"
 #include "component/Create.h"
-#include "component/ListLoader.h"
-#include "component/ListRow.h"
 #include "data/User_db.h"
 #include "modules/task_manager/data/TaskDetail.h"
-#include "platform/Event.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/navigationBar/NavigationBar.h"
 
-TaskAssignEditor::TaskAssignEditor(Kind kind) : Screen(kind.name), m_kind(std::move(kind))
-{
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<TaskAssignEditor> self(this);
-    User_db::registerForget([self] {
-        if (self)
-            self->forget();
-    });
-}
+TaskAssignEditor::TaskAssignEditor(Kind kind) : NameListScreen(kind.name), m_kind(std::move(kind)) {}
 
 void TaskAssignEditor::forget()
 {
     m_session.forget();
-    m_rows.clear();
     m_sent = {};
-    if (m_list) {
-        m_list->initialize(1, QVariant::fromValue(QList<NameEntry>{{QStringLiteral("-1"), QString()}}));
-        m_list->disposeTemporarily();
-    }
-    disposeTemporarily();
+    NameListScreen::forget();
 }
 
 void TaskAssignEditor::onAddedToStage()
 {
-    // Opaque and tappable, so nothing of the card or the form beneath takes a tap.
-    Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
-    m_list = new ListLoader(App::top_height, 0, m_kind.rowClass, 1);
-    m_list->setName(QStringLiteral("member_list"));
-    addChild(m_list);
-    m_list->disposeTemporarily();
-    m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-        onRow(static_cast<platform::DataEvent &>(e).data);
-    });
-    m_bar = new NavigationBar(App::top_height, m_kind.title, QStringLiteral("icon_back_32"), m_kind.backName);
-    addChild(m_bar);
+    addPage(QStringLiteral("member_list"), m_kind.rowClass, m_kind.title, m_kind.backName);
 
     if (!m_kind.plus)
         return;
@@ -112,8 +85,7 @@ void TaskAssignEditor::initialize()
 
 void TaskAssignEditor::backClick()
 {
-    platform::DataEvent event(ListRow::DATA, m_kind.closeMessage);
-    dispatchEvent(event);
+    tell(m_kind.closeMessage);
 }
 
 void TaskAssignEditor::onTouch(platform::TouchEvent &e)
@@ -260,9 +232,5 @@ void TaskAssignEditor::remove(const NameEntry &entry)
 
 void TaskAssignEditor::showRows()
 {
-    m_rows = Task_db::nameEntries(listText());
-    if (m_rows.isEmpty())
-        m_rows = {{QStringLiteral("-1"), m_kind.emptyText}};
-    if (m_list)
-        m_list->initialize(int(m_rows.size()), QVariant::fromValue(m_rows));
+    showNames(listText(), m_kind.emptyText);
 }

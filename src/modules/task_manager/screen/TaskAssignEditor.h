@@ -5,22 +5,14 @@
 // it the card, changes only on "r=s". The editor closes with its message to the card. The
 // editors of a project's lists are the same page on the project's record.
 
-#include "component/ListLoader.h"
-#include "component/ListRow.h"
-#include "component/Screen.h"
 #include "modules/task_manager/data/LatestLoad.h"
-#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/NameListScreen.h"
 
-#include <QPointer>
-
-class ListLoader;
-class NavigationBar;
 namespace platform {
 class Node;
-class TouchEvent;
 }
 
-class TaskAssignEditor : public Screen {
+class TaskAssignEditor : public NameListScreen {
     Q_OBJECT
 public:
     // Shows the rows of the record's list (the placeholder alone when it is empty, under the
@@ -29,8 +21,6 @@ public:
     // Sends the closing message; the card hides the editor.
     void backClick() override;
 
-    [[nodiscard]] const QList<NameEntry> &rows() const { return m_rows; }
-    [[nodiscard]] ListLoader *list() const { return m_list; }
     [[nodiscard]] bool addShown() const;
     [[nodiscard]] QString backName() const { return m_kind.backName; }
     [[nodiscard]] QString addName() const { return m_kind.addName; }
@@ -61,7 +51,7 @@ protected:
     // Holds till the next sign-out: an answer sent before it is dropped.
     [[nodiscard]] LatestLoad::Guard session() const { return m_session.session(); }
     // Row messages other than the removals.
-    virtual void onRow(const QString &message);
+    void onRow(const QString &message) override;
     [[nodiscard]] virtual bool mayAdd() const;
     // Opens the picker; an empty title keeps the picker's own.
     void openPicker(const QString &title, std::function<void()> cancel);
@@ -70,18 +60,15 @@ protected:
     void showRows();
     [[nodiscard]] virtual QString listText() const;
     virtual void storeList(const QString &list);
-    virtual void forget();
+    void forget() override;
 
 private:
-    void onTouch(platform::TouchEvent &e);
+    void onTouch(platform::TouchEvent &e) override;
     void request(const QList<std::pair<QString, QString>> &values, std::function<void()> done, const QString &failText);
 
     Kind m_kind;
-    QList<NameEntry> m_rows;
     // The pick last sent, read when its answer comes.
     NameEntry m_sent;
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
     QPointer<platform::Node> m_plus;
     QPointer<platform::Node> m_addArea;
     LatestLoad m_session;

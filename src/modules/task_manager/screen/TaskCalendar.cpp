@@ -7,12 +7,10 @@
 #include "component/ListLoader.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
-#include "modules/task_manager/data/TaskCreate.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "theme/Theme.h"
 #include "theme/navigationBar/NavigationBar.h"
@@ -37,7 +35,7 @@ int numberOf(const QString &text)
 
 } // namespace
 
-TaskCalendar::TaskCalendar() : Screen(QStringLiteral("TaskCalendar"))
+TaskCalendar::TaskCalendar() : NewTaskHost(QStringLiteral("TaskCalendar"))
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
     QPointer<TaskCalendar> self(this);
@@ -92,31 +90,15 @@ void TaskCalendar::onAddedToStage()
     m_list->setName(QStringLiteral("calendar_list"));
     addChild(m_list);
     m_list->disposeTemporarily();
-    m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-        onChild(static_cast<platform::DataEvent &>(e).data);
-    });
+    listen(m_list);
 
     m_bar = new NavigationBar(top, kTitle, QStringLiteral("icon_home_32"), QStringLiteral("home_btn"));
     addChild(m_bar);
 
     // The "+" of the task lists, at the same place.
-    m_plus = Create::movie_clip(this, QStringLiteral("plus"));
-    platform::Symbol *plus = Create::icon(m_plus, QStringLiteral("icon_plus_64"), QStringLiteral("plus_icon"), 1,
-                                          QRectF(), false, true, true, 0x3CB371);
-    NavigationBar::showNamedSize(plus);
-    const double size = px(100);
-    const QRectF area(App::width - size - px(20), App::height - bottom - size - px(10), size, size);
-    if (plus)
-        plus->setXY(area.center().x() - plus->width() / 2, area.center().y() - plus->height() / 2);
-    Create::movie_clip(m_plus, QStringLiteral("taskCalanderAdd_btn"), 0x000000, area, 0, true);
+    addPlus(QStringLiteral("taskCalanderAdd_btn"));
     m_plus->setVisible(false);
-
-    m_form = new TaskNew;
-    addChild(m_form);
-    m_form->disposeTemporarily();
-    m_form->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-        onChild(static_cast<platform::DataEvent &>(e).data);
-    });
+    addForm();
     setHeader();
 }
 
@@ -137,12 +119,6 @@ void TaskCalendar::disposeTemporarily()
     Screen::disposeTemporarily();
 }
 
-void TaskCalendar::send(const QString &message)
-{
-    platform::DataEvent event(ListRow::DATA, message);
-    dispatchEvent(event);
-}
-
 QString TaskCalendar::title() const
 {
     return m_bar && m_bar->titleLabel() ? m_bar->titleLabel()->text() : kTitle;
@@ -151,11 +127,6 @@ QString TaskCalendar::title() const
 bool TaskCalendar::dayListShown() const
 {
     return m_list && m_list->isVisible();
-}
-
-bool TaskCalendar::plusShown() const
-{
-    return m_plus && m_plus->isVisible();
 }
 
 QString TaskCalendar::monthShown() const
@@ -178,44 +149,6 @@ void TaskCalendar::onTouch(platform::TouchEvent &e)
         openForm();
 }
 
-void TaskCalendar::onChild(const QString &message)
-{
-    if (message == QLatin1String("NewTask")) {
-        openForm();
-    } else if (message == QLatin1String("NewTaskBackClose")) {
-        send(QStringLiteral("ShowBottomMenu"));
-        if (m_form)
-            m_form->disposeTemporarily();
-    } else if (message == QLatin1String("NewTaskDataSuccess")) {
-        send(QStringLiteral("ShowBottomMenu"));
-        if (m_form)
-            m_form->disposeTemporarily();
-        create();
-    } else {
-        send(QStringLiteral("showDetails"));
-    }
-}
-
-void TaskCalendar::create()
-{
-    const LatestLoad::Guard live = m_load.session();
-    TaskCreate::send(
-        this, QStringLiteral("0"), QString(),
-        [this, live] {
-            if (!live())
-                return;
-            send(QStringLiteral("showDetails"));
-            load();
-        },
-        [this, live] {
-            // The form comes back with what was typed.
-            if (!live() || !m_form)
-                return;
-            send(QStringLiteral("HideBottomMenu"));
-            m_form->reopen();
-        });
-}
-
 void TaskCalendar::openForm()
 {
     if (!m_form)
@@ -229,7 +162,7 @@ void TaskCalendar::load()
 {
     m_load.send(
         {{QStringLiteral("do"), QStringLiteral("calander-task-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
-        [this](const QString &answer) { loaded(answer); }, [this] { failed(); });
+        [this](const QString &answer) { loaded(answer); }, [this] { askRetry(); });
 }
 
 void TaskCalendar::loaded(const QString &answer)
@@ -239,16 +172,6 @@ void TaskCalendar::loaded(const QString &answer)
         showDay();
     else
         showGrid();
-}
-
-void TaskCalendar::failed()
-{
-    QPointer<TaskCalendar> self(this);
-    Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Görev listesi çekilemedi. Tekrar denemek ister misin?"),
-                     QStringLiteral("Tekrar Dene"), QStringLiteral("Vazgeç"), [self] {
-                         if (self)
-                             self->load();
-                     });
 }
 
 void TaskCalendar::showGrid()

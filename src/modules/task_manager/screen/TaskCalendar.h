@@ -5,10 +5,10 @@
 // It talks to the shell with data messages only.
 
 #include "component/ListLoader.h"
-#include "component/Screen.h"
 #include "modules/task_manager/data/LatestLoad.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/screen/Calendar_db.h"
+#include "modules/task_manager/screen/NewTaskHost.h"
 #include "modules/task_manager/screen/TaskNew.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ class TouchEvent;
 }
 class NavigationBar;
 
-class TaskCalendar : public Screen {
+class TaskCalendar : public NewTaskHost {
     Q_OBJECT
 public:
     static inline const QString NO_TASK =
@@ -33,16 +33,12 @@ public:
 
     void initialize() override;
     void disposeTemporarily() override;
-    // A data message to the shell.
-    void send(const QString &message);
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] bool dayListShown() const;
-    [[nodiscard]] bool plusShown() const;
     [[nodiscard]] const QList<TaskRowRecord> &dayRows() const { return m_dayRows; }
     [[nodiscard]] QString monthShown() const;
     [[nodiscard]] Calendar_db *grid() const { return m_grid; }
-    [[nodiscard]] TaskNew *form() const { return m_form; }
     [[nodiscard]] ListLoader *list() const { return m_list; }
 
 protected:
@@ -50,17 +46,15 @@ protected:
 
 private:
     void onTouch(platform::TouchEvent &e);
-    void onChild(const QString &message);
-    void load();
+    void load() override;
     void loaded(const QString &answer);
-    void failed();
     void showGrid();
     void showDay();
     void stepMonth(int by);
     void setHeader();
     void setBackground(quint32 color);
-    void openForm();
-    void create();
+    void openForm() override;
+    [[nodiscard]] LatestLoad::Guard createGuard() const override { return m_load.session(); }
     void forget();
     // Year, month from 0 and day of GOREV_DATE; 0 for a piece that is no number.
     [[nodiscard]] std::array<int, 3> chosenDay() const;
@@ -74,8 +68,6 @@ private:
     QPointer<platform::Label> m_next;
     QPointer<Calendar_db> m_grid;
     QPointer<ListLoader> m_list;
-    QPointer<platform::Node> m_plus;
-    QPointer<TaskNew> m_form;
     quint32 m_bgColor = GRID_BG;
     // A task created before a sign-out opens nothing.
     LatestLoad m_load;

@@ -64,16 +64,7 @@ void TaskEdit::rebuild()
 void TaskEdit::onTouch(platform::TouchEvent &e)
 {
     const QString name = e.targetName();
-    if (name == kBack) {
-        backClick();
-        return;
-    }
-    if (name == kDelete) {
-        askDelete();
-        return;
-    }
-    // A drag of the body is no tap on the band it ends over.
-    if (!m_list || m_list->scrollListMoving())
+    if (!bodyTap(name, kBack, kDelete, [this] { askDelete(); }))
         return;
     const TaskDetailRecord *top = Task_db::detailsObject();
     if (!top)

@@ -29,6 +29,21 @@ ListLoader *TaskForm::body() const
     return m_list;
 }
 
+bool TaskForm::bodyTap(const QString &name, const QString &back, const QString &button,
+                       const std::function<void()> &pressed)
+{
+    if (name == back) {
+        backClick();
+        return false;
+    }
+    if (name == button) {
+        pressed();
+        return false;
+    }
+    // A drag of the body is no tap on the band it ends over.
+    return m_list && !m_list->scrollListMoving();
+}
+
 void TaskForm::rebuild()
 {
     if (m_list)

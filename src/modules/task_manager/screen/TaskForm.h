@@ -7,6 +7,7 @@
 #include "modules/task_manager/data/LatestLoad.h"
 
 #include <QPointer>
+#include <functional>
 
 class ListLoader;
 class NavigationBar;
@@ -26,6 +27,10 @@ protected:
     explicit TaskForm(const QString &name);
 
     virtual void onTouch(platform::TouchEvent &e) = 0;
+    // The bar's back control closes the form and its button runs pressed; otherwise true when
+    // the tap may be one on a band of the body.
+    [[nodiscard]] bool bodyTap(const QString &name, const QString &back, const QString &button,
+                               const std::function<void()> &pressed);
     // The body drawn again from the record.
     virtual void rebuild();
     // At sign-out, once the session has moved on; the record is blank by now, so by default

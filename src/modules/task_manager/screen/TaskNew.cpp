@@ -93,16 +93,7 @@ void TaskNew::onTouch(platform::TouchEvent &e)
         if (list && e.target() && (e.target() == list || list->isAncestorOf(e.target())))
             return;
     const QString name = e.targetName();
-    if (name == QLatin1String("taskNewBack_btn")) {
-        backClick();
-        return;
-    }
-    if (name == QLatin1String("taskNew_btn")) {
-        check();
-        return;
-    }
-    // A drag of the body is no tap on the band it ends over.
-    if (!m_list || m_list->scrollListMoving())
+    if (!bodyTap(name, QStringLiteral("taskNewBack_btn"), QStringLiteral("taskNew_btn"), [this] { check(); }))
         return;
     if (name == QLatin1String("editName_btn")) {
         editText(true);

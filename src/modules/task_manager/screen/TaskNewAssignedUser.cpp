@@ -4,17 +4,13 @@
 #include "GroupAdd.h"
 #include "TargetAdd.h"
 #include "component/Create.h"
-#include "component/ListLoader.h"
-#include "component/ListRow.h"
 #include "data/User_db.h"
 #include "modules/task_manager/list/TaskNewAssignedUserList.h"
 #include "modules/task_manager/list/TaskNewGroupEditList.h"
-#include "platform/Event.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
 #include "settings/icon/IconSize.h"
 #include "setup/Scn.h"
-#include "theme/navigationBar/NavigationBar.h"
 
 TaskNewAssignedUser::TaskNewAssignedUser()
     : TaskNewAssignedUser({QStringLiteral("TaskNewAssignedUser"), QStringLiteral("Görevdeki Kişiler"),
@@ -28,47 +24,11 @@ TaskNewAssignedUser::TaskNewAssignedUser()
 {
 }
 
-TaskNewAssignedUser::TaskNewAssignedUser(Kind kind) : Screen(kind.name), m_kind(std::move(kind))
-{
-    onTap([this](platform::TouchEvent &e) { onTouch(e); });
-    QPointer<TaskNewAssignedUser> self(this);
-    User_db::registerForget([self] {
-        if (self)
-            self->forget();
-    });
-}
-
-void TaskNewAssignedUser::forget()
-{
-    // The rows drop the names they show.
-    m_rows.clear();
-    if (m_list) {
-        m_list->initialize(1, QVariant::fromValue(QList<NameEntry>{{QStringLiteral("-1"), QString()}}));
-        m_list->disposeTemporarily();
-    }
-    disposeTemporarily();
-}
-
-ListLoader *TaskNewAssignedUser::list() const
-{
-    return m_list;
-}
+TaskNewAssignedUser::TaskNewAssignedUser(Kind kind) : NameListScreen(kind.name), m_kind(std::move(kind)) {}
 
 void TaskNewAssignedUser::onAddedToStage()
 {
-    // Opaque and tappable, so nothing of the form beneath takes a tap.
-    Create::movie_clip(this, QStringLiteral("bg"), 0xFFFFFF, QRectF(0, 0, App::width, App::height), 1, true);
-
-    m_list = new ListLoader(App::top_height, 0, m_kind.rowClass, 1);
-    m_list->setName(QStringLiteral("name_list"));
-    addChild(m_list);
-    m_list->disposeTemporarily();
-    m_list->addEventListener(ListRow::DATA, [this](platform::Event &e) {
-        onRow(static_cast<platform::DataEvent &>(e).data);
-    });
-
-    m_bar = new NavigationBar(App::top_height, m_kind.title, QStringLiteral("icon_back_32"), m_kind.backName);
-    addChild(m_bar);
+    addPage(QStringLiteral("name_list"), m_kind.rowClass, m_kind.title, m_kind.backName);
 
     if (!m_kind.plus)
         return;
@@ -99,8 +59,7 @@ void TaskNewAssignedUser::initialize()
 
 void TaskNewAssignedUser::backClick()
 {
-    platform::DataEvent event(ListRow::DATA, m_kind.closeMessage);
-    dispatchEvent(event);
+    tell(m_kind.closeMessage);
 }
 
 void TaskNewAssignedUser::onTouch(platform::TouchEvent &e)
@@ -166,9 +125,5 @@ void TaskNewAssignedUser::remove(const QString &id)
 
 void TaskNewAssignedUser::showRows(const QString &emptyText)
 {
-    m_rows = Task_db::nameEntries(text());
-    if (m_rows.isEmpty())
-        m_rows = {{QStringLiteral("-1"), emptyText}};
-    if (m_list)
-        m_list->initialize(int(m_rows.size()), QVariant::fromValue(m_rows));
+    showNames(text(), emptyText);
 }

@@ -6,21 +6,11 @@
 // texts, and so are the people, group and target lists of a new project. They change only their
 // record; the form sends nothing either.
 
-#include "component/ListRow.h"
-#include "component/Screen.h"
-#include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/screen/NameListScreen.h"
 
-#include <QPointer>
 #include <functional>
 
-class ListLoader;
-class NavigationBar;
-namespace platform {
-class Node;
-class TouchEvent;
-}
-
-class TaskNewAssignedUser : public Screen {
+class TaskNewAssignedUser : public NameListScreen {
     Q_OBJECT
 public:
     TaskNewAssignedUser();
@@ -29,10 +19,6 @@ public:
     void initialize() override;
     // Sends the closing message; the form hides the list.
     void backClick() override;
-
-    // The rows shown: the pairs of the list text, or the one add row (id "-1") with its text.
-    [[nodiscard]] const QList<NameEntry> &rows() const { return m_rows; }
-    [[nodiscard]] ListLoader *list() const;
 
 protected:
     // Which picker adds: people never add the staff member themself.
@@ -56,9 +42,8 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void forget();
-    void onTouch(platform::TouchEvent &e);
-    void onRow(const QString &message);
+    void onTouch(platform::TouchEvent &e) override;
+    void onRow(const QString &message) override;
     // Opens the picker; an empty title keeps the picker's own.
     void openPicker(const QString &title, std::function<void()> cancel);
     void add(const QString &id, const QString &name);
@@ -68,7 +53,4 @@ private:
     [[nodiscard]] QString &text() const { return m_kind.field(); }
 
     Kind m_kind;
-    QList<NameEntry> m_rows;
-    QPointer<NavigationBar> m_bar;
-    QPointer<ListLoader> m_list;
 };

@@ -59,16 +59,7 @@ void WorkingAreaEdit::rebuild()
 void WorkingAreaEdit::onTouch(platform::TouchEvent &e)
 {
     const QString name = e.targetName();
-    if (name == kBack) {
-        backClick();
-        return;
-    }
-    if (name == kDelete) {
-        askDelete();
-        return;
-    }
-    // A drag of the body is no tap on the band it ends over.
-    if (!m_list || m_list->scrollListMoving())
+    if (!bodyTap(name, kBack, kDelete, [this] { askDelete(); }))
         return;
     if (name == QLatin1String("editName_btn"))
         editText(true, Task_db::workarea_edit_name);

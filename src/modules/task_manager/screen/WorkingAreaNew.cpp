@@ -40,17 +40,11 @@ void WorkingAreaNew::backClick()
 void WorkingAreaNew::onTouch(platform::TouchEvent &e)
 {
     const QString name = e.targetName();
-    if (name == QLatin1String("workingAreaNewBack_btn")) {
-        backClick();
-        return;
-    }
-    if (name == QLatin1String("workingAreaNew_btn")) {
+    const auto create = [this] {
         if (FormFlow::complete({{Task_db::new_workingarea.name.trimmed().isEmpty(), NAME_MISSING}}))
             send(QStringLiteral("NewWorkingDataSuccess"));
-        return;
-    }
-    // A drag of the body is no tap on the band it ends over.
-    if (!m_list || m_list->scrollListMoving())
+    };
+    if (!bodyTap(name, QStringLiteral("workingAreaNewBack_btn"), QStringLiteral("workingAreaNew_btn"), create))
         return;
     if (name == QLatin1String("editName_btn"))
         editText(true);
