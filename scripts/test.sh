@@ -18,5 +18,4 @@ fi
 export QT_QPA_PLATFORM=offscreen
 # WebEngine refuses to run as root without this; users are never root.
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-# A test that fails once under the full parallel load is run once more; one that fails twice fails.
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
