@@ -10,13 +10,7 @@ namespace engine {
 
 const Api *api()
 {
-    static const Api *const loaded = []() -> const Api * {
-        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_webengine", ENTRY_NAME));
-        const Api *found = entry ? entry(VERSION) : nullptr;
-        if (entry && !found)
-            qWarning("The web engine's module is of another version; no web view");
-        return found;
-    }();
+    static const Api *const loaded = Module::api<Api>("staffapp_webengine", ENTRY_NAME, VERSION);
     return loaded;
 }
 

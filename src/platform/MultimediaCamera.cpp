@@ -11,13 +11,7 @@ namespace media {
 
 const Api *api()
 {
-    static const Api *const loaded = []() -> const Api * {
-        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_media", ENTRY_NAME));
-        const Api *found = entry ? entry(VERSION) : nullptr;
-        if (entry && !found)
-            qWarning("The camera's module is of another version; no camera");
-        return found;
-    }();
+    static const Api *const loaded = Module::api<Api>("staffapp_media", ENTRY_NAME, VERSION);
     return loaded;
 }
 

@@ -12,13 +12,7 @@ namespace positioning {
 
 const Api *api()
 {
-    static const Api *const loaded = []() -> const Api * {
-        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_positioning", ENTRY_NAME));
-        const Api *found = entry ? entry(VERSION) : nullptr;
-        if (entry && !found)
-            qWarning("The positioning module is of another version; no positioning");
-        return found;
-    }();
+    static const Api *const loaded = Module::api<Api>("staffapp_positioning", ENTRY_NAME, VERSION);
     return loaded;
 }
 

@@ -12,13 +12,7 @@ namespace qr {
 
 const Api *api()
 {
-    static const Api *const loaded = []() -> const Api * {
-        const auto entry = reinterpret_cast<Entry>(Module::entry("staffapp_qr", ENTRY_NAME));
-        const Api *found = entry ? entry(VERSION) : nullptr;
-        if (entry && !found)
-            qWarning("The QR module is of another version; no code is read");
-        return found;
-    }();
+    static const Api *const loaded = Module::api<Api>("staffapp_qr", ENTRY_NAME, VERSION);
     return loaded;
 }
 
