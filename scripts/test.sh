@@ -6,7 +6,10 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--sanitize" ]; then
   export BUILD_DIR=build-sanitize
   scripts/build.sh -DSTAFFAPP_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-  export ASAN_OPTIONS=abort_on_error=1
+  # The leak checker's own tracer crashed at exit reading a bogus dynamic-TLS range it had
+  # recorded from __tls_get_addr (after every row had passed); without that interception it
+  # only reads fewer roots, so it can report more, never less.
+  export ASAN_OPTIONS=abort_on_error=1:intercept_tls_get_addr=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   # The packaged web engine and fontconfig leave objects of their own for the process to end;
   # only leaks on a call path through those libraries are passed over, ours are still reported.
@@ -18,6 +21,4 @@ fi
 export QT_QPA_PLATFORM=offscreen
 # WebEngine refuses to run as root without this; users are never root.
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-# A test that fails once is run once more; one that fails twice fails. Under the sanitizer the
-# leak checker's own tracer can crash at a loaded process's exit after every row has passed.
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --repeat until-pass:2
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
