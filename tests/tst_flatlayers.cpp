@@ -2,6 +2,7 @@
 // before the picture comes, when it comes, when another replaces it, and when the node is
 // shown at another scale (another screen size) or moved by fractions of a pixel.
 
+#include "support/Pixels.h"
 #include "support/TestStage.h"
 
 #include "component/FlatLayers.h"
@@ -23,19 +24,6 @@ QImage shot(platform::Stage &stage)
     QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
     static_cast<QWidget &>(stage).render(&image);
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-int distance(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return worst;
 }
 
 // A small picture with detail in every direction, shown enlarged and smoothed.

@@ -3,6 +3,7 @@
 // directly shows, also after the node moves (by whole pixels and by fractions), its shapes or
 // tint change, or a mask clips it.
 
+#include "support/Pixels.h"
 #include "support/TestStage.h"
 
 #include "platform/Bitmap.h"
@@ -51,19 +52,6 @@ QImage direct(const QPainterPath &path, const QBrush &brush, QPointF pos, const 
     p.fillPath(path, brush);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-int distance(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return worst;
 }
 
 QBrush gradient()
