@@ -34,7 +34,6 @@ bool isReturn(const QKeyEvent *e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
-
 class LineField : public QLineEdit {
 public:
     LineField(TextInput *owner, QWidget *parent) : QLineEdit(parent), m_owner(owner) {}
