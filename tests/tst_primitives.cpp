@@ -315,6 +315,60 @@ private slots:
         QVERIFY(near(other.convertToFormat(QImage::Format_ARGB32), {20, 20}, opaque(0x0000FF)));
     }
 
+    // Drawn into a picture by render(), as the screenshots and the frame measurements are, the
+    // stage leaves out what a cover hides as on screen, though render() hands over a source a
+    // pixel wider than the stage; a source reaching past the stage gets the white beyond it.
+    void renderUnderACover_data()
+    {
+        QTest::addColumn<QRect>("target");
+        QTest::addColumn<QRect>("source");
+        QTest::addColumn<bool>("beneathDrawn");
+        QTest::addColumn<QRgb>("atTargetCorner");
+        QTest::newRow("whole stage") << QRect(0, 0, 40, 40) << QRect(0, 0, 40, 40) << false << opaque(0xCC0000);
+        QTest::newRow("into a part of a larger picture") << QRect(10, 10, 40, 40) << QRect(0, 0, 40, 40) << false << opaque(0xCC0000);
+        QTest::newRow("source past the stage") << QRect(0, 0, 60, 60) << QRect(-10, -10, 60, 60) << true
+                                               << opaque(0xFFFFFF);
+    }
+    void renderUnderACover()
+    {
+        QFETCH(QRect, target);
+        QFETCH(QRect, source);
+        QFETCH(bool, beneathDrawn);
+        QFETCH(QRgb, atTargetCorner);
+        struct Beneath : platform::Node {
+            using Node::Node;
+            int drawn = 0;
+            void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+            {
+                drawn += !hiddenByCover();
+                Node::paint(painter, option, widget);
+            }
+        };
+        platform::Stage stage(QSize(40, 40));
+        auto *beneath = new Beneath(QStringLiteral("beneath"));
+        stage.root()->addChild(beneath);
+        QPainterPath square;
+        square.addRect(15, 15, 10, 10);
+        beneath->addShape(square, QColor(0x0000FF));
+        auto *screen = new platform::Node(QStringLiteral("screen"));
+        stage.root()->addChild(screen);
+        QPainterPath all;
+        all.addRect(0, 0, 40, 40);
+        screen->addShape(all, QColor(0xCC0000));
+        QImage img(QSize(60, 60), QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x00FF00));
+        QPainter p(&img);
+        stage.render(&p, target, source);
+        p.end();
+        const QImage seen = img.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(beneath->drawn > 0, beneathDrawn);
+        QCOMPARE_LE(channelDistance(seen.pixel(target.topLeft()), atTargetCorner), 1);
+        QCOMPARE_LE(channelDistance(seen.pixel(target.center()), opaque(0xCC0000)), 1);
+        // Outside the target the picture is untouched.
+        if (target.left() > 0)
+            QCOMPARE_LE(channelDistance(seen.pixel(0, 0), opaque(0x00FF00)), 1);
+    }
+
     // A screen beneath an opaque one is left out with all it holds; once the cover goes it shows
     // again as it was, also what paints through an effect or into a kept picture of its own
     // (those paint on under the cover, so that no blank is kept).

@@ -171,7 +171,15 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
                 visit(node, depth - 1);
         }
     };
-    if (rect.intersected(stage) == rect)
+    // render() hands over its source a pixel wider on each side than it lets the painter
+    // touch: only what the painter can reach must lie within the stage.
+    QRectF reach = rect;
+    if (painter->hasClipping())
+        reach &= painter->clipBoundingRect();
+    else if (painter->device())
+        reach &= painter->deviceTransform().inverted().mapRect(
+            QRectF(0, 0, painter->device()->width(), painter->device()->height()));
+    if (reach.intersected(stage) == reach)
         visit(m_root, 5);
     if (!found) {
         QGraphicsView::drawBackground(painter, rect);
