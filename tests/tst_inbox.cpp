@@ -211,13 +211,33 @@ private slots:
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QList<bool>>("bold");
+        QTest::addColumn<QStringList>("dates");
         QTest::newRow("trailing bar") << "d1~m1~5|d2~m2~6|" << 1 << QList<int>{5, 6} << QStringList{"m1", "m2"}
-                                      << QList<bool>{true, false};
-        QTest::newRow("no number: id 1") << "d1~m1" << 0 << QList<int>{1} << QStringList{"m1"} << QList<bool>{false};
-        QTest::newRow("date only") << "d1|" << 2 << QList<int>{1} << QStringList{""} << QList<bool>{true};
+                                      << QList<bool>{true, false} << QStringList{"d1", "d2"};
+        QTest::newRow("no number: id 1") << "d1~m1" << 0 << QList<int>{1} << QStringList{"m1"} << QList<bool>{false}
+                                         << QStringList{"d1"};
+        QTest::newRow("date only") << "d1|" << 2 << QList<int>{1} << QStringList{""} << QList<bool>{true}
+                                   << QStringList{"d1"};
         QTest::newRow("empty rows skipped") << "||d1~m1~3||" << 0 << QList<int>{3} << QStringList{"m1"}
-                                              << QList<bool>{false};
-        QTest::newRow("number not a number") << "d1~m1~x" << 0 << QList<int>{0} << QStringList{"m1"} << QList<bool>{false};
+                                              << QList<bool>{false} << QStringList{"d1"};
+        QTest::newRow("number not a number") << "d1~m1~x" << 0 << QList<int>{0} << QStringList{"m1"}
+                                             << QList<bool>{false} << QStringList{"d1"};
+        // Long enough that an answer handed over whole is given back many times while it is read.
+        QString answer;
+        QList<int> ids;
+        QStringList messages;
+        QList<bool> bold;
+        QStringList dates;
+        for (int i = 0; i < 20000; ++i) {
+            answer += QStringLiteral("2026-12-%1~Bildirim %2: salon değişti~%2|").arg(1 + i % 28).arg(i);
+            if (i % 997 == 0)
+                answer += QStringLiteral("||");
+            ids.append(i);
+            messages.append(QStringLiteral("Bildirim %1: salon değişti").arg(i));
+            bold.append(i < 7);
+            dates.append(QStringLiteral("2026-12-%1").arg(1 + i % 28));
+        }
+        QTest::newRow("20000 rows") << answer << 7 << ids << messages << bold << dates;
     }
     void parsing()
     {
@@ -226,12 +246,19 @@ private slots:
         QFETCH(QList<int>, ids);
         QFETCH(QStringList, messages);
         QFETCH(QList<bool>, bold);
-        const QList<NotificationRecord> got = NotificationInbox::parse(answer, unread);
-        QCOMPARE(got.size(), ids.size());
-        for (int i = 0; i < got.size(); ++i) {
-            QCOMPARE(got[i].id, ids[i]);
-            QCOMPARE(got[i].msg, messages[i]);
-            QCOMPARE(got[i].bold, bold[i]);
+        QFETCH(QStringList, dates);
+        // Shared with the caller, and handed over whole (its own copy, given back as it is read).
+        for (bool whole : {false, true}) {
+            const QList<NotificationRecord> got =
+                whole ? NotificationInbox::parse(QString(answer.constData(), answer.size()), unread)
+                      : NotificationInbox::parse(answer, unread);
+            QCOMPARE(got.size(), ids.size());
+            for (int i = 0; i < got.size(); ++i) {
+                QCOMPARE(got[i].id, ids[i]);
+                QCOMPARE(got[i].msg, messages[i]);
+                QCOMPARE(got[i].bold, bold[i]);
+                QCOMPARE(got[i].tarih, dates[i]);
+            }
         }
     }
 

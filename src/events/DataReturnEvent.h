@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class DataReturnEvent {
 public:
     static inline const QString DATA_SENT = QStringLiteral("dataSent");
@@ -11,6 +13,10 @@ public:
 
     DataReturnEvent(QString type, QString item = QString()) : type(std::move(type)), item(std::move(item)) {}
 
+    // The answer for the one receiver that reads it up: taken, not shared with the event, so
+    // that a large answer can be given back while it is read.
+    [[nodiscard]] QString take() const { return std::exchange(item, QString()); }
+
     QString type;
-    QString item;  // the unscrambled answer; "" for sent and error
+    mutable QString item;  // the unscrambled answer; "" for sent and error
 };

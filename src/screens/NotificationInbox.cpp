@@ -78,7 +78,7 @@ void NotificationInbox::uyariService()
         if (e.item.trimmed() == QLatin1String("r=x"))
             self->phpError();
         else
-            self->phpSuccess(e.item);
+            self->phpSuccess(e.take());
     });
     connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
         if (self)
@@ -87,44 +87,61 @@ void NotificationInbox::uyariService()
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("notification")}, {QStringLiteral("id"), sicilNo}});
 }
 
-QList<NotificationRecord> NotificationInbox::parse(const QString &answer, int unread)
+QList<NotificationRecord> NotificationInbox::parse(QString answer, int unread)
 {
-    QList<NotificationRecord> out;
-    // Sized once: growing a list of a hundred thousand records holds the old and the new at once.
-    out.reserve(answer.count(QLatin1Char('|')) + 1);
-    int n = unread;
-    // Read as views: only the fields kept are copied, never the whole answer or a row.
-    const QStringView text(answer);
-    for (qsizetype start = 0; start <= text.size();) {
-        qsizetype bar = text.indexOf(QLatin1Char('|'), start);
+    // Counted first, so the list is sized once: growing a list of a hundred thousand records
+    // holds the old and the new at once.
+    qsizetype rows = 0;
+    {
+        const QStringView text(answer);
+        for (qsizetype start = 0; start <= text.size();) {
+            qsizetype bar = text.indexOf(QLatin1Char('|'), start);
+            if (bar < 0)
+                bar = text.size();
+            rows += bar > start;
+            start = bar + 1;
+        }
+    }
+    QList<NotificationRecord> out(rows);
+    NotificationRecord *record = out.data() + rows;
+    // Read from the end as views, so the text already read can be cut off and handed back to
+    // the allocator while the records are made: the records take the memory the text held,
+    // and a large answer is not held twice. Text shared with the caller is left whole.
+    constexpr qsizetype GIVE_BACK = 64 * 1024;
+    const bool own = answer.isDetached();
+    for (qsizetype end = answer.size(); record > out.data();) {
+        const QStringView text(answer);
+        const qsizetype bar = end > 0 ? text.lastIndexOf(QLatin1Char('|'), end - 1) : -1;
+        const QStringView piece = text.sliced(bar + 1, end - bar - 1);
+        if (!piece.isEmpty()) {
+            const QList<QStringView> f = piece.split(QLatin1Char('~'));
+            NotificationRecord &r = *--record;
+            bool ok = false;
+            const int id = f.value(2).toInt(&ok);
+            r.id = f.size() > 2 ? (ok ? id : 0) : 1;
+            r.tarih = f.value(0).toString();
+            r.msg = f.value(1).toString();
+            r.bold = record - out.data() < unread;
+        }
         if (bar < 0)
-            bar = text.size();
-        const QStringView piece = text.sliced(start, bar - start);
-        start = bar + 1;
-        if (piece.isEmpty())
-            continue;
-        const QList<QStringView> f = piece.split(QLatin1Char('~'));
-        NotificationRecord r;
-        bool ok = false;
-        const int id = f.value(2).toInt(&ok);
-        r.id = f.size() > 2 ? (ok ? id : 0) : 1;
-        r.tarih = f.value(0).toString();
-        r.msg = f.value(1).toString();
-        r.bold = n > 0;
-        --n;
-        out.append(r);
+            break;
+        end = bar;
+        if (own && answer.size() - end > GIVE_BACK) {
+            answer.truncate(end);
+            answer.squeeze();
+        }
     }
     return out;
 }
 
-void NotificationInbox::phpSuccess(const QString &answer)
+void NotificationInbox::phpSuccess(QString answer)
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     Menu_db::Item *tile = Menu_db::tile(m_setup.tileId);
     const int unread = tile ? tile->count : 0;
     // An empty answer keeps the rows shown before.
     if (!answer.isEmpty())
-        *m_setup.records = parse(answer, unread);
+        *m_setup.records = parse(std::move(answer), unread);
     showRows();
     if (tile)
         tile->count = 0;

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] platform::Label *emptyText() const { return m_empty; }
 
     // The records of an answer, the first unread of them unread; a row without a number gets 1.
-    [[nodiscard]] static QList<NotificationRecord> parse(const QString &answer, int unread);
+    // An answer handed over whole (moved, not shared) is given back as it is read.
+    [[nodiscard]] static QList<NotificationRecord> parse(QString answer, int unread);
 
 protected:
     void onAddedToStage() override;
@@ -46,7 +47,7 @@ protected:
     [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }
 
 private:
-    void phpSuccess(const QString &answer);
+    void phpSuccess(QString answer);
     void phpError();
 
     Setup m_setup;
