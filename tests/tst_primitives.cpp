@@ -19,6 +19,7 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "settings/icon/IconSize.h"
+#include "support/Pixels.h"
 #include "theme/Theme.h"
 #include "theme/color/ColorSettings.h"
 #include "theme/color/Colors.h"
@@ -367,6 +368,120 @@ private slots:
         // Outside the target the picture is untouched.
         if (target.left() > 0)
             QCOMPARE_LE(channelDistance(seen.pixel(0, 0), opaque(0x00FF00)), 1);
+    }
+
+    // Rows stacked on a screen's opaque ground: the ground leaves to them the pixels they paint
+    // in full. Whatever the rows' offsets, gaps, clipping and colours, the picture is the one
+    // the scene paints with the ground drawn whole, and no pixel is left unpainted (the
+    // picture starts green).
+    void rowsInFrontOfACover_data()
+    {
+        QTest::addColumn<double>("offset");    // of the rows' holder
+        QTest::addColumn<double>("rowHeight");
+        QTest::addColumn<double>("gap");       // between rows
+        QTest::addColumn<bool>("masked");      // the holder clips its rows
+        QTest::addColumn<int>("scale");        // of the picture
+        QTest::addColumn<QString>("ground");   // plain; kept with its screen as a bitmap; kept
+                                               // as its own picture (a translucent shape on it)
+        QTest::newRow("whole pixels") << 0.0 << 10.0 << 0.0 << true << 1 << "plain";
+        QTest::newRow("fractional offset") << 3.25 << 10.0 << 0.0 << true << 1 << "plain";
+        QTest::newRow("fractional heights") << 0.5 << 7.3 << 0.0 << true << 1 << "plain";
+        QTest::newRow("gaps between rows") << 1.5 << 8.0 << 2.4 << true << 1 << "plain";
+        QTest::newRow("not clipped") << -4.75 << 9.5 << 0.0 << false << 1 << "plain";
+        QTest::newRow("drawn at twice the size") << 3.25 << 7.3 << 0.0 << true << 2 << "plain";
+        QTest::newRow("screen kept as a bitmap") << 3.25 << 7.3 << 0.0 << true << 1 << "bitmap";
+        QTest::newRow("ground kept as a picture") << 3.25 << 7.3 << 0.0 << true << 1 << "picture";
+    }
+    void rowsInFrontOfACover()
+    {
+        QFETCH(double, offset);
+        QFETCH(double, rowHeight);
+        QFETCH(double, gap);
+        QFETCH(bool, masked);
+        QFETCH(int, scale);
+        QFETCH(QString, ground);
+        // The scene, built on a stage; returns the rows' holder.
+        const auto build = [&](platform::Stage &stage) {
+            auto *screen = new platform::Node(QStringLiteral("screen"));
+            stage.root()->addChild(screen);
+            QPainterPath all;
+            all.addRect(0, 0, 60, 80);
+            screen->addShape(all, QColor(0xFFFFFF));
+            if (ground == "bitmap")
+                screen->setCacheAsBitmap(true);
+            if (ground == "picture") {
+                QPainterPath spot;
+                spot.addEllipse(QRectF(10.5, 30.5, 30, 30));
+                screen->addShape(spot, QColor(255, 0, 0, 80));
+            }
+            // Painted between the ground and the rows: it shows only where no row is.
+            auto *shade = new platform::Node(QStringLiteral("shade"));
+            screen->addChild(shade);
+            QPainterPath band;
+            band.addRect(0, 20, 60, 30);
+            shade->addShape(band, QColor(0, 0, 255, 100));
+            auto *view = new platform::Node(QStringLiteral("view"));
+            screen->addChild(view);
+            view->setPos(0, 12);
+            if (masked)
+                view->setMask(platform::Node::MaskShape::Rect, QRectF(0, 0, 60, 55.5));
+            auto *holder = new platform::Node(QStringLiteral("holder"));
+            view->addChild(holder);
+            holder->setPos(0, offset);
+            for (int i = 0; i < 9; ++i) {
+                auto *row = new platform::Node(QStringLiteral("row"));
+                holder->addChild(row);
+                row->setPos(0, i * (rowHeight + gap));
+                QPainterPath rowGround;
+                rowGround.addRect(0, 0, 60, rowHeight);
+                row->addShape(rowGround, QColor(i % 2 ? 0xEEEEEE : 0xFFE0C0));
+                QPainterPath line;
+                line.addRect(4, rowHeight - 1, 52, 1);
+                row->addShape(line, QColor(0x808080));
+            }
+            return holder;
+        };
+        const QSize size(60 * scale, 80 * scale);
+        const auto painted = [&](platform::Stage &stage, bool byStage) {
+            QImage img(size, QImage::Format_ARGB32_Premultiplied);
+            img.fill(QColor(0x00FF00));
+            QPainter p(&img);
+            if (byStage) {
+                stage.render(&p, QRectF(QPointF(), size), QRect(0, 0, 60, 80));
+            } else {
+                p.setRenderHint(QPainter::Antialiasing);
+                stage.scene()->render(&p, QRectF(QPointF(), size), QRectF(0, 0, 60, 80));
+            }
+            return img;
+        };
+        // Kept pictures are shared by what they show: the green the picture starts with is
+        // looked for too (nothing in the scene is green).
+        const auto greenPixels = [](const QImage &img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x)
+                    n += qGreen(img.pixel(x, y)) > qRed(img.pixel(x, y)) + 50;
+            }
+            return n;
+        };
+        QImage withRows;
+        QImage without;
+        {
+            platform::Stage stage(QSize(60, 80));
+            platform::Node *holder = build(stage);
+            withRows = painted(stage, true);
+            // Nothing of that frame stays for the next one without the rows.
+            holder->setVisible(false);
+            without = painted(stage, true);
+        }
+        QCOMPARE(greenPixels(withRows), 0);
+        QCOMPARE(greenPixels(without), 0);
+        // What the scene paints with the ground drawn whole, with the rows and without them.
+        platform::Stage stage(QSize(60, 80));
+        platform::Node *holder = build(stage);
+        QCOMPARE_LE(distance(withRows, painted(stage, false)), 1);
+        holder->setVisible(false);
+        QCOMPARE_LE(distance(without, painted(stage, false)), 1);
     }
 
     // A screen beneath an opaque one is left out with all it holds; once the cover goes it shows

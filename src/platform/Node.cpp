@@ -470,7 +470,7 @@ void Node::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
         return;
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_keepShapes && !fastHere(*painter) &&
-        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p); }, [this] { return shapesKey(); }))
+        m_keptShapes.paint(*painter, m_shapesRect, [this](QPainter &p) { paintShapes(p, false); }, [this] { return shapesKey(); }))
         return;
     paintShapes(*painter);
 }
@@ -513,6 +513,51 @@ bool Node::coversOpaquely(const QRectF &sceneRect) const
     return t.type() <= QTransform::TxScale && t.mapRect(s.rect).contains(sceneRect);
 }
 
+QRectF Node::opaqueGround() const
+{
+    if (m_shapes.empty())
+        return {};
+    const Shape &s = m_shapes.front();
+    if (s.rect.isNull() || s.fill.style() != Qt::SolidPattern || s.fill.color().alpha() != 255)
+        return {};
+    return s.rect;
+}
+
+bool Node::fillAroundInFront(QPainter &painter, const Shape &s) const
+{
+    if (!fillsWholePixels(painter, s) || s.fill.color().alpha() != 255)
+        return false;
+    // The scene must lie on the device pixel for pixel, for the rectangles to be whole pixels.
+    const QTransform toDevice = painter.combinedTransform();
+    const QTransform sceneToDevice = sceneTransform().inverted() * toDevice;
+    if (sceneToDevice.type() > QTransform::TxTranslate || !whole(sceneToDevice.dx()) || !whole(sceneToDevice.dy()))
+        return false;
+    const QPoint shift(int(std::lround(sceneToDevice.dx())), int(std::lround(sceneToDevice.dy())));
+    const QRect fill = toDevice.mapRect(s.rect).toRect();
+    const QRect first = m_paintedInFront.front().translated(shift);
+    const QRect band = QRect(first.topLeft(), m_paintedInFront.back().translated(shift).bottomRight());
+    // The fill around the band, then the rows between its rectangles (seams where two of them
+    // meet inside a pixel, which neither paints in full).
+    std::vector<QRect> strips = {QRect(fill.left(), fill.top(), fill.width(), band.top() - fill.top()),
+                                 QRect(fill.left(), band.bottom() + 1, fill.width(), fill.bottom() - band.bottom()),
+                                 QRect(fill.left(), band.top(), band.left() - fill.left(), band.height()),
+                                 QRect(band.right() + 1, band.top(), fill.right() - band.right(), band.height())};
+    for (size_t i = 1; i < m_paintedInFront.size(); ++i) {
+        const int top = m_paintedInFront[i - 1].bottom() + 1;
+        strips.push_back(QRect(band.left(), top + shift.y(), band.width(), m_paintedInFront[i].top() - top));
+    }
+    painter.save();
+    painter.resetTransform();
+    const QColor color = s.fill.color();
+    for (const QRect &strip : strips) {
+        const QRect r = strip.intersected(fill);
+        if (!r.isEmpty())
+            painter.fillRect(r, color);
+    }
+    painter.restore();
+    return true;
+}
+
 bool Node::fillsWholePixels(QPainter &painter, const Shape &s)
 {
     // An upright rectangle on whole device pixels covers them all or not at all, with or
@@ -530,12 +575,14 @@ bool Node::fillsWholePixels(QPainter &painter, const Shape &s)
     return whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom());
 }
 
-void Node::paintShapes(QPainter &painter) const
+void Node::paintShapes(QPainter &painter, bool leaveInFront) const
 {
     for (const Shape &s : m_shapes) {
         const bool invisibleFill =
             s.fill.style() == Qt::NoBrush || (s.fill.style() == Qt::SolidPattern && s.fill.color().alpha() == 0);
-        if (!invisibleFill && fillsWholePixels(painter, s))
+        if (leaveInFront && &s == &m_shapes.front() && !m_paintedInFront.empty() && fillAroundInFront(painter, s))
+            ;
+        else if (!invisibleFill && fillsWholePixels(painter, s))
             painter.fillRect(s.rect, s.fill.color());
         else if (!invisibleFill)
             painter.fillPath(s.path, s.fill);

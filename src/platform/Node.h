@@ -101,6 +101,14 @@ public:
     // For the stage, during one frame: the node and all under it lie beneath an opaque cover
     // painted after them.
     void setSubtreeCovered(bool covered);
+    // For the stage, during one frame: whole-pixel rectangles of the scene that nodes in front
+    // of this one paint opaquely in full, one width, top to bottom; the node's first shape
+    // leaves them out (empty: paints it all).
+    void setPaintedInFront(std::vector<QRect> sceneRects) { m_paintedInFront = std::move(sceneRects); }
+    // The node's own opaque ground: its first shape when that is an opaque upright rectangle
+    // (local coordinates), else null.
+    [[nodiscard]] QRectF opaqueGround() const;
+    [[nodiscard]] QRectF maskRect() const { return m_maskRect; }
     // True when a cover hides what this node paints in this frame; the painting would be lost.
     // Never for a node that paints into a kept picture of its own or of an effect on its way
     // up (the picture would keep the blank).
@@ -147,7 +155,11 @@ private:
     };
     void updateBounds();
     void shapesChanged();
-    void paintShapes(QPainter &painter) const;
+    // A kept picture is drawn whole: what is painted in front changes from frame to frame.
+    void paintShapes(QPainter &painter, bool leaveInFront = true) const;
+    // The first shape's fill less what is painted in front; false when it cannot be split on
+    // whole pixels (then it is filled whole).
+    bool fillAroundInFront(QPainter &painter, const Shape &s) const;
     [[nodiscard]] QByteArray shapesKey() const;
     [[nodiscard]] static bool fillsWholePixels(QPainter &painter, const Shape &s);
     [[nodiscard]] bool fastHere(QPainter &painter) const;
@@ -174,6 +186,7 @@ private:
     bool m_keepShapes = false;
     bool m_covered = false;
     bool m_subtreeCovered = false;
+    std::vector<QRect> m_paintedInFront;
     KeptDrawing m_keptShapes;
 };
 

@@ -4,7 +4,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace platform {
 
@@ -188,6 +191,15 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
     // A node before the cover that holds it has only its own drawing beneath it; any other one
     // is beneath it with all it holds (the screens under an opaque screen).
     Node *cover = before[coverAt];
+    // A cover painted into a picture kept from frame to frame paints itself whole.
+    bool kept = false;
+    for (const QGraphicsItem *i = cover; i && !kept; i = i->parentItem())
+        kept = i->cacheMode() != QGraphicsItem::NoCache;
+    std::vector<QRect> inFront = kept ? std::vector<QRect>() : paintedInFront(cover, reach);
+    if (!inFront.empty()) {
+        cover->setPaintedInFront(std::move(inFront));
+        m_banded = cover;
+    }
     for (size_t i = 0; i < coverAt; ++i) {
         Node *node = before[i];
         if (!node->isAncestorOf(cover)) {
@@ -198,6 +210,82 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
             m_covered.push_back(node);
         }
     }
+}
+
+std::vector<QRect> Stage::paintedInFront(const Node *cover, const QRectF &clip) const
+{
+    // Walked in the order of painting; a node lowered beneath its siblings or its parent, or
+    // painted through an effect, translucent or turned, is left out with all it holds.
+    std::vector<QRect> grounds;
+    bool past = false;
+    std::function<void(const QGraphicsItem *, const QRectF &, int)> visit = [&](const QGraphicsItem *item,
+                                                                                const QRectF &within, int depth) {
+        for (const QGraphicsItem *child : item->childItems()) {
+            const auto *node = qobject_cast<const Node *>(child->toGraphicsObject());
+            if (!node || !node->isVisible())
+                continue;
+            if (node == cover) {
+                past = true;
+                if (depth > 0)
+                    visit(node, within, depth - 1);
+                continue;
+            }
+            const QTransform t = node->sceneTransform();
+            if (node->zValue() < 0 || (node->flags() & QGraphicsItem::ItemStacksBehindParent) ||
+                node->graphicsEffect() || node->effectiveOpacity() < 1.0 || t.type() > QTransform::TxScale ||
+                node->maskShape() == Node::MaskShape::Ellipse)
+                continue;
+            QRectF in = within;
+            if (node->maskShape() == Node::MaskShape::Rect)
+                in &= t.mapRect(node->maskRect());
+            if (in.isEmpty())
+                continue;
+            if (past) {
+                const QRectF ground = node->opaqueGround();
+                if (!ground.isNull()) {
+                    // Only the pixels it covers in full.
+                    const QRectF seen = t.mapRect(ground) & in;
+                    const QRect full(QPoint(int(std::ceil(seen.left())), int(std::ceil(seen.top()))),
+                                     QPoint(int(std::floor(seen.right())) - 1, int(std::floor(seen.bottom())) - 1));
+                    if (!seen.isEmpty() && !full.isEmpty())
+                        grounds.push_back(full);
+                }
+            }
+            if (depth > 0)
+                visit(node, in, depth - 1);
+        }
+    };
+    visit(m_root, clip, 10);
+    // Grounds of one width, each beginning below the one before it, make a run; the gaps
+    // between them are left to the cover.
+    std::sort(grounds.begin(), grounds.end(), [](const QRect &a, const QRect &b) {
+        return std::tuple(a.left(), a.right(), a.top()) < std::tuple(b.left(), b.right(), b.top());
+    });
+    std::vector<QRect> best;
+    qint64 bestArea = 0;
+    for (size_t i = 0; i < grounds.size();) {
+        std::vector<QRect> run = {grounds[i]};
+        qint64 area = qint64(grounds[i].width()) * grounds[i].height();
+        for (++i; i < grounds.size() && grounds[i].left() == run.front().left() &&
+                  grounds[i].right() == run.front().right();
+             ++i) {
+            if (grounds[i].top() <= run.back().bottom()) {
+                // Overlapping: the two make one.
+                if (grounds[i].bottom() > run.back().bottom()) {
+                    area += qint64(grounds[i].width()) * (grounds[i].bottom() - run.back().bottom());
+                    run.back().setBottom(grounds[i].bottom());
+                }
+                continue;
+            }
+            run.push_back(grounds[i]);
+            area += qint64(grounds[i].width()) * grounds[i].height();
+        }
+        if (area > bestArea) {
+            bestArea = area;
+            best = std::move(run);
+        }
+    }
+    return best;
 }
 
 void Stage::drawForeground(QPainter *painter, const QRectF &rect)
@@ -215,6 +303,9 @@ void Stage::uncover()
         }
     }
     m_covered.clear();
+    if (m_banded)
+        m_banded->setPaintedInFront({});
+    m_banded = nullptr;
 }
 
 QImage Stage::grabImage()

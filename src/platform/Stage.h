@@ -54,6 +54,10 @@ protected:
 private:
     void deliver(const QString &phase, QPointF stagePos);
     void uncover();
+    // What nodes painted after the cover paint opaquely in full, within clip: the whole pixels
+    // of the grounds of one width stacked one under another (rows of a list on a screen's
+    // ground) that cover the most, top to bottom; empty when none.
+    [[nodiscard]] std::vector<QRect> paintedInFront(const Node *cover, const QRectF &clip) const;
 
     QGraphicsScene *m_scene;
     Node *m_root;
@@ -61,6 +65,8 @@ private:
     bool m_pressed = false;
     // Nodes whose own drawing the frame being painted leaves out.
     std::vector<QPointer<Node>> m_covered;
+    // The cover that leaves a band to the nodes in front of it in this frame.
+    QPointer<Node> m_banded;
 };
 
 } // namespace platform
