@@ -298,8 +298,10 @@ public:
     // Frames of six drags (finger moving 24 px every 8 ms) and of the throw after each. On a
     // screen the list lies on a white backdrop under a title bar, as the app's list screens have
     // it, and faster drags (96 px every 8 ms) and their throws go on through the whole list.
+    // With still set, the same frame of the list on a screen is drawn again that many times
+    // instead: what the machine alone spreads a frame's time by.
     void dragAndThrow(int rows, std::vector<double> &drag, std::vector<double> &fling, const RowFactory &ownRows = {},
-                      bool onScreen = false)
+                      bool onScreen = false, size_t still = 0)
     {
         QPointer<Node> backdrop;
         QPointer<Node> bar;
@@ -318,11 +320,18 @@ public:
         Node *content = list->getChildByName(QStringLiteral("container_mc"));
         const double step = onScreen ? 96 : 24;
         double before = content ? content->y() + 1 : 0;
-        for (int gesture = 0; onScreen ? (content && content->y() < before && gesture < 1000) : gesture < 6; ++gesture) {
+        for (size_t i = 0; i < still; ++i) {
+            QElapsedTimer t;
+            t.start();
+            render();
+            fling.push_back(msSince(t));
+        }
+        for (int gesture = 0;
+             still == 0 && (onScreen ? (content && content->y() < before && gesture < 1000) : gesture < 6); ++gesture) {
             before = content ? content->y() : 0;
             dragOnce(step, onScreen ? 15 : 60, drag, &fling);
         }
-        if (onScreen)
+        if (onScreen && still == 0)
             std::fprintf(stderr, "bench_lists: on a screen, %zu drag and %zu throw frames, to y %.0f\n", drag.size(),
                          fling.size(), content ? content->y() : 0.0);
         dropList(list);
@@ -432,6 +441,15 @@ int main(int argc, char **argv)
         table.add(QStringLiteral("%1 frame, 5000 rows (max)").arg(what), T::percentile(*frames, 1.0), ms, target,
                   T::ratio(T::percentile(*frames, 1.0), T::percentile(qt, 1.0)));
     }
+    // The same frame again as many times as the throw had frames: how far the machine alone
+    // spreads one frame's time.
+    std::vector<double> none;
+    std::vector<double> still;
+    bench.dragAndThrow(5000, none, still, {}, true, screenFling.size());
+    table.add(QStringLiteral("  the same frame on a screen drawn %1 times (median)").arg(still.size()), T::median(still),
+              ms);
+    table.add(QStringLiteral("  the same frame on a screen drawn %1 times (max)").arg(still.size()),
+              T::percentile(still, 1.0), ms);
     table.add(QStringLiteral("  QListView scroll frame, 5000 rows (median)"), T::median(qt), ms, QStringLiteral("-"),
               QStringLiteral("1.00"));
     // The leave requests with their real rows: three lines, two ticks, a pencil on some.
@@ -541,8 +559,9 @@ int main(int argc, char **argv)
     table.note(QStringLiteral("lists: ratio = ours / QListView over a model of the same rows in this run; frames "
                               "rendered whole at %1x%2 offscreen; six drags and throws of the list alone on the "
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "
-                              "first row to the last; the jump is scrollListEndPosition on a list just built, with the frame "
-                              "after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
+                              "first row to the last; the same frame: the list on a screen standing still, drawn again "
+                              "as many times as the throw had frames; the jump is scrollListEndPosition on a list just "
+                              "built, with the frame after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
     table.print();
     return 0;
 }
