@@ -61,6 +61,21 @@ QRgb opaque(quint32 rgb)
     return 0xFF000000u | rgb;
 }
 
+// A node at the stage's root with a blue 10-pixel square in the middle of a 40-pixel stage,
+// and an empty screen node over it.
+template <typename Beneath = platform::Node>
+std::pair<Beneath *, platform::Node *> squareUnderAScreen(platform::Stage &stage)
+{
+    auto *beneath = new Beneath(QStringLiteral("beneath"));
+    stage.root()->addChild(beneath);
+    QPainterPath square;
+    square.addRect(15, 15, 10, 10);
+    beneath->addShape(square, QColor(0x0000FF));
+    auto *screen = new platform::Node(QStringLiteral("screen"));
+    stage.root()->addChild(screen);
+    return {beneath, screen};
+}
+
 } // namespace
 
 // The glyph list as the pattern it follows reads it: what the hand scanner must give.
@@ -271,13 +286,7 @@ private slots:
         QFETCH(QRgb, corner);
         QFETCH(QRgb, middle);
         platform::Stage stage(QSize(40, 40));
-        auto *beneath = new platform::Node(QStringLiteral("beneath"));
-        stage.root()->addChild(beneath);
-        QPainterPath square;
-        square.addRect(15, 15, 10, 10);
-        beneath->addShape(square, QColor(0x0000FF));
-        auto *screen = new platform::Node(QStringLiteral("screen"));
-        stage.root()->addChild(screen);
+        platform::Node *screen = squareUnderAScreen(stage).second;
         auto *cover = new platform::Node(QStringLiteral("cover"));
         screen->addChild(cover);
         QPainterPath all;
@@ -346,13 +355,7 @@ private slots:
             }
         };
         platform::Stage stage(QSize(40, 40));
-        auto *beneath = new Beneath(QStringLiteral("beneath"));
-        stage.root()->addChild(beneath);
-        QPainterPath square;
-        square.addRect(15, 15, 10, 10);
-        beneath->addShape(square, QColor(0x0000FF));
-        auto *screen = new platform::Node(QStringLiteral("screen"));
-        stage.root()->addChild(screen);
+        const auto [beneath, screen] = squareUnderAScreen<Beneath>(stage);
         QPainterPath all;
         all.addRect(0, 0, 40, 40);
         screen->addShape(all, QColor(0xCC0000));
