@@ -75,7 +75,7 @@ void NotificationInbox::uyariService()
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             return;
         }
-        if (e.item.trimmed() == QLatin1String("r=x"))
+        if (QStringView(e.item).trimmed() == QLatin1String("r=x"))
             self->phpError();
         else
             self->phpSuccess(e.take());
@@ -139,9 +139,12 @@ void NotificationInbox::phpSuccess(QString answer)
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     Menu_db::Item *tile = Menu_db::tile(m_setup.tileId);
     const int unread = tile ? tile->count : 0;
-    // An empty answer keeps the rows shown before.
-    if (!answer.isEmpty())
+    // An empty answer keeps the rows shown before. Other rows replace them: the old records
+    // go first (the rows shown hold copies), so that two large inboxes are never held at once.
+    if (!answer.isEmpty()) {
+        *m_setup.records = {};
         *m_setup.records = parse(std::move(answer), unread);
+    }
     showRows();
     if (tile)
         tile->count = 0;
