@@ -191,11 +191,15 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
     // A node before the cover that holds it has only its own drawing beneath it; any other one
     // is beneath it with all it holds (the screens under an opaque screen).
     Node *cover = before[coverAt];
-    // A cover painted into a picture kept from frame to frame paints itself whole.
-    bool kept = false;
-    for (const QGraphicsItem *i = cover; i && !kept; i = i->parentItem())
-        kept = i->cacheMode() != QGraphicsItem::NoCache;
-    std::vector<QRect> inFront = kept ? std::vector<QRect>() : paintedInFront(cover, reach);
+    // A cover painted into a picture kept from frame to frame paints itself whole, and so does
+    // one drawn where scene pixels are not device pixels: no walk for those.
+    const QTransform toDevice = painter->deviceTransform();
+    bool whole = painter->device() && painter->device()->devicePixelRatio() == 1 &&
+                 toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::round(toDevice.dx()) &&
+                 toDevice.dy() == std::round(toDevice.dy());
+    for (const QGraphicsItem *i = cover; i && whole; i = i->parentItem())
+        whole = i->cacheMode() == QGraphicsItem::NoCache;
+    std::vector<QRect> inFront = whole ? paintedInFront(cover, reach) : std::vector<QRect>();
     if (!inFront.empty()) {
         cover->setPaintedInFront(std::move(inFront));
         m_banded = cover;
