@@ -367,7 +367,7 @@ void StartProject::loadSharedObject()
     }
     const QString preview = AppSharedObject::load(AppSharedObject::task_preview).toString();
     Task_db::TASK_PREVIEW = preview.isEmpty() ? QStringLiteral("0") : preview;
-    Takvim_db::restoreNotes(AppSharedObject::load(AppSharedObject::calendar));
+    Takvim_db::openNotes(User_db::SICIL_NO);
 
     if (User_db::ID.isEmpty())
         loginStart();

@@ -12,12 +12,17 @@
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
 #include "screens/Ajanda.h"
+#include "screens/Login.h"
 #include "screens/dialog/DialogInputText.h"
 #include "screens/listClip/AjandaOkuListClip.h"
 #include "settings/App.h"
 #include "utils/AppSharedObject.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -83,6 +88,15 @@ class TestAgenda : public QObject {
         app->boot();
         QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
         QVERIFY(AppHarness::waitFor([] { return !Takvim_db::event_ar.isEmpty(); }));
+    }
+    void signIn(const ServiceFixture::Account &account)
+    {
+        auto *login = qobject_cast<Login *>(app->screen("Login"));
+        QVERIFY(login && login->isVisible());
+        login->userField()->setText(account.username);
+        login->passwordField()->setText(account.password);
+        QVERIFY(app->stage().tapNamed("login_giris_btn"));
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
     }
     void open()
     {
@@ -255,7 +269,7 @@ private slots:
         QCOMPARE(listed(), (QStringList{"Notlarım", "Şube toplantısı 14.00", "Sunum"}));
         // The stored list is the one on show.
         Takvim_db::not_ar.clear();
-        Takvim_db::restoreNotes(AppSharedObject::load(AppSharedObject::calendar));
+        Takvim_db::restoreNotes(AppSharedObject::load(Takvim_db::notesKey(ServiceFixture::demo().sicilNo)));
         QCOMPARE(Takvim_db::not_ar.size(), 2);
 
         app->back();
@@ -278,7 +292,61 @@ private slots:
         QVERIFY(app->stage().tapNamed("notMc_0"));
         answerDialog("no_btn");
         QVERIFY(listed().isEmpty());
+        QVERIFY(AppSharedObject::load(Takvim_db::notesKey(ServiceFixture::demo().sicilNo)).toList().isEmpty());
+    }
+
+    // Notes are each member's own. A store of the older form (one owner-less list for the
+    // device) gives its notes to the first member signed in; the next member on the phone sees
+    // none of them, and each finds their own again, also after a restart.
+    void notesBelongToTheirMember()
+    {
+        const ServiceFixture::Account demo = ServiceFixture::demo(), sef = ServiceFixture::supervisor();
+        {
+            const QJsonArray old{QJsonObject{{"id", 0}, {"name", "Eski not"}, {"tarih", "2017-4-19"}},
+                                 QJsonObject{{"id", 3}, {"name", "Saat 14:30"}, {"tarih", "2017-4-20"}}};
+            const QJsonObject store{{"user_id", demo.id},         {"user_name", demo.name},
+                                    {"user_sicil_no", demo.sicilNo}, {"user_temsilci", demo.temsilcilik},
+                                    {"user_zone", demo.zone},     {"task_preview", "0"},
+                                    {"calendar", old}};
+            QFile file(QDir(fx->dataDir()).filePath(AppSharedObject::NAME + ".json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(store).toJson());
+        }
+        const QList<Takvim_db::NoteRecord> demoNotes{{0, "Eski not", "2017-4-19"}, {3, "Saat 14:30", "2017-4-20"}};
+        app = std::make_unique<AppHarness>();
+        app->boot();
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QCOMPARE(Takvim_db::not_ar, demoNotes);
+        // On the device the notes moved under the member; the owner-less list holds none.
+        QCOMPARE(AppSharedObject::load(Takvim_db::notesKey(demo.sicilNo)).toList().size(), 2);
         QVERIFY(AppSharedObject::load(AppSharedObject::calendar).toList().isEmpty());
+
+        app->raise("OturumuKapat");
+        QVERIFY(Takvim_db::not_ar.isEmpty());
+        signIn(sef);
+        QVERIFY(Takvim_db::not_ar.isEmpty());
+        open();
+        openDay(19);
+        QVERIFY(listed().isEmpty());
+        QVERIFY(app->stage().tapNamed("plus_icon"));
+        answerDialog("yes_btn", "Sef ozel notu");
+        app->raise("OturumuKapat");
+
+        signIn(demo);
+        QCOMPARE(Takvim_db::not_ar, demoNotes);
+        open();
+        openDay(19);
+        QCOMPARE(listed(), (QStringList{"Notlarım", "Eski not"}));
+
+        // A restart on the demo member's sign-in, then the supervisor again.
+        app.reset();
+        app = std::make_unique<AppHarness>();
+        app->boot();
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }));
+        QCOMPARE(Takvim_db::not_ar, demoNotes);
+        app->raise("OturumuKapat");
+        signIn(sef);
+        QCOMPARE(Takvim_db::not_ar, (QList<Takvim_db::NoteRecord>{{0, "Sef ozel notu", "2017-4-19"}}));
     }
 
     // A tap on an event row or a header does nothing.

@@ -176,6 +176,9 @@ private slots:
         QTest::newRow("empty pieces count for the ids")
             << "|1~x~A~y~ 9 Aralık 2017||2~x~B~y~ 10 Eylül 2017|"
             << QList<E>{{1, "1", "Sosyal Etkinlik", "A", "2017-12-09"}, {3, "1", "Sosyal Etkinlik", "B", "2017-09-10"}};
+        QTest::newRow("the last record without its bar is kept")
+            << "1~x~A~y~ 1 Mart 2017|2~x~B~y~ 2 Mart 2017" + tail + "~9"
+            << QList<E>{{0, "1", "Sosyal Etkinlik", "A", "2017-03-01"}, {1, "9", "Kurs", "B", "2017-03-02"}};
         QTest::newRow("a month of no name") << "1~x~A~y~ 5 March 2017|" << QList<E>{{0, "1", "Sosyal Etkinlik", "A", "2017--05"}};
         QTest::newRow("refused") << "r=x" << QList<E>{};
         QTest::newRow("nothing") << "" << QList<E>{};

@@ -307,8 +307,9 @@ private slots:
         QVERIFY(queueIdle());
         if (slow == "geocode")
             QCOMPARE(fx->requests("set-geo-location").size(), 0);
-        QCOMPARE(Takvim_db::not_ar.size(), 1);
-        QCOMPARE(AppSharedObject::load(AppSharedObject::calendar).toList().size(), 1);
+        // The notes leave memory with the session and stay on the device under the member.
+        QVERIFY(Takvim_db::not_ar.isEmpty());
+        QCOMPARE(AppSharedObject::load(Takvim_db::notesKey(ServiceFixture::demo().sicilNo)).toList().size(), 1);
     }
 };
 

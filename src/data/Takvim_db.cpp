@@ -152,11 +152,16 @@ void Takvim_db::eventDataSuccess(const QString &answer)
 QList<Takvim_db::EventRecord> Takvim_db::parseEvents(const QString &answer)
 {
     QList<EventRecord> out;
-    const QList<QStringList> rows = ServiceAnswer::rows(answer);
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList &f = rows.at(i);
-        if (f.size() == 1 && f.first().isEmpty())
+    if (ServiceAnswer::isRefusal(answer))
+        return out;
+    // Every non-empty piece is an event, the last one too when no "|" follows it.
+    const QList<QStringView> pieces = QStringView(answer).split(QLatin1Char('|'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).isEmpty())
             continue;
+        QStringList f;
+        for (QStringView field : pieces.at(i).split(QLatin1Char('~')))
+            f.append(field.toString());
         QString when = f.value(4);
         if (when.startsWith(QLatin1Char(' ')))
             when.remove(0, 1);
@@ -217,7 +222,43 @@ void Takvim_db::notDelete(int id)
 
 void Takvim_db::notSave()
 {
-    AppSharedObject::save(AppSharedObject::calendar, notesValue());
+    AppSharedObject::save(notesKey(m_notesOwner), notesValue());
+}
+
+QString Takvim_db::notesKey(const QString &sicilNo)
+{
+    return sicilNo.isEmpty() ? AppSharedObject::calendar : AppSharedObject::calendar + QLatin1Char('_') + sicilNo;
+}
+
+void Takvim_db::openNotes(const QString &sicilNo)
+{
+    m_notesOwner = sicilNo;
+    restoreNotes(AppSharedObject::load(notesKey(sicilNo)));
+    if (sicilNo.isEmpty())
+        return;
+    const QVariant ownerless = AppSharedObject::load(AppSharedObject::calendar);
+    if (ownerless.toList().isEmpty())
+        return;
+    const QList<NoteRecord> own = not_ar;
+    restoreNotes(ownerless);
+    QList<NoteRecord> moved = not_ar;
+    not_ar = own;
+    // The moved notes keep their ids unless the member's own notes hold one already.
+    for (NoteRecord &n : moved) {
+        const bool taken = std::any_of(not_ar.cbegin(), not_ar.cend(), [&n](const NoteRecord &o) { return o.id == n.id; });
+        if (taken) {
+            int id = 0;
+            for (const NoteRecord &o : std::as_const(not_ar))
+                id = std::max(id, o.id + 1);
+            for (const NoteRecord &o : std::as_const(moved))
+                id = std::max(id, o.id + 1);
+            n.id = id;
+        }
+        not_ar.append(n);
+    }
+    // The old list is emptied only once the member's list holding its notes is on the device.
+    if (AppSharedObject::save(notesKey(sicilNo), notesValue()))
+        AppSharedObject::save(AppSharedObject::calendar, QVariantList());
 }
 
 QVariantList Takvim_db::notesValue()
@@ -252,6 +293,8 @@ void Takvim_db::forgetSession()
     latService = false;
     latLng_start = {};
     event_ar.clear();
+    not_ar.clear();
+    m_notesOwner.clear();
     Kisiler_db::reset();
     Profile_db::reset();
     Bugun_db::reset();
@@ -263,7 +306,6 @@ void Takvim_db::forgetSession()
 void Takvim_db::reset()
 {
     forgetSession();
-    not_ar.clear();
     not_screen_width = 0;
     Yerler_db::reset();
 }

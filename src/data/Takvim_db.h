@@ -1,7 +1,8 @@
 #pragma once
 // The visit store of the member-visit screens: the selected month's visits, the queue that
 // geocodes the members without coordinates, the chamber's events and the personal agenda
-// notes. The notes belong to the device and stay over sign-outs and restarts.
+// notes. The notes are kept on the device per registration number and stay over sign-outs
+// and restarts; only the signed-in member's are in memory.
 
 #include "Geocoding.h"
 #include "classes/VisitRecord.h"
@@ -81,9 +82,15 @@ public:
     // The notes from the device store's value (a list of id, name and tarih records).
     static void restoreNotes(const QVariant &stored);
     [[nodiscard]] static QVariantList notesValue();
+    // Puts the notes of the member with this registration number into not_ar (none for an
+    // empty number). The owner-less list stored under "calendar" by earlier versions goes to
+    // the first member opened, behind the member's own notes.
+    static void openNotes(const QString &sicilNo);
+    // The device-store key of a member's notes; the owner-less "calendar" for an empty number.
+    [[nodiscard]] static QString notesKey(const QString &sicilNo);
 
-    // Sign-out: the visits, members, selected member, list rows, events and queue go, and
-    // answers still under way are dropped. The notes stay.
+    // Sign-out: the visits, members, selected member, list rows, events, queue and the notes
+    // in memory go, and answers still under way are dropped. The notes stay on the device.
     static void forgetSession();
     // Start values, notes included. For tests.
     static void reset();
@@ -92,5 +99,7 @@ private:
     static void applyVisitList(const QString &answer, bool queueGeocoding);
     static void latEnd(bool stored);
     static inline int m_session = 0;
+    // Whose notes not_ar holds; empty before a sign-in.
+    static inline QString m_notesOwner;
     static inline int m_visitRequest = 0;
 };

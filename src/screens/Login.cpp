@@ -3,6 +3,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
+#include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
@@ -311,6 +312,7 @@ void Login::loginSuccess(const QStringList &fields)
     AppSharedObject::save(AppSharedObject::user_name, User_db::NAME);
     AppSharedObject::save(AppSharedObject::user_temsilci, User_db::TEMSILCILIK);
     AppSharedObject::save(AppSharedObject::user_zone, User_db::ZONE);
+    Takvim_db::openNotes(User_db::SICIL_NO);
     NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
     NavigationEvent::raise(this, QStringLiteral("LoginSuccess"));
 }
