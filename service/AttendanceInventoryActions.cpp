@@ -129,9 +129,8 @@ QString pdksSetExcuse(const ActionRequest &r)
                                              : QStringLiteral("Onay bekliyor - ") + comment;
     r.db->exec(QStringLiteral("UPDATE pdks_excuses SET st = '1', status = '0', detail = ? WHERE CAST(id AS TEXT) = ?"),
                {detail, id});
-    // The answer is the list of warnings still open; with none left it says only that it worked.
-    const QString open = openWarnings(*r.db, regId);
-    return open.isEmpty() ? QStringLiteral("r=s") : open;
+    // The answer is the list of warnings still open, empty when none is left.
+    return openWarnings(*r.db, regId);
 }
 
 QString staffName(ServiceDatabase &db, const QString &sicilNo)

@@ -188,7 +188,10 @@ private slots:
         QVERIFY(loaded("pdks-log"));
         QVERIFY(AppHarness::waitFor([&] { return alertOpen() == alert; }));
         if (alert) {
-            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+            // The service said no: a refusal, not a lost connection.
+            QCOMPARE(Alert::title, "Uyarı");
+            QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+            QCOMPARE(Alert::yesBtnName, "Tamam");
             QVERIFY(app->stage().tapNamed("yes_btn"));
         }
         QCOMPARE(texts(rows()), shown);
@@ -219,7 +222,8 @@ private slots:
         // The answer is the list still open.
         QCOMPARE(texts(rows()), (QStringList{"Geç Giriş", "13.05.2024 Pazartesi - Giriş 09:47", "BİLDİR"}));
 
-        // "Vazgeç" sends nothing; an empty excuse is sent as it is, and the last one leaves none.
+        // "Vazgeç" sends nothing; an empty excuse is sent as it is, and the last one leaves none:
+        // the service's answer is then empty, which is the empty list and no failure.
         QVERIFY(app->stage().tapNamed("btn_1_mc"));
         QVERIFY(app->stage().tapNamed("no_btn"));
         QTest::qWait(50);
@@ -260,13 +264,15 @@ private slots:
     void failedExcuseIsOfferedAgain_data()
     {
         QTest::addColumn<QString>("fault");  // "" with the refusal as the answer
-        QTest::newRow("refused") << "";
-        QTest::newRow("empty answer") << "empty";
-        QTest::newRow("connection reset") << "close";
+        QTest::addColumn<QString>("title");
+        QTest::newRow("refused") << "" << "Uyarı";
+        QTest::newRow("connection reset") << "close" << "Bağlantı Sağlanamadı!";
     }
+    // An empty answer is no failure: it is the list with no warning left (see excuse()).
     void failedExcuseIsOfferedAgain()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, title);
         bootHome();
         open(2);
         QVERIFY(loaded("pdks-getexcuse", 2));
@@ -279,7 +285,7 @@ private slots:
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(fx->waitForRequests("pdks-setexcuse"));
         QVERIFY(AppHarness::waitFor([&] { return alertOpen(); }));
-        QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QCOMPARE(Alert::title, title);
         QVERIFY(!platform::BusyDialog::instance()->isShowing());
         QVERIFY(app->stage().tapNamed("yes_btn"));
         // The rows stay, and the same warning offers the typed text again; another one does not.

@@ -522,7 +522,10 @@ private slots:
         QVERIFY(fx->waitForRequests("leaves-request"));
         QVERIFY(settled());
         QVERIFY(alertDialog()->isOpen());
-        QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        // Worded as the service's refusal, not as a lost connection.
+        QCOMPARE(Alert::title, "Uyarı");
+        QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+        QCOMPARE(Alert::yesBtnName, "Tamam");
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(screen()->newList()->isVisible());
         QVERIFY(screen()->newForm()->mazaret());

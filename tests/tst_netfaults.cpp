@@ -705,7 +705,7 @@ private slots:
         const QHash<QString, QString> request{{"delay:300", "Bilgi"},       {"hang", kNoConnection},
                                               {"close", kNoConnection},    {"truncate", "Bilgi"},
                                               {"http500", kNoConnection},  {"plain", "Bilgi"},
-                                              {"empty", kNoConnection}};
+                                              {"empty", "Uyarı"}};
         // Only "ok" is an acceptance: half of it, or it unscrambled, is not.
         const QHash<QString, QString> revision{{"delay:300", "toast"},     {"hang", kNoConnection},
                                                {"close", kNoConnection},   {"truncate", "Uyarı!"},
@@ -1148,8 +1148,8 @@ private slots:
         QTest::addColumn<bool>("alert");
         faultRows({"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"},
                   [](QTestData &row, const QString &action, const QString &fault) {
-                      // The excuse's answer is the list still open: no answer at all is no success.
-                      const bool alert = lost(fault) || (action == "pdks-setexcuse" && fault == "empty");
+                      // The excuse's answer is the list still open; an empty one is the empty list.
+                      const bool alert = lost(fault);
                       row << (alert && action != "inventory-logs" && action != "qrreader");
                   });
     }

@@ -153,7 +153,8 @@ void VacationNewClip::phpSuccess(const QString &answer)
     const std::optional<QString> words = readAnswer(answer);
     // A refusal is no answer to show: the form stays with everything typed into it.
     if (!words) {
-        Alert::connectionFailed();
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
+                    QStringLiteral("Tamam"));
         return;
     }
     Alert::show(QStringLiteral("Bilgi"), *words, QStringLiteral("Kapat"));

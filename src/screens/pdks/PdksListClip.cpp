@@ -52,8 +52,8 @@ void PdksListClip::raiseBusy()
         NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
 }
 
-void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs, bool emptyFails,
-                               std::function<void()> onFailure, std::function<void()> onSuccess)
+void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs, std::function<void()> onFailure,
+                               std::function<void()> onSuccess)
 {
     const int request = ++m_request;
     const int session = s_session;
@@ -61,26 +61,30 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
     auto *php = new PhpData;
     QPointer<PdksListClip> self(this);
     auto current = [self, request, session] { return self && self->m_request == request && session == s_session; };
-    auto failed = [self, current, onFailure] {
+    auto failed = [self, current, onFailure](bool refused) {
         if (!current())
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        Alert::connectionFailed();
+        if (refused)
+            Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
+                        QStringLiteral("Tamam"));
+        else
+            Alert::connectionFailed();
         if (onFailure)
             onFailure();
     };
-    connect(php, &PhpData::dataLoaded, this, [self, current, failed, onSuccess, emptyFails](const DataReturnEvent &e) {
+    connect(php, &PhpData::dataLoaded, this, [self, current, failed, onSuccess](const DataReturnEvent &e) {
         if (!current())
             return;
-        if (!records(e.item, 0) || (emptyFails && e.item.trimmed().isEmpty())) {
-            failed();
+        if (!records(e.item, 0)) {
+            failed(true);
             return;
         }
         if (onSuccess)
             onSuccess();
         self->phpSuccess(e.item);
     });
-    connect(php, &PhpData::dataError, this, [failed](const DataReturnEvent &) { failed(); });
+    connect(php, &PhpData::dataError, this, [failed](const DataReturnEvent &) { failed(false); });
     RequestPairs all{{QStringLiteral("do"), action}};
     all.append(pairs);
     php->sendData(App::domain, all);

@@ -42,11 +42,11 @@ protected:
     // Draws the records under the top of the object (rows, header, buttons).
     virtual void drawRecords(const QList<QStringList> &records) = 0;
 
-    // Sends pairs after "do" of action; the answer replaces what is drawn. onFailure runs after
-    // the connection alert is up, onSuccess before the answer is drawn.
-    // An empty answer is a failure too where emptyFails (a command's answer), else an empty list.
-    void sendRequest(const QString &action, const RequestPairs &pairs, bool emptyFails = false,
-                     std::function<void()> onFailure = {}, std::function<void()> onSuccess = {});
+    // Sends pairs after "do" of action; the answer replaces what is drawn, an empty one being an
+    // empty list. onFailure runs after the alert is up (the refusal's for "r=x", else the
+    // connection's), onSuccess before the answer is drawn.
+    void sendRequest(const QString &action, const RequestPairs &pairs, std::function<void()> onFailure = {},
+                     std::function<void()> onSuccess = {});
     void phpSuccess(const QString &answer);
     // One row of a title in bold over a grey second line, both wrapping over textWidth, with a
     // thin line under it; added to m_rows at y. Returns the row node.

@@ -59,7 +59,7 @@ void UyarilarListClip::thisClick()
                                  return;
                              self->click_id = id;
                              self->mazaretGonder(text);
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }
 
 void UyarilarListClip::mazaretGonder(const QString &comment)
@@ -69,5 +69,5 @@ void UyarilarListClip::mazaretGonder(const QString &comment)
     s_drafts.insert(id, comment);
     sendRequest(QStringLiteral("pdks-setexcuse"),
                 {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("id"), id}, {QStringLiteral("comment"), comment}},
-                true, {}, [id] { s_drafts.remove(id); });
+                {}, [id] { s_drafts.remove(id); });
 }
