@@ -11,6 +11,7 @@
 #include "data/User_db.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
+#include "platform/TextInput.h"
 #include "platform/AppLifecycle.h"
 #include "screens/AnahtarUye.h"
 #include "screens/Referanslar.h"
@@ -30,6 +31,7 @@
 #include "screens/listClip/SecimContactListClip.h"
 #include "screens/listClip/SecimUserListClip.h"
 #include "settings/App.h"
+#include "utils/AppSharedObject.h"
 
 #include <QtTest>
 
@@ -128,6 +130,38 @@ private slots:
         }
         if (screen != "Secim")
             QCOMPARE(s->bar()->titleLabel()->text(), screen == "Zimmet" ? "Zimmetler" : "Anahtar Üye");
+    }
+
+    // The search strip over a callers list: every keystroke draws the list again, and one tap
+    // on the strip's exit still closes it.
+    void searchOverCallersClosesAtOnce_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("startId");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("Referanslar") << "sef" << "MenuReferanslarStart" << "Secim";
+        QTest::newRow("Zimmetler") << "zimmet" << "MenuZimmetStart" << "Zimmet";
+        QTest::newRow("Anahtar Üye") << "zimmet" << "MenuAnahtarUyeStart" << "AnahtarUye";
+    }
+    void searchOverCallersClosesAtOnce()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, startId);
+        QFETCH(QString, screen);
+        AppHarness app;
+        bootHome(app, account == "sef" ? ServiceFixture::supervisor() : kZimmet);
+        openOnFirstEvent(app, startId, screen);
+        Secim *s = screenOf(app, screen);
+        QVERIFY(s->userList()->isVisible());
+        const qsizetype all = drawnRows<SecimUserListClip>(s->userList()).size();
+        QVERIFY(app.stage().tapNamed("search_btn"));
+        QTest::keyClicks(s->searchField()->widget(), "ka");
+        QVERIFY(s->searchField()->isVisible());
+        QVERIFY(app.stage().tapNamed("searchExit_btn"));
+        QVERIFY(!s->searchField()->isVisible());
+        QVERIFY(!app.stage().findVisible("search_bg"));
+        QCOMPARE(User_db::secim_user_search, QString());
+        QCOMPARE(drawnRows<SecimUserListClip>(s->userList()).size(), all);
     }
 
     void callersContactsAndBack()
@@ -586,8 +620,28 @@ private slots:
             QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
             QVERIFY(!form->resultBox()->isVisible());
         }
+        QVERIFY(!alertOpen(app));
+
+        // The bar's arrow offers the sign-out; "Hayır" stays, the back key closes the question.
         QVERIFY(app.stage().tapNamed("back_btn"));
+        QVERIFY(alertOpen(app));
+        QCOMPARE(Alert::msg, "Oturumu kapatmak istiyor musunuz?");
+        QCOMPARE(Alert::yesBtnName, "Evet");
+        QCOMPARE(Alert::noBtnName, "Hayır");
+        QVERIFY(app.stage().tapNamed("no_btn"));
         QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
+        QVERIFY(app.stage().tapNamed("back_btn"));
+        app.back();
+        QVERIFY(!alertOpen(app));
+        QCOMPARE(app.shownScreens(), QStringList{"Sandik"});
+
+        // "Evet" signs out as the home screen does: the login, and no stored sign-in to restore.
+        QVERIFY(app.stage().tapNamed("back_btn"));
+        QVERIFY(app.stage().tapNamed("yes_btn"));
+        QCOMPARE(app.shownScreens(), QStringList{"Login"});
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
+        QVERIFY(!User_db::SADECE_SANDIK);
+        QVERIFY(User_db::sandik_user_ar.isEmpty());
     }
 
     void ballotShots_data() { screenshots_data(); }

@@ -3,6 +3,7 @@
 #include "component/DrawRoundRect.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
+#include "screens/dialog/Alert.h"
 #include "screens/listClip/SandikListClip.h"
 #include "settings/App.h"
 #include "utils/ServiceAnswer.h"
@@ -14,7 +15,7 @@ Sandik::Sandik() : Screen(QStringLiteral("Sandik"))
             return;
         const QString name = e.targetName();
         if (name == QLatin1String("back_btn"))
-            backClick();
+            barBackClick();
         else if (m_form)
             m_form->touched(name);
     });
@@ -80,6 +81,23 @@ void Sandik::backClick()
     // In ballot-box-only mode this screen is the whole app: nothing leads away.
     if (!User_db::SADECE_SANDIK)
         NavigationEvent::raise(this, QStringLiteral("SandikClose"));
+}
+
+void Sandik::barBackClick()
+{
+    if (!User_db::SADECE_SANDIK) {
+        backClick();
+        return;
+    }
+    if (m_form && !m_form->backStatus())
+        return;
+    // The only way off this screen, or nobody else could sign in on the phone.
+    QPointer<Sandik> self(this);
+    Alert::showYesNo(QStringLiteral("Uyarı"), QStringLiteral("Oturumu kapatmak istiyor musunuz?"), QStringLiteral("Evet"),
+                     QStringLiteral("Hayır"), [self] {
+                         if (self)
+                             NavigationEvent::raise(self, QStringLiteral("OturumuKapat"));
+                     });
 }
 
 void Sandik::screenSizeUpdate()

@@ -528,6 +528,10 @@ void Secim::showCallers()
     m_searchHit->setVisible(true);
     bringToFront(m_searchIcon);
     bringToFront(m_searchHit);
+    // Each keystroke draws the callers again: an open strip stays over the magnifier's hit
+    // area, or its exit takes a second tap.
+    if (m_searchOpen)
+        bringToFront(m_searchBg);
 }
 
 void Secim::userHandlerData()
