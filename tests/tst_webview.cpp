@@ -85,6 +85,8 @@ private slots:
     void opensInApp();
     void mapOperationsDrawNothing();
     void engineLoadsServicePage();
+    void failedServicePageIsTheAppsOwn_data();
+    void failedServicePageIsTheAppsOwn();
 
 private:
     QStringList m_log;
@@ -274,6 +276,52 @@ void TestWebView::engineLoadsServicePage()
     control.remove();
     QVERIFY(control.url().isEmpty());
     QTRY_VERIFY(gone.isNull());
+}
+
+void TestWebView::failedServicePageIsTheAppsOwn_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("connection closed without an answer") << "close";
+    QTest::newRow("HTTP 500 page") << "http500";
+}
+
+// A service page that does not load shows the app's Turkish page, which offers no reload; a
+// reload of the view sends nothing to the service again.
+void TestWebView::failedServicePageIsTheAppsOwn()
+{
+    QFETCH(QString, fault);
+    ServiceFixture fx;
+    if (!fx.start())
+        QSKIP("the stand-in service cannot start here");
+    fx.setFault(QStringLiteral("interaction"), fault);
+    platform::Stage stage(QSize(360, 640));
+    stage.show();
+    WebLoadControl control;
+    control.create(QRectF(0, 100, 360, 540), App::main_domain + QStringLiteral("rerudaze.api/interaction.php?id=") +
+                                                 ServiceFixture::demo().sicilNo);
+    auto *view = stage.viewport()->findChild<QWebEngineView *>();
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    if (!loaded.wait(60000))
+        QSKIP("QtWebEngine loaded no page here within a minute (no usable engine on this machine)");
+    QString shown;
+    auto readText = [&] { view->page()->toPlainText([&shown](const QString &text) { shown = text; }); };
+    const QString message = QStringLiteral("Sayfa yüklenemedi. Lütfen bağlantınızı kontrol edip tekrar deneyiniz.");
+    QTRY_VERIFY_WITH_TIMEOUT((readText(), shown.trimmed() == message), 30000);
+    QCOMPARE(view->title(), QStringLiteral("Sayfa yüklenemedi"));
+    QCOMPARE(fx.requests(QStringLiteral("interaction")).size(), 1);
+
+    view->reload();
+    QTest::qWait(300);
+    QCOMPARE(fx.requests(QStringLiteral("interaction")).size(), 1);
+    shown.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((readText(), shown.trimmed() == message), 10000);
+
+    // The engine lets go of the view before the stage goes.
+    QPointer<QWebEngineView> gone(view);
+    control.remove();
+    QTRY_VERIFY(gone.isNull());
+    QCOMPARE(fx.requests(QStringLiteral("interaction")).size(), 1);
 }
 
 QTEST_MAIN(TestWebView)

@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QWebEnginePage>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -27,22 +28,41 @@ void startEngine()
         QtWebEngineCore::initialize();
 }
 
+// The chromium code of a load given up by the page itself (a navigation turned away, a stop).
+constexpr int kAborted = -3;
+
 class EnginePage : public QWebEnginePage {
 public:
-    EnginePage(bool (*acceptMainFrame)(const QUrl &), QObject *parent)
-        : QWebEnginePage(parent), m_acceptMainFrame(acceptMainFrame)
+    EnginePage(bool (*acceptMainFrame)(const QUrl &), QString (*failurePage)(), QObject *parent)
+        : QWebEnginePage(parent), m_acceptMainFrame(acceptMainFrame), m_failurePage(failurePage)
     {
         QWebEngineSettings *s = settings();
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) { loaded(info); });
+    }
+
+    // Whether a finished load is one the staff member must not see: no answer at all, or the
+    // service's error status (whose body, and the engine's own error page, are in English and
+    // offer a reload that would send a changing page again).
+    static bool failed(const QWebEngineLoadingInfo &info)
+    {
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            return info.errorCode() != kAborted;
+        return info.status() == QWebEngineLoadingInfo::LoadSucceededStatus &&
+               info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain && info.errorCode() >= 400;
     }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
         Q_UNUSED(type);
+        if (isMainFrame && m_showingFailure && url.scheme() == QLatin1String("data")) {
+            m_showingFailure = false;
+            return true;
+        }
         // Frames inside a service page are that page's own business.
         return !isMainFrame || (m_acceptMainFrame && m_acceptMainFrame(url));
     }
@@ -54,13 +74,24 @@ protected:
     }
 
 private:
+    void loaded(const QWebEngineLoadingInfo &info)
+    {
+        if (!m_failurePage || info.url().scheme() == QLatin1String("data") || !failed(info))
+            return;
+        m_showingFailure = true;
+        setHtml(m_failurePage());
+    }
+
     bool (*m_acceptMainFrame)(const QUrl &);
+    QString (*m_failurePage)();
+    // The app's own failure page is on its way in; only it passes the main frame's check.
+    bool m_showingFailure = false;
 };
 
-QWidget *makeView(QWidget *parent, bool (*acceptMainFrame)(const QUrl &))
+QWidget *makeView(QWidget *parent, bool (*acceptMainFrame)(const QUrl &), QString (*failurePage)())
 {
     auto *view = new QWebEngineView(parent);
-    view->setPage(new EnginePage(acceptMainFrame, view));
+    view->setPage(new EnginePage(acceptMainFrame, failurePage, view));
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->show();
     return view;

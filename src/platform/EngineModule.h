@@ -4,18 +4,20 @@
 // start that shows no page never loads the engine's libraries. The module links nothing of
 // the app (the app carries its own code built in): what its pages need comes as plain functions.
 
+#include <QString>
 #include <QUrl>
 
 class QWidget;
 
 namespace platform::engine {
 
-inline constexpr int VERSION = 1;
+inline constexpr int VERSION = 2;
 
 struct Api {
     // A shown view child of parent; a page's main frame goes to url only where
-    // acceptMainFrame(url) says so.
-    QWidget *(*makeView)(QWidget *parent, bool (*acceptMainFrame)(const QUrl &url));
+    // acceptMainFrame(url) says so. A page that fails to load (no answer, or an HTTP error
+    // status) is replaced by the page failurePage() gives, which loads nothing itself.
+    QWidget *(*makeView)(QWidget *parent, bool (*acceptMainFrame)(const QUrl &url), QString (*failurePage)());
     void (*load)(QWidget *view, const QUrl &url);
     void (*reload)(QWidget *view);
 };

@@ -17,7 +17,7 @@ const Api *api()
 } // namespace engine
 
 EngineWebView::EngineWebView(QWidget *stageViewport, const engine::Api &api)
-    : m_api(api), m_view(api.makeView(stageViewport, &ServicePage::acceptMainFrame))
+    : m_api(api), m_view(api.makeView(stageViewport, &ServicePage::acceptMainFrame, &ServicePage::failurePage))
 {
 }
 

@@ -34,4 +34,14 @@ bool ServicePage::acceptMainFrame(const QUrl &url)
     return false;
 }
 
+QString ServicePage::failurePage()
+{
+    return QStringLiteral("<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\">"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                          "<title>Sayfa yüklenemedi</title></head>"
+                          "<body style=\"margin:0;padding:48px 24px;font-family:sans-serif;color:#4B4946;"
+                          "text-align:center;background:#FFFFFF\"><p style=\"font-size:18px;line-height:1.5\">"
+                          "Sayfa yüklenemedi. Lütfen bağlantınızı kontrol edip tekrar deneyiniz.</p></body></html>");
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 // http on the loopback stand-in); every other address goes to the system browser. The engine's
 // page (in the web engine's module) asks here, and also opens no pop-up windows and no local files.
 
+#include <QString>
 #include <QUrl>
 
 namespace platform {
@@ -16,6 +17,10 @@ public:
     // Whether a page's main frame goes to url; a web address off the service is handed to the
     // system browser instead.
     [[nodiscard]] static bool acceptMainFrame(const QUrl &url);
+
+    // What a view shows where a service page failed to load: a page of the app's own, in
+    // Turkish, that loads nothing and offers no reload.
+    [[nodiscard]] static QString failurePage();
 };
 
 } // namespace platform
