@@ -237,6 +237,9 @@ private slots:
         QTest::newRow("inventory: registration key") << "envanter" << card + "~reg-id=99999";
         QTest::newRow("inventory: line break") << "envanter" << card + "\n~not=x";
         QTest::newRow("inventory: control character") << "envanter" << card + QChar(0x7F);
+        // A text that is no card of the service at all.
+        QTest::newRow("inventory: plain text") << "envanter" << "merhaba dünya";
+        QTest::newRow("inventory: a page elsewhere") << "envanter" << "https://example.org/qrreader/?op=inventory~id=3";
     }
     void refusedCodes()
     {

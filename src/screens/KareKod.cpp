@@ -1,5 +1,6 @@
 #include "KareKod.h"
 
+#include "Envanter.h"
 #include "component/DrawRoundRect.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -210,7 +211,11 @@ void KareKod::kareKodDataControl(const QString &text)
                          screenHandler == QLatin1String("referans");
     if (!handled)
         return;
-    if (!isAcceptable(text, screenHandler)) {
+    // In inventory mode only an item card of the service is a label; any other text would close
+    // the scanner with nothing to take over.
+    const bool label = screenHandler != QLatin1String("envanter") ||
+                       Envanter::takeOverAddress(text + QStringLiteral("~reg-id=") + User_db::SICIL_NO).has_value();
+    if (!isAcceptable(text, screenHandler) || !label) {
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bu karekod geçerli değil."), QStringLiteral("Kapat"));
         backClick();
         return;
