@@ -250,6 +250,28 @@ private slots:
         QCOMPARE(app->shownScreens(), (QStringList{"Rapor", "Bugun"}));
     }
 
+    // A list longer than the screen ends with some free space after its last row.
+    void longListEndsWithSpace()
+    {
+        answerWith("get-report", kReport);
+        QString visits;
+        for (int i = 0; i < 12; ++i)
+            visits += QString("%1~%2~Üye %1~0533~2024-05-01~2024-05-03 09:30:00~3~Cad.~Firma~Kadıköy~~|").arg(20 + i).arg(52100 + i);
+        answerWith("get-visit-list", visits);
+        openReports();
+        openRow(1);
+        QCOMPARE(Bugun_db::list_ar.size(), 12);
+        bugun()->panel()->list()->scrollListEndPosition();
+        auto *last = app->stage().findVisible("menu11");
+        QVERIFY(last);
+        const QRectF row = last->mapRectToScene(QRectF(0, 0, App::width, px(140)));
+        QVERIFY2(row.bottom() <= App::height - px(40),
+                 qPrintable(QString("last row ends at %1 of %2").arg(row.bottom()).arg(App::height)));
+        // The space is no part of the row: a tap there opens nothing.
+        app->stage().tap(QPointF(App::width / 2, (row.bottom() + App::height) / 2));
+        QCOMPARE(app->shownScreens(), (QStringList{"Rapor", "Bugun"}));
+    }
+
     // Opening another period hides the earlier one's rows until its own answer is drawn.
     void earlierRowsHiddenWhileLoading()
     {

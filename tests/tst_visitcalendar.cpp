@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
+#include "component/ScrollList.h"
 #include "screens/Takvim.h"
 #include "settings/App.h"
 
@@ -276,18 +277,32 @@ private slots:
         QCOMPARE(takvim()->grid()->countLabel(Calendar::firstColumn(2017, 4) + 1)->text(), "1");
     }
 
-    // A saved appointment reloads the month; in list mode the rows stay until the next list load.
-    void reloadKeepsTheListRows()
+    // A saved appointment reloads the month; in list mode the rows are built again from it, the
+    // list left where it was scrolled to.
+    void reloadRebuildsTheListRows()
     {
         boot();
         open(1);
+        QCOMPARE(takvim()->mode(), Takvim::Mode::List);
+        QCOMPARE(Bugun_db::list_ar.size(), 3);
+        auto scroller = [&] {
+            return qobject_cast<ScrollList *>(takvim()->panel()->list()->getChildByName("scrollList"));
+        };
+        QVERIFY(scroller());
+        scroller()->listeNewPosition(scroller()->scrollListYPosition() - px(40));
+        const double at = scroller()->scrollListYPosition();
         byTerm.insert("4", kApril + visit("34", "52005", "İbrahim Öz", "2017-04-18 16:00:00", "0"));
         const int before = sent();
         app->raise("TakvimUpdateList");
         QVERIFY(fx->waitForRequests("get-visit-list", before + 1));
         QVERIFY(AppHarness::waitFor([] { return Takvim_db::list_ar.size() == 4; }));
-        QCOMPARE(Bugun_db::list_ar.size(), 3);
+        QCOMPARE(Bugun_db::list_ar.size(), 4);
+        QCOMPARE(sent(), before + 1);
         QVERIFY(!busy());
+        auto *row = app->stage().findVisible("menu3");
+        QVERIFY(row);
+        QCOMPARE(qobject_cast<platform::Label *>(row->getChildByName("name_txt"))->text(), "İbrahim Öz");
+        QCOMPARE(scroller()->scrollListYPosition(), at);
         tapAndLoad("listMenu_btn");
         QVERIFY(AppHarness::waitFor([&] { return takvim()->summaryText()->text().contains("Bekleyen 3"); }));
     }

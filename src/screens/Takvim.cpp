@@ -4,6 +4,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
+#include "component/ScrollList.h"
 #include "data/Bugun_db.h"
 #include "data/Date_db.h"
 #include "data/Kisiler_db.h"
@@ -185,7 +186,8 @@ void Takvim::backClick()
 
 void Takvim::updateService()
 {
-    calendarLoad();
+    // A list that kept its rows would not show the appointment just saved.
+    calendarLoad(true);
 }
 
 void Takvim::onTouch(platform::TouchEvent &e)
@@ -270,15 +272,17 @@ void Takvim::listLoad()
                                 {QStringLiteral("id"), User_db::SICIL_NO}});
 }
 
-void Takvim::calendarLoad()
+void Takvim::calendarLoad(bool listToo)
 {
     QPointer<Takvim> self(this);
     Takvim_db::loadVisitList(
         false,
-        [self] {
+        [self, listToo] {
             if (!self)
                 return;
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+            if (listToo && self->m_mode == Mode::List)
+                self->rebuildList();
             if (!self->m_grid)
                 return;
             self->setHeader();
@@ -290,6 +294,43 @@ void Takvim::calendarLoad()
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             self->loadFailed();
         });
+}
+
+void Takvim::rebuildList()
+{
+    if (!m_list)
+        return;
+    const qsizetype before = Bugun_db::list_ar.size();
+    ListLoader *list = m_list->list();
+    auto scroller = [list] { return list ? qobject_cast<ScrollList *>(list->getChildByName(QStringLiteral("scrollList"))) : nullptr; };
+    const ScrollList *old = scroller();
+    const std::optional<double> at = old ? std::optional<double>(old->scrollListYPosition()) : std::nullopt;
+    // The month just loaded, as the list load reads it.
+    QList<Bugun_db::Record> rows;
+    rows.reserve(Takvim_db::list_ar.size());
+    for (const VisitRecord &v : std::as_const(Takvim_db::list_ar)) {
+        Bugun_db::Record r;
+        static_cast<VisitRecord &>(r) = v;
+        rows.append(r);
+    }
+    Bugun_db::list_ar = rows;
+    if (rows.isEmpty()) {
+        // A month without visits is shown as the calendar, which the same answer draws.
+        m_mode = Mode::Calendar;
+        setModeIcon();
+        if (!m_laidOut)
+            screenSizeUpdate();
+        if (m_parts)
+            m_parts->setVisible(true);
+        m_list->disposeTemporarily();
+        return;
+    }
+    m_list->initialize();
+    // The list stays where it was read, unless it became shorter.
+    if (at && rows.size() >= before) {
+        if (ScrollList *now = scroller())
+            now->listeNewPosition(*at);
+    }
 }
 
 void Takvim::loadFailed()

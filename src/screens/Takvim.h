@@ -58,7 +58,9 @@ protected:
 private:
     void onTouch(platform::TouchEvent &e);
     void listLoad();
-    void calendarLoad();
+    // listToo: in list mode the rows are built again from the loaded month.
+    void calendarLoad(bool listToo = false);
+    void rebuildList();
     void showCalendarMode();
     void setModeIcon();
     void setHeader();

@@ -64,4 +64,13 @@ void BugunListClip::onAddedToStage()
     DrawRoundRect::Action(line, App::width, 1, 0, 0, 0, 0, 0, 0, 0xDDDDDD, 1);
     line->setTapsEnabled(false);
     line->setY(h - 1);
+
+    // Some free space after the last row, so it does not end flush with the screen's bottom.
+    if (index() == Bugun_db::list_ar.size() - 1) {
+        auto *tail = new platform::Node(QStringLiteral("list_tail"));
+        addChild(tail);
+        DrawRoundRect::Action(tail, App::width, px(TAIL), 0, 0, 0, 0, 0, 0, 0xFFFFFF, 0);
+        tail->setTapsEnabled(false);
+        tail->setY(h);
+    }
 }

@@ -8,6 +8,7 @@ class BugunListClip : public ListRow {
     Q_OBJECT
 public:
     static constexpr double HEIGHT = 140; // design pixels
+    static constexpr double TAIL = 60;    // free space under the last row, design pixels
 
     explicit BugunListClip(int index);
 
