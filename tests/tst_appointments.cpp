@@ -468,6 +468,76 @@ private slots:
         QVERIFY(AppHarness::waitFor([&] { return !busy(); }));
     }
 
+    // With no people loaded the person picker asks for them again under the busy dialog; a
+    // failure is said, not shown as an empty card, and the next tap offers the people.
+    void personPickerLoadsItsPeople_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("connection reset") << "close" << "Bağlantı Sağlanamadı!";
+        QTest::newRow("empty answer") << "empty" << "Uyarı";
+    }
+    void personPickerLoadsItsPeople()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        fx->setFault("get-resp-list", fault);
+        boot();
+        app->raise("MenuTakvimStart");
+        QVERIFY(AppHarness::waitFor([&] { return !busy(); }));
+        QVERIFY(app->stage().tapNamed("randevu_btn"));
+        QVERIFY(fx->waitForRequests("get-resp-list"));
+        search("Zeynep");
+        tapRow<RandevuListClip>(randevu()->list(), 0);
+        QVERIFY(form());
+        QVERIFY(AppHarness::waitFor([&] { return !busy(); }));
+        QVERIFY(Randevu_db::user_ar.isEmpty());
+        QVERIFY(app->stage().tapNamed("sicil_btn"));
+        QVERIFY(fx->waitForRequests("get-resp-list", 2));
+        QVERIFY(AppHarness::waitFor([&] { return !busy() && alertOpen(); }));
+        QCOMPARE(Alert::title, title);
+        QVERIFY(!app->screen("PickerList")->isVisible());
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(form()->fieldText("sicil"), "Seçiniz");
+
+        fx->clearFaults();
+        QVERIFY(app->stage().tapNamed("sicil_btn"));
+        QVERIFY(fx->waitForRequests("get-resp-list", 3));
+        QVERIFY(AppHarness::waitFor([&] { return app->screen("PickerList")->isVisible(); }));
+        QVERIFY(!alertOpen());
+        QVERIFY(!Randevu_db::user_ar.isEmpty());
+        QVERIFY(app->stage().tapNamed("PickerListClip0"));
+        QVERIFY(app->stage().tapNamed("tamam_btn"));
+        QCOMPARE(form()->fieldText("sicil"), Randevu_db::user_ar.at(0).name);
+    }
+
+    // Free text keeps its times, numbers and signs all the way to the service: the note and the
+    // address are sent encoded and come out as typed; the separators cannot be typed.
+    void freeTextReachesTheService()
+    {
+        boot();
+        openDetails("Zeynep");
+        const QString note = "saat 14:30 / No:12 (on) 'a' \"b\" ne?! 50% & x=1;";
+        QVERIFY(app->stage().tapNamed("not_btn"));
+        QTest::keyClicks(inputDialog()->field()->widget(), "saat 14:30 / No:12 (on) 'a' \"b\" ne?! ~50% & x=1;|");
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(form()->fieldText("not"), note);
+        QVERIFY(app->stage().tapNamed("adres_btn"));
+        QVERIFY(app->stage().tapNamed("profile_adres_btn"));
+        inputDialog()->field()->setText(QString());
+        QTest::keyClicks(inputDialog()->field()->widget(), "Moda Cad. No:12/3");
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QCOMPARE(detay()->adres()->shown("adres"), "Moda Cad. No:12/3");
+        QVERIFY(app->stage().tapNamed("form_btn"));
+        pick("sicil", 0);
+        pick("durum", 1);
+        QVERIFY(app->stage().tapNamed("kaydet_btn"));
+        QVERIFY(fx->waitForRequests("add-appointment"));
+        const LoggedRequest sent = fx->lastRequest("add-appointment");
+        QCOMPARE(sent.value("note"), note);
+        QCOMPARE(sent.value("address"), "Moda Cad. No:12/3");
+    }
+
     // Only the first missing choice is reported and nothing is sent; a refusal keeps the form.
     void saveChecks_data()
     {

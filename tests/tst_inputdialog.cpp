@@ -400,6 +400,12 @@ private slots:
         QTest::newRow("default: no tilde, bar or other signs")
             << Dialog_db::DEFAULT_RESTRICT << "x~y|z=#*/" << "xyz";
         QTest::newRow("default: Turkish letters") << Dialog_db::DEFAULT_RESTRICT << "Ğğİıçö @." << "Ğğİıçö @.";
+        QTest::newRow("free text: times, numbers and signs")
+            << Dialog_db::FREE_TEXT << "saat 14:30; No:12/3 (ön) 'a' \"b\" ne?! %50 & #1 = {x} [y] <z> \\ *^$`"
+            << "saat 14:30; No:12/3 (ön) 'a' \"b\" ne?! %50 & #1 = {x} [y] <z> \\ *^$`";
+        QTest::newRow("free text: Turkish letters and more") << Dialog_db::FREE_TEXT << "ĞğİıŞşÇçÖöÜü €é ½" << "ĞğİıŞşÇçÖöÜü €é ½";
+        QTest::newRow("free text: no separators, no line separator")
+            << Dialog_db::FREE_TEXT << QString("a~b|c") + QChar(0x2028) + "d" << "abcd";
         QTest::newRow("digits") << "0-9" << "1a2.3" << "123";
         QTest::newRow("amount") << "0-9,." << "1.250,50 TL" << "1.250,50";
         QTest::newRow("a range that spans them still refuses ~ and |") << "!-~" << "a~|b{}" << "ab{}";

@@ -14,6 +14,10 @@ public:
     // Letters of both alphabets, digits and a few separators; never "~" or "|", which split
     // the service's answers.
     static inline const QString DEFAULT_RESTRICT = QStringLiteral("A-Za-z0-9ĞğÜüİıŞşÇçÖö@ .,_-+");
+    // Free text (notes, addresses, descriptions, excuses, reasons): every printable character
+    // but the answers' separators "~" and "|"; no control characters and no line or paragraph
+    // separators. Names, numbers and codes keep their own sets.
+    static inline const QString FREE_TEXT = QStringLiteral(" -{}\u00A0-\u2027\u202A-\uFFFF");
 
     static inline DialogInputTarget *input = nullptr;
     static inline QString title;

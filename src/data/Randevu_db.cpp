@@ -11,14 +11,29 @@ void Randevu_db::randevuyaGidilecekKisiListesi()
 {
     if (!user_ar.isEmpty())
         return;
+    // A failure leaves the list empty; the person picker asks again.
+    loadUsers({});
+}
+
+void Randevu_db::loadUsers(std::function<void(Outcome)> done)
+{
     const int session = m_session;
     auto *php = new PhpData;
-    QObject::connect(php, &PhpData::dataLoaded, php, [session](const DataReturnEvent &e) {
-        if (session == m_session)
-            user_ar = parseUsers(e.item);
+    QObject::connect(php, &PhpData::dataLoaded, php, [session, done](const DataReturnEvent &e) {
+        if (session != m_session)
+            return;
+        const QList<User> read = parseUsers(e.item);
+        // A refusal or an empty answer keeps whom an earlier answer offered.
+        if (!read.isEmpty())
+            user_ar = read;
+        if (done)
+            done(read.isEmpty() ? Outcome::Refused : Outcome::Loaded);
     });
-    // A failure leaves the list empty; the next opening of the search asks again.
-    QObject::connect(php, &PhpData::dataError, php, [](const DataReturnEvent &) { qDebug() << "get-resp-list failed"; });
+    QObject::connect(php, &PhpData::dataError, php, [session, done](const DataReturnEvent &) {
+        qDebug() << "get-resp-list failed";
+        if (session == m_session && done)
+            done(Outcome::Failed);
+    });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-resp-list")},
                                 {QStringLiteral("zone"), User_db::ZONE},
                                 {QStringLiteral("agent"), User_db::TEMSILCILIK}});

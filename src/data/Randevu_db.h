@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Randevu_db {
 public:
@@ -26,6 +27,11 @@ public:
 
     // Loads user_ar (get-resp-list) unless it already holds people.
     static void randevuyaGidilecekKisiListesi();
+    // How a load of the people ended: people read, an answer without any ("r=x" included), or
+    // no answer at all.
+    enum class Outcome { Loaded, Refused, Failed };
+    // Loads user_ar again and says how it went; an answer of an earlier session says nothing.
+    static void loadUsers(std::function<void(Outcome)> done);
     // The people of a get-resp-list answer, in answer order ("id~name" rows).
     [[nodiscard]] static QList<User> parseUsers(const QString &answer);
     // The members of a get-persons answer, in answer order; an empty coordinate reads "0".

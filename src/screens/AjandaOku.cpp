@@ -111,5 +111,5 @@ void AjandaOku::notEkle()
                              Takvim_db::notAdd(text, tarih);
                              if (self)
                                  self->listClick();
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }

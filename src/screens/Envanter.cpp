@@ -373,7 +373,7 @@ void Envanter::envanterNotuEkle()
                          [self, page](bool confirmed, const QString &note) {
                              if (self)
                                  self->notEkleHandler(confirmed, note, page);
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }
 
 void Envanter::notEkleHandler(bool confirmed, const QString &note, const QString &address)

@@ -162,5 +162,5 @@ void AjandaOkuListClip::notDuzenle(int position)
                                  Takvim_db::notDelete(id);
                              if (self)
                                  self->send(CLEAR_LIST);
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }

@@ -227,11 +227,15 @@ void HarcamalarNewClip::notDuzenle(const QString &field)
         return;
     click_name = field + QStringLiteral("_txt");
     QPointer<HarcamalarNewClip> self(this);
+    // The note is free text; the company's name and the document number keep their sets.
     Dialog_db::inputShow(QString::fromUtf8(it->title), QString::fromUtf8(it->message), textOf(field),
-                         QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"), [self](bool confirmed, const QString &text) {
+                         QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"),
+                         [self](bool confirmed, const QString &text) {
                              if (self)
                                  self->notEkleHandler(confirmed, text);
-                         });
+                         },
+                         QStringLiteral("default"),
+                         field == QLatin1String("dsc") ? Dialog_db::FREE_TEXT : Dialog_db::DEFAULT_RESTRICT);
 }
 
 void HarcamalarNewClip::tutarDuzenle()

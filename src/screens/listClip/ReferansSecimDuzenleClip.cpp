@@ -548,7 +548,7 @@ void ReferansSecimDuzenleClip::openNotes()
                          [self](bool confirmed, const QString &text) {
                              if (self && confirmed)
                                  self->showValue(QStringLiteral("not"), text);
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }
 
 void ReferansSecimDuzenleClip::save()

@@ -210,7 +210,7 @@ void VacationFormClip::notDuzenle(const QString &title, const QString &message)
                              // A blank reason is no reason: the field asks for one again.
                              self->setFieldText(QStringLiteral("neden"), text.trimmed().isEmpty() ? PLACEHOLDER : text);
                              self->redraw();
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }
 
 bool VacationFormClip::reasonMissing() const

@@ -184,7 +184,9 @@ void Adres::edit(const QString &key)
                              field(key) = text;
                              self->screenSizeUpdate();
                          },
-                         QString::fromLatin1(item->keyboard));
+                         QString::fromLatin1(item->keyboard),
+                         // The address is free text ("Moda Cad. No:12"); the names keep their letters.
+                         key == QLatin1String("adres") ? Dialog_db::FREE_TEXT : Dialog_db::DEFAULT_RESTRICT);
 }
 
 } // namespace randevu

@@ -318,6 +318,30 @@ void Form::newPickerList(const QString &which)
     if (!picker)
         return;
     stopPicker();
+    if (which == QLatin1String("sicil") && Randevu_db::user_ar.isEmpty()) {
+        // Nobody to offer yet (the first load failed): ask again rather than show an empty card.
+        if (m_usersLoading)
+            return;
+        m_usersLoading = true;
+        NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
+        QPointer<Form> self(this);
+        Randevu_db::loadUsers([self](Randevu_db::Outcome outcome) {
+            if (!self)
+                return;
+            self->m_usersLoading = false;
+            NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+            if (!self->isVisible())
+                return;
+            if (outcome == Randevu_db::Outcome::Loaded)
+                self->newPickerList(QStringLiteral("sicil"));
+            else if (outcome == Randevu_db::Outcome::Refused)
+                Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
+                            QStringLiteral("Tamam"));
+            else
+                Alert::connectionFailed();
+        });
+        return;
+    }
     m_pickerFor = which;
     QStringList labels;
     if (which == QLatin1String("sicil")) {
@@ -377,7 +401,7 @@ void Form::notDuzenle()
                                  return;
                              self->m_values.insert(QStringLiteral("not"), text);
                              self->redraw();
-                         });
+                         }, QStringLiteral("default"), Dialog_db::FREE_TEXT);
 }
 
 RequestPairs Form::appointmentPairs() const

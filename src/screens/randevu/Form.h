@@ -73,6 +73,8 @@ private:
     QString m_pressed;
     QString m_pickerFor;
     int m_pickerListener = -1;
+    // The people are being asked for again before the person picker can open.
+    bool m_usersLoading = false;
     // The one native date or time dialog this form has open, and the field it writes.
     QString dateTimeView_str;
     bool m_dialogIsTime = false;
