@@ -188,15 +188,25 @@ QString searchBox(const ActionRequest &r)
     const QString text = r.value(QStringLiteral("reg-id")).trimmed();
     if (!isStaff(r) || text.size() < 2)
         return QString();
-    // The name test folds case as the app's readers do, letter by letter.
+    // The name test folds as the app's search does: letter by letter, the four i's as one, so
+    // "ŞAHİN" finds "Şahin" (lower-casing the whole text would turn "İ" into two characters).
+    const auto fold = [](const QString &t) {
+        QString out(t.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t.at(i);
+            const bool anI = c == QLatin1Char('I') || c == QChar(0x0130) || c == QChar(0x0131);
+            out[i] = anI ? QLatin1Char('i') : c.toLower();
+        }
+        return out;
+    };
     QList<QStringList> out;
-    const QString folded = text.toLower();
+    const QString folded = fold(text);
     for (const QVariantList &m : r.db->rows(QStringLiteral("SELECT sicil_no, tc_no, name, tel, mail, temsilcilik"
                                                           " FROM election_members ORDER BY name, sicil_no"))) {
         const QString sicil = m.at(0).toString();
         const QString tc = m.at(1).toString();
         const QString name = m.at(2).toString();
-        if (sicil != text && tc != text && !name.toLower().contains(folded))
+        if (sicil != text && tc != text && !fold(name).contains(folded))
             continue;
         out.append({sicil, tc, name, m.at(3).toString(), m.at(4).toString(), m.at(5).toString()});
         if (out.size() == 50)

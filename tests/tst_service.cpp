@@ -244,6 +244,29 @@ private slots:
         }
     }
 
+    // The ballot-box search finds names typed in any case, the four i's alike.
+    void ballotBoxSearchFoldsTurkishCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("surname");
+        QTest::newRow("upper case with dotted İ") << "ŞAHİN" << "Şahin";
+        QTest::newRow("lower case") << "şahin" << "Şahin";
+        QTest::newRow("dotless ı typed as i") << "yildiz" << "Yıldız";
+        QTest::newRow("I for ı") << "IŞIK" << "Işık";
+    }
+    void ballotBoxSearchFoldsTurkishCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, surname);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const QString answer = call({{"do", "search-box"}, {"reg-id", typed}}, QStringLiteral("10101"));
+        const QStringList rows = answer.split('|', Qt::SkipEmptyParts);
+        QVERIFY2(!rows.isEmpty(), qPrintable(answer));
+        for (const QString &row : rows)
+            QVERIFY2(row.section('~', 2, 2).contains(surname), qPrintable(row));
+    }
+
     // Coordinates are stored only for a member of the caller's own visit, as numbers with "."; the
     // people are the caller's own office; the visits come by month number or period name.
     void visitActions()
