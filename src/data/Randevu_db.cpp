@@ -11,10 +11,10 @@ void Randevu_db::randevuyaGidilecekKisiListesi()
 {
     if (!user_ar.isEmpty())
         return;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     auto *php = new PhpData;
     QObject::connect(php, &PhpData::dataLoaded, php, [session](const DataReturnEvent &e) {
-        if (session == m_session)
+        if (User_db::sameSession(session))
             user_ar = parseUsers(e.item);
     });
     // A failure leaves the list empty; the next opening of the search asks again.
@@ -52,7 +52,6 @@ QList<Randevu_db::Record> Randevu_db::parsePersons(const QString &answer)
 
 void Randevu_db::forgetSession()
 {
-    ++m_session;
     list_ar.clear();
     list_selected = -1;
     search.clear();

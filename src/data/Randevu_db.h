@@ -36,5 +36,4 @@ public:
     static void reset();
 
 private:
-    static inline int m_session = 0;
 };

@@ -91,6 +91,5 @@ public:
 private:
     static void applyVisitList(const QString &answer, bool queueGeocoding);
     static void latEnd(bool stored);
-    static inline int m_session = 0;
     static inline int m_visitRequest = 0;
 };

@@ -12,6 +12,7 @@
 #include "data/User_db.h"
 #include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "objects/MonthHeader.h"
 #include "platform/Event.h"
@@ -231,17 +232,18 @@ void Takvim::showCalendarMode()
 
 void Takvim::listLoad()
 {
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     const int load = ++m_listLoad;
     QPointer<Takvim> self(this);
     // An answer to an older load, of an earlier session, or that comes once the calendar is
     // chosen again would put a list over the calendar.
     auto current = [self, session, load] {
-        return self && self->m_session == session && self->m_listLoad == load && self->m_mode == Mode::List;
+        return self && User_db::sameSession(session) && self->m_listLoad == load && self->m_mode == Mode::List;
     };
+    const quint64 mark = BusySign::loadMark();
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
-        if (!self)
+    connect(php, &PhpData::dataLoaded, this, [self, current, mark](const DataReturnEvent &e) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
@@ -258,8 +260,8 @@ void Takvim::listLoad()
         }
         self->m_list->initialize();
     });
-    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
-        if (!self)
+    connect(php, &PhpData::dataError, this, [self, current, mark](const DataReturnEvent &) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (current())
@@ -273,10 +275,12 @@ void Takvim::listLoad()
 void Takvim::calendarLoad()
 {
     QPointer<Takvim> self(this);
+    // Left by the back key: the dialog went with it, and the calendar shows nothing more.
+    const quint64 mark = BusySign::loadMark();
     Takvim_db::loadVisitList(
         false,
-        [self] {
-            if (!self)
+        [self, mark] {
+            if (!self || !BusySign::sameLoad(mark))
                 return;
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             if (!self->m_grid)
@@ -284,8 +288,8 @@ void Takvim::calendarLoad()
             self->setHeader();
             self->m_grid->updateMonth(Date_db::SELECT_YEAR, Date_db::SELECT_MONTH);
         },
-        [self] {
-            if (!self)
+        [self, mark] {
+            if (!self || !BusySign::sameLoad(mark))
                 return;
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             self->loadFailed();
@@ -402,7 +406,6 @@ void Takvim::sideListRow(const QString &sicilNo)
 
 void Takvim::forget()
 {
-    ++m_session;
     if (m_list)
         m_list->disposeTemporarily();
     // The grid and the summary showed the signed-out staff member's visits.
