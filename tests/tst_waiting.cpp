@@ -174,6 +174,10 @@ private slots:
         app->raise(open);
         QVERIFY(fx->waitForRequests(action, 2));
         QVERIFY(settled());
+        if (action == "get-account")
+            QVERIFY(AppHarness::waitFor([] { return User_db::E_POSTA == "yeni@posta.com"; }));
+        // Drawn once the answer is in.
+        QTest::qWait(300);
         QVERIFY(!alertOpen());
         const QStringList shown = texts(app->screen(screen));
         const QString mail = User_db::E_POSTA;
