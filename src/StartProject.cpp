@@ -10,6 +10,7 @@
 #include "modules/task_manager/screen/TaskManager.h"
 #include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
+#include "net/service/BusySign.h"
 #include "platform/BusyDialog.h"
 #include "platform/DateTimePicker.h"
 #include "platform/PushNotifications.h"
@@ -117,6 +118,11 @@ void StartProject::SETUP_UI()
     }
     addEventListener(NavigationEvent::CHANGE_SCREEN,
                      [this](platform::Event &e) { onChangeScreen(static_cast<NavigationEvent &>(e)); });
+    QPointer<StartProject> self(this);
+    BusySign::setPresenter([self](bool shown) {
+        if (self)
+            self->showBusySign(shown);
+    });
     buildRoutes();
 }
 
@@ -681,13 +687,26 @@ void StartProject::checkKeypress(platform::KeyEvent &event)
     const Screen *order[] = {ajanda, bildirim, bugun, taskManager, harcamalar, vacation, profile, randevuDetay,
                              randevu, rapor, referanslar, passwordChange, ipChange, takvim, uyari, yerler, secim,
                              sandik};
+    Screen *target = nullptr;
     for (const Screen *s : order) {
         if (s->isVisible()) {
-            const_cast<Screen *>(s)->backClick();
-            return;
+            target = const_cast<Screen *>(s);
+            break;
         }
     }
-    if (alertDialog->isToastShowing())
+    const bool acts = (target && target != taskManager) || (!target && (alertDialog->isToastShowing() || anaSayfa->isVisible()));
+    // A change must not look undone when it went through: the key waits for it.
+    if (acts && BusySign::changing())
+        return;
+    // A load: the key does what it does without it, and the load's answer reaches nothing.
+    const bool overlay = loader->isVisible() && loader->spinnerShown();
+    if (acts && (BusySign::dialogUp() || BusySign::shieldHolding() || overlay)) {
+        BusySign::dropLoads();
+        activityDialogDismiss();
+    }
+    if (target)
+        target->backClick();
+    else if (alertDialog->isToastShowing())
         alertDialog->backClick();
     else if (anaSayfa->isVisible())
         uygulamadanCikisSoru();
@@ -742,18 +761,36 @@ void StartProject::appExit()
 
 void StartProject::activityDialogStart()
 {
-    // One dialog for the run: a second "On" shows the same one again.
-    if (platform::BusyDialog *dialog = platform::BusyDialog::instance())
-        dialog->showDialog();
-    else
-        loader->initialize(QStringLiteral("Lütfen Bekleyiniz"), QStringLiteral("1"));
+    BusySign::dialogRaised();
 }
 
 void StartProject::activityDialogDismiss()
 {
-    if (platform::BusyDialog *dialog = platform::BusyDialog::instance())
-        dialog->dismiss();
-    hide(loader);
+    BusySign::dialogLowered();
+    // The overlay of "LoaderOn" goes too, unless the shield's sign is on it.
+    if (!BusySign::shieldHolding())
+        hide(loader);
+}
+
+void StartProject::showBusySign(bool shown)
+{
+    platform::BusyDialog *dialog = platform::BusyDialog::instance();
+    if (!shown) {
+        if (dialog)
+            dialog->dismiss();
+        // The overlay only when it stood in for the dialog: a "LoaderOn" of a screen stays.
+        if (m_busyOnLoader)
+            hide(loader);
+        m_busyOnLoader = false;
+        return;
+    }
+    // One dialog for the run: a second "On" shows the same one again.
+    if (dialog) {
+        dialog->showDialog();
+    } else {
+        loader->initialize(QStringLiteral("Lütfen Bekleyiniz"), QStringLiteral("1"));
+        m_busyOnLoader = true;
+    }
 }
 
 void StartProject::onExit()

@@ -76,6 +76,8 @@ public:
     void appExit();
     void activityDialogStart();
     void activityDialogDismiss();
+    // The shared busy indicator up or down, as the busy sign asks.
+    void showBusySign(bool shown);
     void onExit();
     void onActivate();
 
@@ -135,6 +137,8 @@ public:
     PickerList *pickerList = nullptr;
     AlertDialog *alertDialog = nullptr;
     Loader *loader = nullptr;
+    // The busy overlay stands in for the busy dialog.
+    bool m_busyOnLoader = false;
 
 private:
     void SETUP_UI();

@@ -2,6 +2,7 @@
 // the screen after a later load, a drop, a sign-out or the screen's end.
 
 #include "support/ServiceFixture.h"
+#include "data/User_db.h"
 #include "modules/task_manager/data/LatestLoad.h"
 #include "net/service/Preloader.h"
 #include "net/service/Service.h"
@@ -24,8 +25,8 @@ private slots:
 
     void cleanupTestCase() { Scn::reset(); }
 
-    // Steps: "send" (a load), "session" (sent in the session), "drop", "forget", "end" (the
-    // owner goes). A sent request is named by its number; what reaches the owner is listed.
+    // Steps: "send" (a load), "session" (sent in the session), "drop", "forget" (sign-out), "end"
+    // (the owner goes). A sent request is named by its number; what reaches the owner is listed.
     void outcomes_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -67,7 +68,7 @@ private slots:
             if (step == QLatin1String("drop")) {
                 load->drop();
             } else if (step == QLatin1String("forget")) {
-                load->forget();
+                User_db::forgetSession();
             } else if (step == QLatin1String("end")) {
                 load.reset();
             } else {

@@ -1262,22 +1262,22 @@ private slots:
     void taskModule_data()
     {
         faultColumns();
-        QTest::addColumn<bool>("alert");
-        QTest::addColumn<bool>("dashboard"); // the dashboard on view afterwards
+        QTest::addColumn<QString>("alert"); // the title of the alert afterwards, "" for none
         faultRows({"get-persons", "get-dashboard", "get-group", "get-target", "get-project"},
                   [](QTestData &row, const QString &action, const QString &fault) {
                       // Half an answer, or one read unscrambled, still has rows to count; an empty
-                      // one is a refusal.
-                      row << (action == "get-dashboard" && (lost(fault) || fault == "empty"))
-                          << (action != "get-persons" || !lost(fault));
+                      // one is a refusal. A start-up load lost on every try ends in the connection
+                      // alert over the dashboard.
+                      row << (action == "get-dashboard" ? (lost(fault) || fault == "empty" ? "Bilgi" : "")
+                              : lost(fault)             ? "Bağlantı Sağlanamadı!"
+                                                        : "");
                   });
     }
     void taskModule()
     {
         QFETCH(QString, action);
         QFETCH(QString, fault);
-        QFETCH(bool, alert);
-        QFETCH(bool, dashboard);
+        QFETCH(QString, alert);
         const ServiceFixture::Account demo = ServiceFixture::demo();
         timeOutFor(fault);
         STEP(startHome(demo));
@@ -1285,18 +1285,29 @@ private slots:
         fx->setFault(action, fault);
         app->raise("MenuGorevStart");
         STEP(answered(action, 1));
+        if (!alert.isEmpty())
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
         QTest::qWait(200);
         QVERIFY(settled());
-        QCOMPARE(alertDialog()->isOpen(), alert);
-        if (alert) {
-            QCOMPARE(Alert::title, "Bilgi");
-            QCOMPARE(module->dashboard()->summaryText(1), "0 / 0");
+        QCOMPARE(alertDialog()->isOpen(), !alert.isEmpty());
+        if (!alert.isEmpty()) {
+            QCOMPARE(Alert::title, alert);
+            if (action == "get-dashboard" || action == "get-persons")
+                QCOMPARE(module->dashboard()->summaryText(1), "0 / 0");
             QVERIFY(app->stage().tapNamed("yes_btn"));
         }
-        QCOMPARE(module->dashboard()->isVisible(), dashboard);
+        // Never a blank page: the dashboard shows whatever arrived.
+        QVERIFY(module->dashboard()->isVisible());
         QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
-        if (lost(fault) && action != "get-dashboard")
-            QCOMPARE(int(fx->requests(action).size()), 3);
+        // Sent again at once after a quick failure; a hang uses up the time-out (near enough) on
+        // its own.
+        if (lost(fault) && action != "get-dashboard") {
+            const int sent = int(fx->requests(action).size());
+            if (fault == "hang")
+                QVERIFY2(sent >= 1 && sent <= 2, qPrintable(QString::number(sent)));
+            else
+                QCOMPARE(sent, 3);
+        }
 
         fx->clearFaults();
         app->raise("GorevClose");

@@ -19,7 +19,9 @@
 #include "modules/task_manager/screen/TaskManager.h"
 #include "modules/task_manager/screen/WorkingArea.h"
 #include "net/service/Preloader.h"
+#include "platform/BusyDialog.h"
 #include "platform/Clock.h"
+#include "platform/FrameTicker.h"
 #include "platform/Stage.h"
 #include "platform/TextInput.h"
 #include "screens/dialog/Alert.h"
@@ -182,7 +184,8 @@ private slots:
         QVERIFY(Task_db::project_ar.isEmpty());
     }
 
-    // A failed step goes again at once, twice at most, and then shows nothing.
+    // A failed step goes again at once, twice at most, and then the module shows what arrived
+    // with the connection alert.
     void resends_data()
     {
         QTest::addColumn<QString>("action");
@@ -206,25 +209,121 @@ private slots:
         QVERIFY(idle());
         QTest::qWait(300);
         QCOMPARE(int(fx->requests(action).size()), sent);
-        QVERIFY(!alertDialog()->isOpen());
         const bool through = times != -1;
-        if (action == "get-persons") {
+        QCOMPARE(alertDialog()->isOpen(), !through);
+        if (!through)
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QVERIFY(module()->dashboard()->isVisible());
+        if (action == "get-persons")
             QCOMPARE(Task_db::person_list.isEmpty(), !through);
-            QCOMPARE(module()->dashboard()->isVisible(), through);
-        }
         if (action == "get-project")
             QCOMPARE(Task_db::project_full_list.size(), through ? 4 : 0);
         if (action == "get-group")
             QCOMPARE(fx->requests("get-project").size(), through ? 1 : 0);
 
-        // After a failed staff load the next opening starts again.
-        if (action == "get-persons" && !through) {
+        // After a failed load the next opening starts again, from the step that failed.
+        if (!through) {
+            closeAlert();
             fx->clearFaults();
+            fx->clearRequests();
             app->raise("GorevClose");
             app->raise("MenuGorevStart");
             QVERIFY(fx->waitForRequests("get-project"));
-            QVERIFY(AppHarness::waitFor([&] { return module()->dashboard()->isVisible(); }));
+            QVERIFY(idle());
+            QCOMPARE(int(fx->requests("get-persons").size()), action == "get-persons" ? 1 : 0);
+            QCOMPARE(Task_db::project_full_list.size(), 4);
+            QVERIFY(module()->dashboard()->isVisible());
+            QVERIFY(!alertDialog()->isOpen());
         }
+    }
+
+    // The staff never arrive: within one time-out the dashboard shows its zeros and the
+    // connection alert, the shield is down, and opening the module again loads everything.
+    void staffHangs()
+    {
+        fx->setTimeoutMs(800);
+        bootHome();
+        fx->setFault("get-persons", "hang");
+        app->raise("MenuGorevStart");
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, 3 * 800 + 2000));
+        // Each try hangs for the whole time-out: not three of them in a row.
+        QVERIFY(fx->requests("get-persons").size() <= 2);
+        QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+        QVERIFY(module()->dashboard()->isVisible());
+        QCOMPARE(module()->dashboard()->summaryText(1), "0 / 0");
+        QVERIFY(idle());
+        QCOMPARE(fx->requests("get-dashboard").size(), 0);
+
+        // The alert takes its tap: nothing lies over it.
+        closeAlert();
+        fx->clearFaults();
+        app->raise("GorevClose");
+        app->raise("MenuGorevStart");
+        QVERIFY(AppHarness::waitFor([&] {
+            return module()->dashboard()->summaryText(1) == "2 / 7" && Task_db::project_full_list.size() == 4 &&
+                   Task_db::target_list.size() == 3 && Task_db::project_ar.size() == 2;
+        }));
+        QVERIFY(idle());
+        QCOMPARE(Task_db::personObjName("10106"), "Burak Aydın");
+        QVERIFY(!alertDialog()->isOpen());
+    }
+
+    // The shield up for 400 ms brings the busy indicator; it goes with the answer, the shield too.
+    void busySignAfterAWhile_data()
+    {
+        QTest::addColumn<QString>("tap");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("groups") << "dashboard_group_btn" << "get-group";
+        QTest::newRow("projects") << "dashboard_project_btn" << "get-project";
+        QTest::newRow("working plans") << "dashboard_working_btn" << "get-workingarea";
+        QTest::newRow("own tasks") << "gorev_btn" << "new-my-task-list";
+        QTest::newRow("task calendar") << "takvim_btn" << "calander-task-list";
+    }
+    void busySignAfterAWhile()
+    {
+        QFETCH(QString, tap);
+        QFETCH(QString, action);
+        bootHome();
+        openModule();
+        static qint64 now;
+        now = platform::Clock::nowMs();
+        platform::Clock::setSource([] { return now; });
+        platform::FrameTicker &ticker = platform::FrameTicker::instance();
+        ticker.setManual(true);
+        auto spinner = [] { return platform::BusyDialog::instance()->isShowing(); };
+        const int before = int(fx->requests(action).size());
+        fx->setFault(action, "delay:1500");
+        QVERIFY(app->stage().tapNamed(tap));
+        QVERIFY(fx->waitForRequests(action, before + 1));
+        QVERIFY(Scn::PRELOADER->isVisible());
+        now += 399;
+        ticker.advance();
+        QVERIFY(!spinner());
+        now += 1;
+        ticker.advance();
+        QVERIFY(spinner());
+        QVERIFY(AppHarness::waitFor([&] { return !spinner(); }));
+        QVERIFY(idle());
+        QVERIFY(!Scn::PRELOADER->isVisible());
+        ticker.setManual(false);
+    }
+
+    // A screen that needs the staff asks for them again while the list is still empty.
+    void staffAskedAgain()
+    {
+        bootHome();
+        fx->setFault("get-persons", "close");
+        app->raise("MenuGorevStart");
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        closeAlert();
+        QVERIFY(Task_db::person_list.isEmpty());
+        fx->clearFaults();
+        fx->clearRequests();
+        QVERIFY(app->stage().tapNamed("gorev_btn"));
+        QVERIFY(fx->waitForRequests("get-persons"));
+        QVERIFY(idle());
+        QCOMPARE(Task_db::personObjName("10106"), "Burak Aydın");
+        QVERIFY(module()->myTask()->isVisible());
     }
 
     void signOutForgets()

@@ -17,10 +17,10 @@ void Randevu_db::randevuyaGidilecekKisiListesi()
 
 void Randevu_db::loadUsers(std::function<void(Outcome)> done)
 {
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     auto *php = new PhpData;
     QObject::connect(php, &PhpData::dataLoaded, php, [session, done](const DataReturnEvent &e) {
-        if (session != m_session)
+        if (!User_db::sameSession(session))
             return;
         const QList<User> read = parseUsers(e.item);
         // A refusal or an empty answer keeps whom an earlier answer offered.
@@ -31,7 +31,7 @@ void Randevu_db::loadUsers(std::function<void(Outcome)> done)
     });
     QObject::connect(php, &PhpData::dataError, php, [session, done](const DataReturnEvent &) {
         qDebug() << "get-resp-list failed";
-        if (session == m_session && done)
+        if (User_db::sameSession(session) && done)
             done(Outcome::Failed);
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-resp-list")},
@@ -67,7 +67,6 @@ QList<Randevu_db::Record> Randevu_db::parsePersons(const QString &answer)
 
 void Randevu_db::forgetSession()
 {
-    ++m_session;
     list_ar.clear();
     list_selected = -1;
     search.clear();

@@ -42,5 +42,4 @@ public:
     static void reset();
 
 private:
-    static inline int m_session = 0;
 };

@@ -26,12 +26,12 @@ void Takvim_db::kisiListService()
 void Takvim_db::loadVisitList(bool queueGeocoding, std::function<void()> applied, std::function<void()> failed)
 {
     const int request = ++m_visitRequest;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     const int month = Date_db::SELECT_MONTH;
     // An answer to an older request, for a month no longer selected, or of an earlier session
     // would put the wrong visits on view.
     auto current = [request, session, month] {
-        return request == m_visitRequest && session == m_session && month == Date_db::SELECT_MONTH;
+        return request == m_visitRequest && User_db::sameSession(session) && month == Date_db::SELECT_MONTH;
     };
     auto *php = new PhpData;
     QObject::connect(php, &PhpData::dataLoaded, php, [=](const DataReturnEvent &e) {
@@ -95,9 +95,9 @@ void Takvim_db::latLoader()
     latService = true;
     const GeoEntry &head = latLng_ar.constFirst();
     latLng_start = GeoEntry{head.id, head.reg_id, head.adress, {}, {}};
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     Geocoding::lookup(latLng_start.adress, [session](std::optional<Geocoding::Coordinates> found) {
-        if (session != m_session)
+        if (!User_db::sameSession(session))
             return;
         if (!found) {
             latEnd(false);
@@ -106,7 +106,7 @@ void Takvim_db::latLoader()
         latLng_start.lat = found->lat;
         latLng_start.lon = found->lon;
         Geocoding::store(latLng_start.id, latLng_start.reg_id, *found, [session](bool stored) {
-            if (session == m_session)
+            if (User_db::sameSession(session))
                 latEnd(stored);
         });
     });
@@ -133,10 +133,10 @@ void Takvim_db::latEnd(bool stored)
 
 void Takvim_db::eventsLoader()
 {
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     auto *php = new PhpData;
     QObject::connect(php, &PhpData::dataLoaded, php, [session](const DataReturnEvent &e) {
-        if (session == m_session)
+        if (User_db::sameSession(session))
             eventDataSuccess(e.item);
     });
     // A failure changes nothing; the next sign-in asks again.
@@ -287,7 +287,6 @@ void Takvim_db::restoreNotes(const QVariant &stored)
 
 void Takvim_db::forgetSession()
 {
-    ++m_session;
     list_ar.clear();
     latLng_ar.clear();
     latService = false;

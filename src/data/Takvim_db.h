@@ -98,7 +98,6 @@ public:
 private:
     static void applyVisitList(const QString &answer, bool queueGeocoding);
     static void latEnd(bool stored);
-    static inline int m_session = 0;
     // Whose notes not_ar holds; empty before a sign-in.
     static inline QString m_notesOwner;
     static inline int m_visitRequest = 0;

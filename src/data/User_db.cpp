@@ -33,6 +33,7 @@ void User_db::locationUpdate()
 
 void User_db::forgetSession()
 {
+    ++SESSION;
     clearSession();
     IDENT_ID = QStringLiteral("0");
 
@@ -58,6 +59,8 @@ std::vector<std::function<void()>> &User_db::storeForgets()
 
 void User_db::reset()
 {
+    // Never back to an earlier number: an answer of the last test stays dropped.
+    ++SESSION;
     clearSession();
     TOKEN.clear();
     TOKEN_SUCCESS = QStringLiteral("0");

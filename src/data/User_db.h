@@ -47,6 +47,11 @@ public:
         QString sicil_no, tc_no, name, tel, mail, agent;
     };
 
+    // The session number: forgetSession() moves it on, so a request that applies its answer
+    // later keeps the number it was sent in and applies nothing once it differs.
+    static inline quint64 SESSION = 0;
+    [[nodiscard]] static bool sameSession(quint64 session) { return session == SESSION; }
+
     // Session; ID "" means nobody is signed in.
     static inline QString ID;
     static inline QString NAME;

@@ -282,10 +282,10 @@ void AnaSayfa::backgroundImage()
 
 void AnaSayfa::pdksUyariService()
 {
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     auto *request = new PhpData;
     connect(request, &PhpData::dataLoaded, this, [this, session](const DataReturnEvent &e) {
-        if (session == m_session)
+        if (User_db::sameSession(session))
             pdksUyariServiceSuccess(e.item);
     });
     connect(request, &PhpData::dataError, this, [](const DataReturnEvent &) { qDebug() << "pdks-getexcuse failed"; });
@@ -337,14 +337,14 @@ void AnaSayfa::geoStart()
         return;
     }
     m_permissionPending = true;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     QPointer<AnaSayfa> self(this);
     location->requestPermission([self, session](platform::Permission answer) {
         if (!self)
             return;
         self->m_permissionPending = false;
         // Asked for a staff member who has signed out since.
-        if (session != self->m_session)
+        if (!User_db::sameSession(session))
             return;
         if (answer == platform::Permission::Granted)
             self->connectGeo();
@@ -382,7 +382,6 @@ void AnaSayfa::geoUpdateHandler(double latitude, double longitude)
 
 void AnaSayfa::forgetSession()
 {
-    ++m_session;
     if (m_source) {
         m_source->stop();
         m_source.reset();

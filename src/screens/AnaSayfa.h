@@ -79,5 +79,4 @@ private:
     std::unique_ptr<platform::LocationSource> m_source;
     int m_interval = 0;
     // Counts sign-outs, so that an answer asked for by an earlier session is dropped.
-    int m_session = 0;
 };

@@ -6,7 +6,9 @@
 #include "component/SelfServiceTabBar.h"
 #include "component/TabMenuLoader.h"
 #include "data/Dialog_db.h"
+#include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
@@ -144,12 +146,15 @@ void Envanter::menuSelect(const QString &name)
 void Envanter::envanterService()
 {
     const int request = ++m_listRequest;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     const QString tab = menu_screen;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     auto *php = new PhpData;
     QPointer<Envanter> self(this);
-    auto current = [self, request, session] { return self && self->m_listRequest == request && self->m_session == session; };
+    // A load the back key left has its dialog down already.
+    auto current = [self, request, session, mark = BusySign::loadMark()] {
+        return self && self->m_listRequest == request && User_db::sameSession(session) && BusySign::sameLoad(mark);
+    };
     connect(php, &PhpData::dataLoaded, this, [self, current, tab](const DataReturnEvent &e) {
         if (!current())
             return;
@@ -303,11 +308,11 @@ void Envanter::listHandlarData(const QString &index)
 void Envanter::envanterLogsService(const QString &id)
 {
     const int cardNo = m_card;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     auto *php = new PhpData;
     QPointer<Envanter> self(this);
     connect(php, &PhpData::dataLoaded, this, [self, cardNo, session](const DataReturnEvent &e) {
-        if (self && self->showQr && self->m_card == cardNo && self->m_session == session)
+        if (self && self->showQr && self->m_card == cardNo && User_db::sameSession(session))
             self->logsSuccess(e.item);
     });
     // The card simply stays without its history.
@@ -409,8 +414,6 @@ void Envanter::screenSizeUpdate()
 
 void Envanter::forgetSession()
 {
-    ++m_session;
-    ++m_listRequest;
     if (web_wl)
         web_wl->remove();
     if (showQr)

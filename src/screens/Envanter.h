@@ -88,5 +88,4 @@ private:
     // A newer list request, a closed card or a sign-out drops the answers asked for before.
     int m_listRequest = 0;
     int m_card = 0;
-    int m_session = 0;
 };

@@ -27,7 +27,6 @@ GirisCikis::GirisCikis() : Screen(QStringLiteral("GirisCikis"))
     });
     QPointer<GirisCikis> self(this);
     User_db::registerForget([self] {
-        PdksListClip::forgetSession();
         UyarilarListClip::forgetDrafts();
         if (self) {
             for (ListLoader *l : {self->giris_mc.data(), self->mazaret_mc.data(), self->uyari_mc.data()}) {

@@ -4,6 +4,7 @@
 #include "component/ListRow.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "platform/Event.h"
 #include "screens/listClip/HarcamalarCreateFormClip.h"
 #include "screens/listClip/HarcamalarFormListClip.h"
@@ -30,7 +31,6 @@ Harcamalar::Harcamalar() : Screen(QStringLiteral("Harcamalar"))
         // The next staff member starts on the items tab, and no unit answer of this one counts.
         self->menu_screen = kHarcama;
         self->m_unitsPending = false;
-        ++self->m_session;
     });
 }
 
@@ -226,19 +226,19 @@ void Harcamalar::harcamaBirimListesi()
     if (!User_db::harcama_birim.isEmpty() || m_unitsPending)
         return;
     m_unitsPending = true;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     QPointer<Harcamalar> self(this);
     request(
         this, {{QStringLiteral("do"), QStringLiteral("get-units")}}, false,
         [self, session](const QString &answer) {
-            if (!self || session != self->m_session)
+            if (!self || !User_db::sameSession(session))
                 return;
             self->m_unitsPending = false;
             self->harcamaBirimSuccess(answer);
         },
         [self, session] {
             // Nothing to show: the next opening asks again.
-            if (self && session == self->m_session)
+            if (self && User_db::sameSession(session))
                 self->m_unitsPending = false;
         });
 }
@@ -276,15 +276,25 @@ void Harcamalar::request(platform::Node *view, const RequestPairs &pairs, bool b
     }
     QPointer<platform::Node> self(view);
     QPointer<platform::Node> stable(anchor);
-    const QString sicilNo = User_db::SICIL_NO;
-    if (busy)
+    const quint64 session = User_db::SESSION;
+    // Under the dialog, the back key drops a load and waits for a change.
+    static const QStringList loads{QStringLiteral("expense-forms"), QStringLiteral("get-expense-list"),
+                                   QStringLiteral("get-units")};
+    const bool load = loads.contains(pairs.value(0).second);
+    const quint64 mark = BusySign::loadMark();
+    std::shared_ptr<void> change;
+    if (busy) {
         NavigationEvent::raise(view, QStringLiteral("DialogLoaderOn"));
-    auto finish = [self, stable, sicilNo, busy, onAnswer = std::move(onAnswer),
+        if (!load)
+            change = BusySign::change();
+    }
+    auto finish = [self, stable, session, busy, load, mark, change, onAnswer = std::move(onAnswer),
                    onError = std::move(onError)](const QString *answer) {
-        if (busy && stable)
+        const bool dropped = busy && load && !BusySign::sameLoad(mark);
+        if (busy && stable && !dropped)
             NavigationEvent::raise(stable, QStringLiteral("DialogLoaderOff"));
-        // A view thrown away, or a staff member who has signed out since: nobody's answer.
-        if (!self || sicilNo != User_db::SICIL_NO)
+        // A view thrown away, a session ended since or a load left by the back key: nobody's answer.
+        if (!self || !User_db::sameSession(session) || dropped)
             return;
         if (answer) {
             if (onAnswer)

@@ -88,5 +88,4 @@ private:
     QString menu_screen = QStringLiteral("harcama");
     // get-units goes once at a time; an answer of another session is dropped.
     bool m_unitsPending = false;
-    int m_session = 0;
 };

@@ -183,14 +183,15 @@ void Hesabim::getAccountService()
         m_list->setVisible(true);
     auto *php = new PhpData;
     const QString userId = User_db::ID;
+    const quint64 session = User_db::SESSION;
     QPointer<Hesabim> self(this);
-    connect(php, &PhpData::dataLoaded, this, [self, userId](const DataReturnEvent &e) {
+    connect(php, &PhpData::dataLoaded, this, [self, session](const DataReturnEvent &e) {
         // An answer for a staff member who has signed out since is nobody's now.
-        if (self && userId == User_db::ID)
+        if (self && User_db::sameSession(session))
             self->getAccountSuccess(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, userId](const DataReturnEvent &) {
-        if (self && userId == User_db::ID)
+    connect(php, &PhpData::dataError, this, [self, session](const DataReturnEvent &) {
+        if (self && User_db::sameSession(session))
             self->rebuildList();
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-account")}, {QStringLiteral("usr-id"), userId}});
@@ -252,13 +253,17 @@ void Hesabim::phoneUpdate(const QString &phone)
     m_phoneTyped = phone;
     auto *php = new PhpData;
     const QString userId = User_db::ID;
+    const quint64 session = User_db::SESSION;
     QPointer<Hesabim> self(this);
-    auto failed = [] {
+    // An alert only over the account screen that asked.
+    auto failed = [self] {
+        if (!self || !self->isVisible())
+            return;
         Alert::show(QStringLiteral("Hata"), QStringLiteral("Telefon numarası değiştirilemedi. Daha sonra tekrar deneyin."),
                     QStringLiteral("Kapat"));
     };
-    connect(php, &PhpData::dataLoaded, this, [self, userId, phone, failed](const DataReturnEvent &e) {
-        if (!self || userId != User_db::ID)
+    connect(php, &PhpData::dataLoaded, this, [self, session, phone, failed](const DataReturnEvent &e) {
+        if (!self || !User_db::sameSession(session))
             return;
         if (!updateAccepted(e.item)) {
             failed();
@@ -268,12 +273,13 @@ void Hesabim::phoneUpdate(const QString &phone)
         User_db::TELEFON = phone;
         if (self->m_phoneTyped == phone)
             self->m_phoneTyped.clear();
-        Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Telefon numarası başarıyla değiştirildi."),
-                    QStringLiteral("Kapat"));
+        if (self->isVisible())
+            Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Telefon numarası başarıyla değiştirildi."),
+                        QStringLiteral("Kapat"));
         self->rebuildList();
     });
-    connect(php, &PhpData::dataError, this, [self, userId, failed](const DataReturnEvent &) {
-        if (self && userId == User_db::ID)
+    connect(php, &PhpData::dataError, this, [self, session, failed](const DataReturnEvent &) {
+        if (self && User_db::sameSession(session))
             failed();
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-phone-update")},
@@ -305,13 +311,17 @@ void Hesabim::mailUpdate(const QString &mail)
     m_mailTyped = mail;
     auto *php = new PhpData;
     const QString userId = User_db::ID;
+    const quint64 session = User_db::SESSION;
     QPointer<Hesabim> self(this);
-    auto failed = [] {
+    // An alert only over the account screen that asked.
+    auto failed = [self] {
+        if (!self || !self->isVisible())
+            return;
         Alert::show(QStringLiteral("Hata"), QStringLiteral("E-posta adresi değiştirilemedi. Daha sonra tekrar deneyin."),
                     QStringLiteral("Kapat"));
     };
-    connect(php, &PhpData::dataLoaded, this, [self, userId, mail, failed](const DataReturnEvent &e) {
-        if (!self || userId != User_db::ID)
+    connect(php, &PhpData::dataLoaded, this, [self, session, mail, failed](const DataReturnEvent &e) {
+        if (!self || !User_db::sameSession(session))
             return;
         if (!updateAccepted(e.item)) {
             failed();
@@ -320,12 +330,13 @@ void Hesabim::mailUpdate(const QString &mail)
         User_db::E_POSTA = mail;
         if (self->m_mailTyped == mail)
             self->m_mailTyped.clear();
-        Alert::show(QStringLiteral("Bilgi"), QStringLiteral("E-posta adresi başarıyla değiştirildi."),
-                    QStringLiteral("Kapat"));
+        if (self->isVisible())
+            Alert::show(QStringLiteral("Bilgi"), QStringLiteral("E-posta adresi başarıyla değiştirildi."),
+                        QStringLiteral("Kapat"));
         self->rebuildList();
     });
-    connect(php, &PhpData::dataError, this, [self, userId, failed](const DataReturnEvent &) {
-        if (self && userId == User_db::ID)
+    connect(php, &PhpData::dataError, this, [self, session, failed](const DataReturnEvent &) {
+        if (self && User_db::sameSession(session))
             failed();
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-mail-update")},

@@ -16,10 +16,8 @@ ListPage::ListPage(const QString &name) : Screen(name)
     });
     QPointer<ListPage> self(this);
     User_db::registerForget([self] {
-        if (!self)
-            return;
-        self->m_load.forget();
-        self->hideRows();
+        if (self)
+            self->hideRows();
     });
 }
 

@@ -34,6 +34,6 @@ protected:
     QPointer<platform::Node> m_bg;
     QPointer<platform::Label> m_empty;
     QPointer<NavigationBarLoader> m_bar;
-    // Bumped at sign-out and at each load: an older answer is dropped.
+    // An older answer, one of an earlier session or one the back key dropped reaches nothing.
     LatestRequest m_load{this};
 };

@@ -6,6 +6,7 @@
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
@@ -66,12 +67,15 @@ void NotificationInbox::uyariService()
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     auto *php = new PhpData;
     const QString sicilNo = User_db::SICIL_NO;
+    const quint64 session = User_db::SESSION;
+    const quint64 mark = BusySign::loadMark();
     QPointer<NotificationInbox> self(this);
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
-        if (!self)
+    connect(php, &PhpData::dataLoaded, this, [self, session, mark](const DataReturnEvent &e) {
+        // Left by the back key: the dialog went with it.
+        if (!self || !BusySign::sameLoad(mark))
             return;
-        // The rows of a staff member who has signed out since are nobody's.
-        if (sicilNo != User_db::SICIL_NO) {
+        // The rows of a session ended since are nobody's.
+        if (!User_db::sameSession(session)) {
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             return;
         }
@@ -80,9 +84,13 @@ void NotificationInbox::uyariService()
         else
             self->phpSuccess(e.take());
     });
-    connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
-        if (self)
+    connect(php, &PhpData::dataError, this, [self, session, mark](const DataReturnEvent &) {
+        if (!self || !BusySign::sameLoad(mark))
+            return;
+        if (User_db::sameSession(session))
             self->phpError();
+        else
+            NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("notification")}, {QStringLiteral("id"), sicilNo}});
 }

@@ -5,6 +5,7 @@
 #include "component/FormField.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
@@ -173,18 +174,21 @@ void PasswordChange::gonderClick()
     auto *php = new PhpData;
     QPointer<PasswordChange> self(this);
     const QString sicilNo = User_db::SICIL_NO;
-    connect(php, &PhpData::dataLoaded, this, [self, password, sicilNo](const DataReturnEvent &e) {
+    const quint64 session = User_db::SESSION;
+    // A change: the back key waits for it.
+    const std::shared_ptr<void> change = BusySign::change();
+    connect(php, &PhpData::dataLoaded, this, [self, password, session, change](const DataReturnEvent &e) {
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        // Only the staff member who asked may have the new password held for the run.
-        if (changed(e.item) && sicilNo == User_db::SICIL_NO)
+        // Only the session that asked may have the new password held for the run.
+        if (changed(e.item) && User_db::sameSession(session))
             self->phpSuccess(password);
         else
             self->alertOverForm(QStringLiteral("Uyarı"), QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. "
                                                                        "Lütfen kontrol edip tekrar giriş yapınız."));
     });
-    connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, change](const DataReturnEvent &) {
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));

@@ -42,11 +42,6 @@ Profile::Profile() : Screen(QStringLiteral("Profile"))
         else if (name == QLatin1String("maps_btn") && m_right == name)
             directions();
     });
-    QPointer<Profile> self(this);
-    User_db::registerForget([self] {
-        if (self)
-            ++self->m_session;
-    });
 }
 
 void Profile::onAddedToStage()
@@ -181,11 +176,11 @@ void Profile::phoneCall()
 {
     const QString sicilNo = Profile_db::SICIL_NO;
     const QString tel = Profile_db::TEL;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     QPointer<Profile> self(this);
     // Only while the same member's profile is still open: a late answer dials no one.
     auto dial = [self, session, sicilNo](const QString &number) {
-        if (self && self->m_session == session && self->isVisible() && Profile_db::SICIL_NO == sicilNo)
+        if (self && User_db::sameSession(session) && self->isVisible() && Profile_db::SICIL_NO == sicilNo)
             PhoneDial::dial(number, PhoneDial::Rule::Plain);
     };
     auto *php = new PhpData;

@@ -54,5 +54,4 @@ private:
     QString m_view;
     // Which right button the bar shows: "", "phone_btn" or "maps_btn".
     QString m_right;
-    int m_session = 0;
 };

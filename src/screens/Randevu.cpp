@@ -7,6 +7,7 @@
 #include "data/Profile_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "platform/Label.h"
@@ -41,7 +42,6 @@ Randevu::Randevu() : Screen(QStringLiteral("Randevu"))
     User_db::registerForget([self] {
         if (!self)
             return;
-        ++self->m_session;
         if (self->m_list)
             self->m_list->disposeTemporarily();
         if (self->m_field) {
@@ -250,14 +250,16 @@ void Randevu::randevuService()
     if (m_info)
         m_info->setVisible(false);
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     const int load = ++m_load;
     QPointer<Randevu> self(this);
     // Only the newest search of the same session is shown.
-    auto current = [self, session, load] { return self && self->m_session == session && self->m_load == load; };
+    auto current = [self, session, load] { return self && User_db::sameSession(session) && self->m_load == load; };
+    // A search the back key left has its dialog down already.
+    const quint64 mark = BusySign::loadMark();
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
-        if (!self)
+    connect(php, &PhpData::dataLoaded, this, [self, current, mark](const DataReturnEvent &e) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
@@ -272,8 +274,8 @@ void Randevu::randevuService()
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Aradığınız isme uygun kişi bulunamadı."),
                     QStringLiteral("Kapat"), self->fieldAside());
     });
-    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
-        if (!self)
+    connect(php, &PhpData::dataError, this, [self, current, mark](const DataReturnEvent &) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (current())

@@ -63,6 +63,5 @@ private:
     QPointer<NavigationBarLoader> m_bar;
     bool m_focused = false;
     bool m_bright = false;
-    int m_session = 0;
     int m_load = 0;
 };

@@ -97,8 +97,6 @@ void Referanslar::onTouch(const QString &name)
 
 void Referanslar::forget()
 {
-    // Answers still under way belong to the staff member who left.
-    ++m_ticket;
     if (m_list)
         m_list->disposeTemporarily();
     ReferencePage::showInfo(m_info, ReferencePage::LOADING);

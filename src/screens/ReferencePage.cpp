@@ -2,7 +2,9 @@
 
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "platform/Label.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
@@ -58,22 +60,30 @@ void send(platform::Node *page, const RequestPairs &pairs, std::function<bool()>
           std::function<void(const QString &)> loaded, std::function<void()> failed)
 {
     QPointer<platform::Node> self(page);
+    const quint64 session = User_db::SESSION;
+    // Adding and removing are changes the back key waits for; the lists are loads it leaves,
+    // with their dialog.
+    const QString action = pairs.value(0).second;
+    const bool change = action.startsWith(QLatin1String("add-")) || action.startsWith(QLatin1String("remove-")) ||
+                        action.startsWith(QLatin1String("set-"));
+    const std::shared_ptr<void> waits = change ? BusySign::change() : nullptr;
+    auto dropped = [change, mark = BusySign::loadMark()] { return !change && !BusySign::sameLoad(mark); };
     auto *php = new PhpData;
     QObject::connect(php, &PhpData::dataLoaded, page,
-                     [self, latest, answerEndsBusy, loaded](const DataReturnEvent &e) {
-                         if (!self)
+                     [self, latest, session, dropped, waits, answerEndsBusy, loaded](const DataReturnEvent &e) {
+                         if (!self || dropped())
                              return;
-                         const bool awaited = latest();
+                         const bool awaited = latest() && User_db::sameSession(session);
                          if (answerEndsBusy || !awaited)
                              busy(self, false);
                          if (awaited)
                              loaded(e.item);
                      });
-    QObject::connect(php, &PhpData::dataError, page, [self, latest, failed](const DataReturnEvent &) {
-        if (!self)
+    QObject::connect(php, &PhpData::dataError, page, [self, latest, session, dropped, waits, failed](const DataReturnEvent &) {
+        if (!self || dropped())
             return;
         busy(self, false);
-        if (latest())
+        if (latest() && User_db::sameSession(session))
             failed();
     });
     php->sendData(App::domain, pairs);

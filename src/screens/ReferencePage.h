@@ -30,7 +30,8 @@ platform::Label *addInfo(platform::Node *page, double fontSize, double margin);
 void layoutInfo(platform::Label *info, const QString &text, double fontSize, double margin);
 void showInfo(platform::Label *info, const QString &text);
 
-// Sends pairs for the page. While the page lives and latest() holds, the answer goes to loaded
+// Sends pairs for the page. While the page lives, latest() holds and the session is the one that
+// sent them, the answer goes to loaded
 // and a network failure to failed. The busy dialog goes off at a failure and at an answer no
 // longer awaited, and at every answer when answerEndsBusy; otherwise loaded ends it.
 void send(platform::Node *page, const RequestPairs &pairs, std::function<bool()> latest, bool answerEndsBusy,

@@ -347,8 +347,6 @@ void Secim::onTouch(const QString &name)
 
 void Secim::forget()
 {
-    // Answers still under way belong to the staff member who left.
-    ++m_ticket;
     stopPicker();
     if (m_editor)
         m_editor->closeOverlays();

@@ -13,6 +13,7 @@
 #include "data/User_db.h"
 #include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "objects/MonthHeader.h"
 #include "platform/Event.h"
@@ -233,17 +234,18 @@ void Takvim::showCalendarMode()
 
 void Takvim::listLoad()
 {
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     const int load = ++m_listLoad;
     QPointer<Takvim> self(this);
     // An answer to an older load, of an earlier session, or that comes once the calendar is
     // chosen again would put a list over the calendar.
     auto current = [self, session, load] {
-        return self && self->m_session == session && self->m_listLoad == load && self->m_mode == Mode::List;
+        return self && User_db::sameSession(session) && self->m_listLoad == load && self->m_mode == Mode::List;
     };
+    const quint64 mark = BusySign::loadMark();
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, current](const DataReturnEvent &e) {
-        if (!self)
+    connect(php, &PhpData::dataLoaded, this, [self, current, mark](const DataReturnEvent &e) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
@@ -260,8 +262,8 @@ void Takvim::listLoad()
         }
         self->m_list->initialize();
     });
-    connect(php, &PhpData::dataError, this, [self, current](const DataReturnEvent &) {
-        if (!self)
+    connect(php, &PhpData::dataError, this, [self, current, mark](const DataReturnEvent &) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (current())
@@ -275,10 +277,12 @@ void Takvim::listLoad()
 void Takvim::calendarLoad(bool listToo)
 {
     QPointer<Takvim> self(this);
+    // Left by the back key: the dialog went with it, and the calendar shows nothing more.
+    const quint64 mark = BusySign::loadMark();
     Takvim_db::loadVisitList(
         false,
-        [self, listToo] {
-            if (!self)
+        [self, listToo, mark] {
+            if (!self || !BusySign::sameLoad(mark))
                 return;
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             if (listToo && self->m_mode == Mode::List)
@@ -288,8 +292,8 @@ void Takvim::calendarLoad(bool listToo)
             self->setHeader();
             self->m_grid->updateMonth(Date_db::SELECT_YEAR, Date_db::SELECT_MONTH);
         },
-        [self] {
-            if (!self)
+        [self, mark] {
+            if (!self || !BusySign::sameLoad(mark))
                 return;
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             self->loadFailed();
@@ -443,7 +447,6 @@ void Takvim::sideListRow(const QString &sicilNo)
 
 void Takvim::forget()
 {
-    ++m_session;
     if (m_list)
         m_list->disposeTemporarily();
     // The grid and the summary showed the signed-out staff member's visits.

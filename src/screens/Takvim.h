@@ -88,6 +88,5 @@ private:
     QPointer<platform::Node> m_modeButton;
     QPointer<platform::Symbol> m_modeIcon;
     // Bumped at sign-out and at each list load: an older list answer is dropped.
-    int m_session = 0;
     int m_listLoad = 0;
 };

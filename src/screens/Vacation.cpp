@@ -3,7 +3,9 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
+#include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Event.h"
@@ -274,15 +276,16 @@ void Vacation::talepService()
 
 void Vacation::load(const QString &action, bool balances)
 {
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     const int attempt = balances ? ++m_izinLoad : ++m_talepLoad;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     auto *php = new PhpData;
     QPointer<Vacation> self(this);
-    // Dropped: answers for a staff member who has signed out since, and answers overtaken by a
-    // newer load of the same tab (which ends the busy dialog itself).
-    auto current = [self, session, attempt, balances] {
-        return self && session == self->m_session && attempt == (balances ? self->m_izinLoad : self->m_talepLoad);
+    // Dropped: answers of a session ended since, answers overtaken by a newer load of the same
+    // tab (which ends the busy dialog itself) and loads the back key left (the dialog went with it).
+    auto current = [self, session, attempt, balances, mark = BusySign::loadMark()] {
+        return self && User_db::sameSession(session) && BusySign::sameLoad(mark) &&
+               attempt == (balances ? self->m_izinLoad : self->m_talepLoad);
     };
     connect(php, &PhpData::dataLoaded, this, [self, current, balances](const DataReturnEvent &e) {
         if (!current())
@@ -431,7 +434,6 @@ void Vacation::closeForm(bool afterMessage)
 
 void Vacation::forget()
 {
-    ++m_session;
     if (VacationFormClip *form = openForm())
         form->cancelPicker();
     for (ListLoader *holder : {list_mc.data(), talep_mc.data(), new_mc.data(), revizyon_mc.data()}) {

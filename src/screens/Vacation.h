@@ -79,7 +79,6 @@ private:
     QPointer<VacationNewClip> m_newForm;
     QPointer<VacationRevizyonClip> m_revizyonForm;
     // Bumped at sign-out and at every load of a tab: an older answer is dropped.
-    int m_session = 0;
     int m_izinLoad = 0;
     int m_talepLoad = 0;
 };

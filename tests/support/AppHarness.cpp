@@ -20,6 +20,7 @@
 #include "data/Uyari_db.h"
 #include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Fonts.h"
@@ -82,6 +83,7 @@ void AppHarness::resetStores()
     MapsControl::reset();
     AppSharedObject::reset();
     UyarilarListClip::reset();
+    BusySign::reset();
     // No dialog pops up in a test: the date and time pickers answer when the test says so.
     platform::DateTimePicker::setInstance(std::make_unique<platform::RecordingDateTimePicker>());
 }

@@ -9,6 +9,7 @@
 #include "net/service/Preloader.h"
 #include "net/service/Service.h"
 #include "platform/Clock.h"
+#include "platform/FrameTicker.h"
 #include "platform/Label.h"
 #include "platform/TextInput.h"
 #include "screens/dialog/AlertDialog.h"
@@ -71,6 +72,7 @@ void TaskModuleTest::stopAll()
     app.reset();
     fx.reset();
     platform::Clock::setSource({});
+    platform::FrameTicker::instance().setManual(false);
 }
 
 bool TaskModuleTest::bootModule(QSize size)

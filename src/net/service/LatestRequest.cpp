@@ -1,6 +1,8 @@
 #include "LatestRequest.h"
 
+#include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "platform/Node.h"
 #include "settings/App.h"
 
@@ -11,29 +13,32 @@ void LatestRequest::send(const RequestPairs &pairs, std::function<void(const QSt
     if (!owner)
         return;
     NavigationEvent::raise(owner, QStringLiteral("DialogLoaderOn"));
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
+    const quint64 mark = BusySign::loadMark();
     const int load = ++m_load;
     QPointer<platform::Node> self(owner);
     // The owner holds this object: while the owner lives, so does it.
-    auto current = [this, self, session, load] { return self && m_session == session && m_load == load; };
-    auto *php = new PhpData;
-    QObject::connect(php, &PhpData::dataLoaded, owner, [self, current, onAnswer, onFailure](const DataReturnEvent &e) {
-        if (!self)
-            return;
+    auto current = [this, self, session, load] { return self && User_db::sameSession(session) && m_load == load; };
+    // Dropped by the back key: the dialog went with it, and another may be up by now.
+    auto lower = [self, mark] {
+        if (!BusySign::sameLoad(mark))
+            return false;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (!current())
+        return true;
+    };
+    auto *php = new PhpData;
+    QObject::connect(php, &PhpData::dataLoaded, owner, [self, current, lower, onAnswer, onFailure](const DataReturnEvent &e) {
+        if (!self || !lower() || !current())
             return;
         if (e.item.trimmed() == QLatin1String("r=x"))
             onFailure();
         else
             onAnswer(e.item);
     });
-    QObject::connect(php, &PhpData::dataError, owner, [self, current, onFailure](const DataReturnEvent &) {
-        if (!self)
+    QObject::connect(php, &PhpData::dataError, owner, [self, current, lower, onFailure](const DataReturnEvent &) {
+        if (!self || !lower() || !current())
             return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (current())
-            onFailure();
+        onFailure();
     });
     php->sendData(App::domain, pairs);
 }

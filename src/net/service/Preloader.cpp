@@ -1,5 +1,8 @@
 #include "Preloader.h"
 
+#include "net/service/BusySign.h"
+#include "platform/Clock.h"
+#include "platform/FrameTicker.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
 
@@ -23,16 +26,48 @@ void Preloader::onAddedToStage()
     Scn::PRELOADER = this;
 }
 
+Preloader::~Preloader()
+{
+    // Only the frame listener: the shell that shows the indicator may be gone already.
+    if (m_frame > 0)
+        platform::FrameTicker::instance().remove(m_frame);
+}
+
 void Preloader::initialize()
 {
     if (auto *p = parentNode())
         p->bringToFront(this);
     setVisible(true);
+    watch(true);
 }
 
 void Preloader::disposeTemporarily()
 {
     setVisible(false);
+    watch(false);
+}
+
+void Preloader::watch(bool on)
+{
+    if (on == (m_frame != 0))
+        return;
+    platform::FrameTicker &ticker = platform::FrameTicker::instance();
+    if (!on) {
+        ticker.remove(m_frame);
+        m_frame = 0;
+        if (BusySign::shieldHolding())
+            BusySign::shieldHolds(false);
+        return;
+    }
+    // Timed by frames and the app's clock, so that tests step it.
+    m_upSince = platform::Clock::nowMs();
+    m_frame = ticker.add([this] {
+        if (platform::Clock::nowMs() - m_upSince < BusySign::SHIELD_DELAY_MS)
+            return;
+        platform::FrameTicker::instance().remove(m_frame);
+        m_frame = -1; // still up, no longer timing
+        BusySign::shieldHolds(true);
+    });
 }
 
 void Preloader::requestStarted()

@@ -12,8 +12,8 @@ void Service::onAddedToStage()
     Scn::SERVICE = this;
 }
 
-void Service::sendData(const RequestPairs &pairs, const QString &url, bool showShield, SuccessFnc onSuccess,
-                       ErrorFnc onError)
+PhpData *Service::sendData(const RequestPairs &pairs, const QString &url, bool showShield, SuccessFnc onSuccess,
+                           ErrorFnc onError)
 {
     loaderShow = showShield;
     successFnc = onSuccess;
@@ -26,6 +26,18 @@ void Service::sendData(const RequestPairs &pairs, const QString &url, bool showS
     connect(request, &PhpData::dataLoaded, this,
             [this, request](const DataReturnEvent &e) { loaded(request, e.item); });
     connect(request, &PhpData::dataError, this, [this, request](const DataReturnEvent &) { failed(request); });
+    return request;
+}
+
+void Service::abandon(PhpData *request)
+{
+    if (!request)
+        return;
+    if (request->loaderShow && Scn::PRELOADER)
+        Scn::PRELOADER->requestEnded();
+    request->loaderShow = false;
+    request->successFnc = {};
+    request->errorFnc = {};
 }
 
 void Service::loaded(PhpData *request, const QString &text)

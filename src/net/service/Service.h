@@ -11,9 +11,12 @@ public:
     Service();
 
     // Note the order: pairs before the address. Each request carries its own callbacks and
-    // shield flag, so overlapping requests never mix them up.
-    void sendData(const RequestPairs &pairs, const QString &url, bool showShield = true, SuccessFnc onSuccess = {},
-                  ErrorFnc onError = {});
+    // shield flag, so overlapping requests never mix them up. Returns the request, until its
+    // outcome (null without one).
+    PhpData *sendData(const RequestPairs &pairs, const QString &url, bool showShield = true, SuccessFnc onSuccess = {},
+                      ErrorFnc onError = {});
+    // A request given up on: its outcome reaches nobody, and it holds the shield no more.
+    static void abandon(PhpData *request);
 
     void onAddedToStage() override;
 

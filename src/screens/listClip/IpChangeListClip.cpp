@@ -7,6 +7,7 @@
 #include "component/Tap.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
@@ -148,7 +149,9 @@ void IpChangeListClip::gonderClick()
                            {{QStringLiteral("msg"), kBusy}, {QStringLiteral("load"), QStringLiteral("1")}});
     auto *php = new PhpData;
     QPointer<IpChangeListClip> self(this);
-    connect(php, &PhpData::dataLoaded, this, [self](const DataReturnEvent &e) {
+    // A change: the back key waits for it.
+    const std::shared_ptr<void> change = BusySign::change();
+    connect(php, &PhpData::dataLoaded, this, [self, change](const DataReturnEvent &e) {
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
@@ -157,7 +160,7 @@ void IpChangeListClip::gonderClick()
         else
             self->alertOverForm(QStringLiteral("Uyarı"), QStringLiteral("IP adresi eklenemedi. Lütfen tekrar deneyiniz."));
     });
-    connect(php, &PhpData::dataError, this, [self](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, change](const DataReturnEvent &) {
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));

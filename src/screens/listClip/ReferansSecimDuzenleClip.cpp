@@ -8,6 +8,7 @@
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
 #include "platform/Clock.h"
@@ -173,26 +174,36 @@ void ReferansSecimDuzenleClip::request(const RequestPairs &pairs, bool ReferansS
 {
     this->*flag = true;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
-    const QString sicilNo = User_db::SICIL_NO;
+    const quint64 session = User_db::SESSION;
+    // The card's info is a load the back key drops; anything else a change it waits for.
+    const bool load = flag == &ReferansSecimDuzenleClip::m_loading;
+    const quint64 mark = BusySign::loadMark();
+    const std::shared_ptr<void> change = load ? nullptr : BusySign::change();
     QPointer<ReferansSecimDuzenleClip> self(this);
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo, flag, answered](const DataReturnEvent &e) {
+    auto dropped = [load, mark] { return load && !BusySign::sameLoad(mark); };
+    connect(php, &PhpData::dataLoaded, this, [self, session, flag, dropped, change, answered](const DataReturnEvent &e) {
         if (!self)
             return;
         self.data()->*flag = false;
-        // The card of a staff member who has signed out since is nobody's.
-        if (sicilNo != User_db::SICIL_NO) {
+        if (dropped())
+            return;
+        // The card of a session ended since is nobody's.
+        if (!User_db::sameSession(session)) {
             busyOff(self);
             return;
         }
         answered(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, flag](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, session, flag, dropped, change](const DataReturnEvent &) {
         if (!self)
             return;
         self.data()->*flag = false;
+        if (dropped())
+            return;
         busyOff(self);
-        Alert::connectionFailed();
+        if (User_db::sameSession(session))
+            Alert::connectionFailed();
     });
     php->sendData(App::domain, pairs);
 }

@@ -4,6 +4,7 @@
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "platform/Symbol.h"
@@ -104,22 +105,24 @@ void ReferanslarListClip::thisClick()
     }
 }
 
-bool ReferanslarListClip::stillMine(const QString &sicilNo) const
+bool ReferanslarListClip::stillMine(quint64 session) const
 {
-    return isVisible() && sicilNo == User_db::SICIL_NO;
+    return isVisible() && User_db::sameSession(session);
 }
 
 void ReferanslarListClip::referansSil()
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     QPointer<ReferanslarListClip> self(this);
-    const QString sicilNo = User_db::SICIL_NO;
+    const quint64 session = User_db::SESSION;
+    // A change: the back key waits for it.
+    const std::shared_ptr<void> change = BusySign::change();
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
+    connect(php, &PhpData::dataLoaded, this, [self, session, change](const DataReturnEvent &e) {
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (!self->stillMine(sicilNo))
+        if (!self->stillMine(session))
             return;
         if (e.item == QLatin1String("ok"))
             self->send(QStringLiteral("refresh_list"));
@@ -127,11 +130,11 @@ void ReferanslarListClip::referansSil()
             Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                         QStringLiteral("Tamam"));
     });
-    connect(php, &PhpData::dataError, this, [self, sicilNo](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, session, change](const DataReturnEvent &) {
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (self->stillMine(sicilNo))
+        if (self->stillMine(session))
             Alert::connectionFailed();
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("remove-from-reference-list")},
@@ -143,12 +146,14 @@ void ReferanslarListClip::phoneService()
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     QPointer<ReferanslarListClip> self(this);
-    const QString sicilNo = User_db::SICIL_NO;
+    const quint64 session = User_db::SESSION;
+    const quint64 mark = BusySign::loadMark();
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
-        if (!self)
+    connect(php, &PhpData::dataLoaded, this, [self, session, mark](const DataReturnEvent &e) {
+        // Left by the back key: its dialog is down already.
+        if (!self || !BusySign::sameLoad(mark))
             return;
-        if (!self->stillMine(sicilNo)) {
+        if (!self->stillMine(session)) {
             NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
             return;
         }
@@ -159,11 +164,11 @@ void ReferanslarListClip::phoneService()
         }
         self->telefonStart(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, sicilNo](const DataReturnEvent &) {
-        if (!self)
+    connect(php, &PhpData::dataError, this, [self, session, mark](const DataReturnEvent &) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        if (self->stillMine(sicilNo))
+        if (self->stillMine(session))
             Alert::connectionFailed();
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-phone")}, {QStringLiteral("reg-id"), m_key}});

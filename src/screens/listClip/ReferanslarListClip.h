@@ -31,7 +31,7 @@ private:
     void phoneService();
     void telefonStart(const QString &number);
     // The answer of a request this row sent, unless its list was hidden or its staff member left.
-    [[nodiscard]] bool stillMine(const QString &sicilNo) const;
+    [[nodiscard]] bool stillMine(quint64 session) const;
 
     User_db::ReferansRecord m_record;
     QString m_kind;

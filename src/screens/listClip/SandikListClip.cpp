@@ -3,7 +3,9 @@
 #include "component/ButtonLoader.h"
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "platform/Event.h"
 #include "screens/Sandik.h"
 #include "screens/dialog/Alert.h"
@@ -150,8 +152,6 @@ void SandikListClip::resetScene()
 
 void SandikListClip::forget()
 {
-    // Answers still under way belong to the staff member who left.
-    ++m_ticket;
     resetScene();
     m_field->setVisible(false);
 }
@@ -180,20 +180,24 @@ void SandikListClip::request(const RequestPairs &pairs, std::function<void(const
                              std::function<void()> failed)
 {
     const quint64 ticket = ++m_ticket;
+    const quint64 session = User_db::SESSION;
+    // A search the back key left has its overlay down already.
+    const quint64 mark = BusySign::loadMark();
     QPointer<SandikListClip> self(this);
+    auto current = [self, ticket, session] { return ticket == self->m_ticket && User_db::sameSession(session); };
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [self, ticket, loaded](const DataReturnEvent &e) {
-        if (!self)
+    connect(php, &PhpData::dataLoaded, this, [self, current, mark, loaded](const DataReturnEvent &e) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        if (ticket == self->m_ticket)
+        if (current())
             loaded(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, ticket, failed](const DataReturnEvent &) {
-        if (!self)
+    connect(php, &PhpData::dataError, this, [self, current, mark, failed](const DataReturnEvent &) {
+        if (!self || !BusySign::sameLoad(mark))
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        if (ticket == self->m_ticket)
+        if (current())
             failed();
     });
     php->sendData(App::domain, pairs);

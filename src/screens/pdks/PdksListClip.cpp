@@ -56,11 +56,11 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
                                std::function<void()> onSuccess)
 {
     const int request = ++m_request;
-    const int session = s_session;
+    const quint64 session = User_db::SESSION;
     raiseBusy();
     auto *php = new PhpData;
     QPointer<PdksListClip> self(this);
-    auto current = [self, request, session] { return self && self->m_request == request && session == s_session; };
+    auto current = [self, request, session] { return self && self->m_request == request && User_db::sameSession(session); };
     auto failed = [self, current, onFailure](bool refused) {
         if (!current())
             return;

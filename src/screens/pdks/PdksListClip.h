@@ -29,9 +29,6 @@ public:
     // "r=x" is a refusal (nothing), and an answer without records is an empty list.
     [[nodiscard]] static std::optional<QList<QStringList>> records(const QString &answer, int fieldCount);
 
-    // Sign-out: answers still under way belong to nobody.
-    static void forgetSession() { ++s_session; }
-
 protected:
     // action and st of the tab's request; log keeps the raw answer of the last load.
     PdksListClip(int index, QString action, QString st, QString *log, int fieldCount);
@@ -65,5 +62,4 @@ private:
     int m_records = 0;
     int m_request = 0;
     bool m_busyOwed = false;
-    static inline int s_session = 0;
 };

@@ -14,12 +14,6 @@ namespace profiles {
 Maps::Maps() : platform::Node(QStringLiteral("maps_tab"))
 {
     setVisible(false);
-    QPointer<Maps> self(this);
-    // A lookup of the last session must not write into the next one's records.
-    User_db::registerForget([self] {
-        if (self)
-            ++self->m_session;
-    });
 }
 
 QString Maps::lookupAddress()
@@ -53,9 +47,9 @@ void Maps::lookup()
     // The answers apply to the member asked for, never to one selected since.
     const QString sicilNo = Profile_db::SICIL_NO;
     const QString id = Profile_db::ID;
-    const int session = m_session;
+    const quint64 session = User_db::SESSION;
     QPointer<Maps> self(this);
-    auto current = [self, session] { return self && self->m_session == session; };
+    auto current = [self, session] { return self && User_db::sameSession(session); };
     Geocoding::lookup(lookupAddress(), [current, sicilNo, id](std::optional<Geocoding::Coordinates> found) {
         if (!current() || !found)
             return;

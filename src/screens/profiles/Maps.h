@@ -22,7 +22,6 @@ public:
 private:
     void lookup();
 
-    int m_session = 0;
 };
 
 } // namespace profiles

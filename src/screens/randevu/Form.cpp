@@ -11,6 +11,7 @@
 #include "data/Randevu_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "net/service/BusySign.h"
 #include "platform/Clock.h"
 #include "platform/DateTimePicker.h"
 #include "platform/Label.h"
@@ -439,16 +440,18 @@ void Form::kaydetClick()
     }
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
     auto *php = new PhpData;
-    const QString sicilNo = User_db::SICIL_NO;
+    const quint64 session = User_db::SESSION;
+    // A change: the back key waits for it.
+    const std::shared_ptr<void> change = BusySign::change();
     QPointer<Form> self(this);
-    connect(php, &PhpData::dataLoaded, this, [self, sicilNo](const DataReturnEvent &e) {
-        // An answer for a staff member who has signed out since is nobody's.
-        if (!self || sicilNo != User_db::SICIL_NO)
+    connect(php, &PhpData::dataLoaded, this, [self, session, change](const DataReturnEvent &e) {
+        // An answer of a session ended since is nobody's.
+        if (!self || !User_db::sameSession(session))
             return;
         self->phpSuccess(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, sicilNo](const DataReturnEvent &) {
-        if (!self || sicilNo != User_db::SICIL_NO)
+    connect(php, &PhpData::dataError, this, [self, session, change](const DataReturnEvent &) {
+        if (!self || !User_db::sameSession(session))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         Alert::connectionFailed();

@@ -1,5 +1,6 @@
 #include "LatestLoad.h"
 
+#include "data/User_db.h"
 #include "net/service/Service.h"
 #include "settings/App.h"
 #include "setup/Scn.h"
@@ -8,7 +9,7 @@ void LatestLoad::send(const RequestPairs &pairs, Answer onAnswer, Failure onFail
 {
     if (!Scn::SERVICE)
         return;
-    ++m_counters->load;
+    ++*m_load;
     request(pairs, guard(true), std::move(onAnswer), std::move(onFailure));
 }
 
@@ -18,18 +19,12 @@ void LatestLoad::sendInSession(const RequestPairs &pairs, Answer onAnswer, Failu
         request(pairs, guard(false), std::move(onAnswer), std::move(onFailure));
 }
 
-void LatestLoad::forget()
-{
-    ++m_counters->session;
-    ++m_counters->load;
-}
-
 LatestLoad::Guard LatestLoad::guard(bool latest) const
 {
     // Weak: the guard outlives this once its screen is gone, and then holds no more.
-    return [counters = std::weak_ptr<const Counters>(m_counters), at = *m_counters, latest] {
-        const auto c = counters.lock();
-        return c && c->session == at.session && (!latest || c->load == at.load);
+    return [load = std::weak_ptr<const int>(m_load), at = *m_load, session = User_db::SESSION, latest] {
+        const auto l = load.lock();
+        return l && User_db::sameSession(session) && (!latest || *l == at);
     };
 }
 

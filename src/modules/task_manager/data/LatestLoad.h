@@ -1,7 +1,7 @@
 #pragma once
 // The requests of one screen to the task endpoint, under the touch shield. A load counts only
-// while it is the latest: a later load, drop() or forget() makes its outcome reach nothing. A
-// request sent in the session (a create, a change) counts until forget() at sign-out. The
+// while it is the latest: a later load, drop() or a sign-out makes its outcome
+// reach nothing. A request sent in the session (a create, a change) counts until sign-out. The
 // screen holds this as a member, so nothing reaches a screen that is gone either. Every answer
 // goes to onAnswer as it came ("r=x" included); without the service nothing is sent.
 
@@ -26,20 +26,14 @@ public:
     // Leaves the loads on their way be; only a sign-out drops it.
     void sendInSession(const RequestPairs &pairs, Answer onAnswer, Failure onFailure);
     // Every load on its way is dropped; what was sent in the session still counts.
-    void drop() { ++m_counters->load; }
-    // Sign-out: everything on its way is dropped.
-    void forget();
+    void drop() { ++*m_load; }
     // For requests through another sender: holds while this lives and no sign-out came.
     [[nodiscard]] Guard session() const { return guard(false); }
 
 private:
-    struct Counters {
-        int session = 0;
-        int load = 0;
-    };
-    // Holds while the counters stand as they are now; the load one only when latest.
+    // Holds while the session and (when latest) the load stand as they are now.
     [[nodiscard]] Guard guard(bool latest) const;
     static void request(const RequestPairs &pairs, Guard live, Answer onAnswer, Failure onFailure);
 
-    std::shared_ptr<Counters> m_counters = std::make_shared<Counters>();
+    std::shared_ptr<int> m_load = std::make_shared<int>(0);
 };

@@ -2,6 +2,7 @@
 
 #include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/list/AddUserList.h"
+#include "modules/task_manager/screen/TaskManager.h"
 #include "setup/Scn.h"
 
 AddUser::AddUser()
@@ -13,6 +14,9 @@ AddUser::AddUser()
 
 QList<PickerEntry> AddUser::source() const
 {
+    // Still without the staff: asked for again, and the rows come with the answer.
+    if (Task_db::person_list.isEmpty())
+        TaskManager::askStaff();
     QList<PickerEntry> out;
     for (const NameEntry &p : Task_db::nameEntries(Task_db::person_list))
         out.append({p.id, p.name, p.name, QString()});

@@ -196,6 +196,12 @@ void Dashboard::initialize()
     load();
 }
 
+void Dashboard::showHeld()
+{
+    Screen::initialize();
+    show(m_counts);
+}
+
 void Dashboard::disposeTemporarily()
 {
     Screen::disposeTemporarily();
@@ -285,7 +291,6 @@ void Dashboard::tell(const QString &message)
 
 void Dashboard::forget()
 {
-    m_load.forget();
     m_counts = {};
     show(m_counts);
 }

@@ -43,6 +43,8 @@ public:
     Dashboard();
 
     void initialize() override;
+    // Shown with the counts it holds (0 before any load), asking nothing.
+    void showHeld();
     void disposeTemporarily() override;
     void backClick() override;
 

@@ -70,6 +70,12 @@ void EntityPicker::initialize(PickFn pick, const QString &title, CancelFn cancel
         m_search->initialize();
 }
 
+void EntityPicker::reloadRows()
+{
+    m_all = source();
+    showRows(m_all);
+}
+
 void EntityPicker::disposeTemporarily()
 {
     if (m_search)

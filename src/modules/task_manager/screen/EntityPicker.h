@@ -28,6 +28,8 @@ public:
     // Shows the picker; an empty title shows the default one. A call on an open picker
     // replaces its title and both callbacks.
     void initialize(PickFn pick, const QString &title = QString(), CancelFn cancel = {});
+    // The rows again from the source, as at an opening.
+    void reloadRows();
     // Hides the search line, then the picker.
     void disposeTemporarily() override;
 

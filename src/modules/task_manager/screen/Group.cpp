@@ -366,7 +366,6 @@ void Group::showNotice(const QString &text)
 
 void Group::forget()
 {
-    m_load.forget();
     m_open = false;
     filter_status = QStringLiteral("4");
     task_full_data.clear();

@@ -94,7 +94,6 @@ void GroupForm::onTouch(platform::TouchEvent &e)
 
 void GroupForm::forget()
 {
-    m_session.forget();
     if (m_list)
         m_list->clear();
     if (m_users)

@@ -184,7 +184,6 @@ void GroupUser::showRows()
 
 void GroupUser::forget()
 {
-    m_session.forget();
     m_rows.clear();
     if (m_list)
         m_list->clear();

@@ -191,7 +191,6 @@ void MyTask::showEmpty(const QString &text)
 
 void MyTask::forget()
 {
-    m_load.forget();
     taskListType = QStringLiteral("0");
     filter_status = QStringLiteral("4");
     list_full_data.clear();

@@ -11,6 +11,7 @@
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
+#include "settings/SettingsFile.h"
 #include "settings/icon/IconSize.h"
 #include "theme/navigationBar/NavigationBar.h"
 
@@ -181,23 +182,22 @@ void Project::projectsFailed()
 }
 
 // A failed load is sent again at once, as the shell's start-up load is.
-void Project::loadTargets(int attempt)
+void Project::loadTargets(int attempt, QDeadlineTimer within)
 {
+    if (attempt == 0)
+        within = QDeadlineTimer(SettingsFile::current().timeoutMs);
     m_targetLoad.send({{QStringLiteral("do"), QStringLiteral("get-target")},
                        {QStringLiteral("reg-id"), User_db::SICIL_NO},
                        {QStringLiteral("zone"), User_db::ZONE}},
                       [](const QString &answer) { TaskRows::storeTargets(answer); },
-                      [this, attempt] {
-                          if (attempt < TaskManager::RESENDS)
-                              loadTargets(attempt + 1);
+                      [this, attempt, within] {
+                          if (attempt < TaskManager::RESENDS && !within.hasExpired())
+                              loadTargets(attempt + 1, within);
                       });
 }
 
 void Project::forget()
 {
-    m_projectLoad.forget();
-    m_taskLoad.forget();
-    m_targetLoad.forget();
     project_refresh = false;
     m_levels.forget();
     showFirstLevel();

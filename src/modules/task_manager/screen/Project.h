@@ -12,6 +12,7 @@
 #include "modules/task_manager/screen/ProjectNew.h"
 #include "modules/task_manager/screen/TaskNew.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 
 class ListLoader;
@@ -73,7 +74,8 @@ private:
     void showFirstLevel();
     void loadProjects();
     void projectsFailed();
-    void loadTargets(int attempt = 0);
+    // Sent again only while the first send is less than one time-out ago.
+    void loadTargets(int attempt = 0, QDeadlineTimer within = QDeadlineTimer::Forever);
     void forget();
 
     LatestLoad m_projectLoad;

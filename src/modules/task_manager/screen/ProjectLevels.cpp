@@ -393,7 +393,6 @@ void ProjectLevels::createTask()
 
 void ProjectLevels::forget()
 {
-    m_created.forget();
     m_projectFilter = QStringLiteral("4");
     m_taskFilter = QStringLiteral("4");
     m_taskAnswer.clear();

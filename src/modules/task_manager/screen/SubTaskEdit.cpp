@@ -36,7 +36,6 @@ SubTaskEdit::SubTaskEdit() : Screen(QStringLiteral("SubTaskEdit"))
     User_db::registerForget([self] {
         if (!self)
             return;
-        self->m_session.forget();
         self->m_rows.clear();
         self->send_data.clear();
         self->disposeTemporarily();

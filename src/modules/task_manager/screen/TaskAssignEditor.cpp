@@ -17,7 +17,6 @@ TaskAssignEditor::TaskAssignEditor(Kind kind) : NameListScreen(kind.name), m_kin
 
 void TaskAssignEditor::forget()
 {
-    m_session.forget();
     m_sent = {};
     NameListScreen::forget();
 }

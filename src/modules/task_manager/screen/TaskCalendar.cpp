@@ -280,7 +280,6 @@ std::array<int, 3> TaskCalendar::chosenDay() const
 
 void TaskCalendar::forget()
 {
-    m_load.forget();
     if (m_form)
         m_form->disposeTemporarily();
     showGrid();

@@ -184,7 +184,6 @@ void TaskComment::addComment(const QString &text)
 
 void TaskComment::forget()
 {
-    m_load.forget();
     comment_ar.clear();
     send_msg_data.clear();
     sendMessageSuccess = false;

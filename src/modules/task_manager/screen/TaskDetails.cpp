@@ -744,7 +744,6 @@ void TaskDetails::alert(const QString &title, const QString &message, const QStr
 
 void TaskDetails::forget()
 {
-    m_load.forget();
     refresh_list = false;
     m_shown.reset();
     m_commentText.clear();

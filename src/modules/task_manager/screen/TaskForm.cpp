@@ -13,7 +13,6 @@ TaskForm::TaskForm(const QString &name) : Screen(name)
     User_db::registerForget([self] {
         if (!self)
             return;
-        self->m_requests.forget();
         self->forget();
     });
 }

@@ -22,9 +22,16 @@
 #include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/TaskRows.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "net/service/PhpData.h"
+#include "net/service/Service.h"
 #include "platform/Event.h"
+#include "screens/dialog/Alert.h"
 #include "settings/App.h"
+#include "settings/SettingsFile.h"
+#include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBottomBar.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,8 +48,16 @@ void hideScreen(Screen *screen)
 
 } // namespace
 
+namespace {
+QPointer<TaskManager> s_module;
+}
+
 TaskManager::TaskManager() : Screen(QStringLiteral("TaskManager"))
 {
+    s_module = this;
+    m_giveUp.setSingleShot(true);
+    m_giveUp.setTimerType(Qt::PreciseTimer);
+    connect(&m_giveUp, &QTimer::timeout, this, [this] { giveUp(); });
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
     QPointer<TaskManager> self(this);
     User_db::registerForget([self] {
@@ -167,8 +182,93 @@ void TaskManager::initialize()
 {
     Task_db::loader();
     Screen::initialize();
-    if (Task_db::person_list.isEmpty() && !m_loading)
+    if (!m_loading && (Task_db::person_list.isEmpty() || m_incomplete))
+        startLoads();
+}
+
+void TaskManager::startLoads()
+{
+    ++m_run;
+    m_loading = true;
+    m_incomplete = false;
+    m_open = 0;
+    m_requests.clear();
+    m_giveUp.start(std::max(1, SettingsFile::current().timeoutMs));
+    if (Task_db::person_list.isEmpty())
         loadPersons();
+    else
+        loadGroups();
+}
+
+void TaskManager::loadEnded()
+{
+    if (--m_open > 0)
+        return;
+    m_giveUp.stop();
+    m_loading = false;
+    m_requests.clear();
+}
+
+void TaskManager::giveUp()
+{
+    if (!m_loading)
+        return;
+    m_giveUp.stop();
+    // What is still under way reaches nothing and holds the shield no more.
+    ++m_run;
+    for (const QPointer<PhpData> &r : std::as_const(m_requests))
+        Service::abandon(r);
+    m_requests.clear();
+    m_loading = false;
+    m_incomplete = true;
+    if (!isVisible())
+        return;
+    // Without the staff the dashboard never opened: it shows what it holds, asking nothing.
+    if (m_dashboard && !m_dashboard->isVisible() && !m_active && !(m_details && m_details->isVisible())) {
+        if (m_bottomBar)
+            m_bottomBar->menuSelectClear();
+        m_dashboard->showHeld();
+    }
+    Alert::connectionFailed();
+}
+
+void TaskManager::askStaff()
+{
+    TaskManager *self = s_module;
+    if (!self || !Scn::SERVICE || !Task_db::person_list.isEmpty() || self->m_loading || self->m_staffPending)
+        return;
+    self->m_staffPending = true;
+    const LatestLoad::Guard live = self->m_session.session();
+    QPointer<TaskManager> weak(self);
+    Scn::SERVICE->sendData(
+        {{QStringLiteral("do"), QStringLiteral("get-persons")}, {QStringLiteral("zone"), User_db::ZONE}}, Domain::app,
+        true,
+        [weak, live](const QString &answer) {
+            if (!weak)
+                return;
+            weak->m_staffPending = false;
+            if (!live() || !Task_db::person_list.isEmpty())
+                return;
+            storePersons(answer);
+            if (!Task_db::person_list.isEmpty())
+                weak->staffArrived();
+        },
+        [weak] {
+            // The next screen that needs the staff asks again.
+            if (weak)
+                weak->m_staffPending = false;
+        });
+}
+
+void TaskManager::staffArrived()
+{
+    // The list that is open shows the names now.
+    if (m_myTask && m_myTask->isVisible())
+        m_myTask->initialize(m_myTask->listType(), m_myTask->filter());
+    else if (m_calendar && m_calendar->isVisible())
+        m_calendar->initialize();
+    if (Scn::ADD_USER && Scn::ADD_USER->isVisible())
+        Scn::ADD_USER->reloadRows();
 }
 
 void TaskManager::disposeTemporarily()
@@ -187,6 +287,7 @@ void TaskManager::onTouch(platform::TouchEvent &e)
         openList(m_myTask, name == kGorev ? QStringLiteral("0") : name == kAtanan ? QStringLiteral("1") : QStringLiteral("2"),
                  QStringLiteral("4"), QString());
     } else if (name == kTakvim) {
+        askStaff();
         hideLists();
         if (m_calendar)
             m_calendar->initialize();
@@ -205,6 +306,7 @@ void TaskManager::hideLists()
 
 void TaskManager::openList(Screen *screen, const QString &listType, const QString &filter, const QString &entry)
 {
+    askStaff();
     hideLists();
     if (auto *list = qobject_cast<MyTask *>(screen))
         list->initialize(listType, filter);
@@ -230,6 +332,12 @@ void TaskManager::switchTo(Screen *screen)
 
 void TaskManager::onMessage(const QString &message)
 {
+    // A screen that names the staff asks for them while the list is still empty.
+    if (message == QLatin1String("showDetails") || message.startsWith(QLatin1String("Dashboard")))
+        askStaff();
+    // Back on the dashboard after start-up loads that did not all arrive: they go again.
+    if (message.endsWith(QLatin1String("BackDashboard")) && !m_loading && m_incomplete)
+        startLoads();
     const auto clearBar = [this] {
         if (m_bottomBar)
             m_bottomBar->menuSelectClear();
@@ -335,29 +443,47 @@ void TaskManager::onMessage(const QString &message)
 void TaskManager::send(const QString &action, const QList<std::pair<QString, QString>> &pairs,
                        std::function<void(const QString &)> onAnswer, std::function<void()> resend, int attempt)
 {
+    if (!Scn::SERVICE)
+        return;
     RequestPairs all{{QStringLiteral("do"), action}};
     all.append(pairs);
-    m_session.sendInSession(all, std::move(onAnswer), [this, resend, attempt] {
-        if (attempt < RESENDS)
-            resend();
-        else
-            m_loading = false;
-    });
+    const LatestLoad::Guard live = m_session.session();
+    QPointer<TaskManager> self(this);
+    const int run = m_run;
+    auto current = [self, live, run] { return self && live() && self->m_run == run; };
+    m_requests.append(Scn::SERVICE->sendData(
+        all, Domain::app, true,
+        [current, onAnswer = std::move(onAnswer)](const QString &answer) {
+            if (current())
+                onAnswer(answer);
+        },
+        [self, current, resend, attempt] {
+            if (!current())
+                return;
+            // Sent again only within the time-out, so the chain never waits longer than one.
+            if (attempt < RESENDS && self->m_giveUp.isActive())
+                resend();
+            else
+                self->giveUp();
+        }));
+}
+
+void TaskManager::storePersons(const QString &answer)
+{
+    const QList<NameEntry> people = TaskAnswer::persons(answer);
+    QStringList list;
+    for (const NameEntry &p : people) {
+        Task_db::personObjAdd(p.id, p.name);
+        list.append(p.id + QLatin1Char('~') + p.name);
+    }
+    Task_db::person_list = list.join(QLatin1Char('|'));
 }
 
 void TaskManager::loadPersons(int attempt)
 {
-    m_loading = true;
     send(QStringLiteral("get-persons"), {{QStringLiteral("zone"), User_db::ZONE}},
          [this](const QString &answer) {
-             const QList<NameEntry> people = TaskAnswer::persons(answer);
-             QStringList list;
-             for (const NameEntry &p : people) {
-                 Task_db::personObjAdd(p.id, p.name);
-                 list.append(p.id + QLatin1Char('~') + p.name);
-             }
-             Task_db::person_list = list.join(QLatin1Char('|'));
-             m_loading = false;
+             storePersons(answer);
              if (m_bottomBar)
                  m_bottomBar->menuSelectClear();
              if (m_dashboard)
@@ -373,6 +499,7 @@ void TaskManager::loadGroups(int attempt)
          {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
          [this](const QString &answer) {
              Task_db::storeGroups(TaskAnswer::groups(answer, &Task_db::personObjName));
+             m_open = 2;
              loadTargets();
              loadProjects();
          },
@@ -383,7 +510,10 @@ void TaskManager::loadTargets(int attempt)
 {
     send(QStringLiteral("get-target"),
          {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("zone"), User_db::ZONE}},
-         [](const QString &answer) { TaskRows::storeTargets(answer); },
+         [this](const QString &answer) {
+             TaskRows::storeTargets(answer);
+             loadEnded();
+         },
          [this, attempt] { loadTargets(attempt + 1); }, attempt);
 }
 
@@ -393,23 +523,27 @@ void TaskManager::loadProjects(int attempt)
          {{QStringLiteral("reg-id"), User_db::SICIL_NO},
           {QStringLiteral("group-id"), Task_db::groupServiceId()},
           {QStringLiteral("zone"), User_db::ZONE}},
-         [](const QString &answer) {
-             const auto projects = TaskAnswer::projects(answer);
-             if (!projects)
-                 return;
-             Task_db::project_full_list.clear();
-             for (const TaskProjectRecord &p : *projects) {
-                 Task_db::project_dict.insert(p.id, p);
-                 Task_db::project_full_list.append(p);
+         [this](const QString &answer) {
+             if (const auto projects = TaskAnswer::projects(answer)) {
+                 Task_db::project_full_list.clear();
+                 for (const TaskProjectRecord &p : *projects) {
+                     Task_db::project_dict.insert(p.id, p);
+                     Task_db::project_full_list.append(p);
+                 }
              }
+             loadEnded();
          },
          [this, attempt] { loadProjects(attempt + 1); }, attempt);
 }
 
 void TaskManager::forget()
 {
-    m_session.forget();
+    m_giveUp.stop();
+    ++m_run;
+    m_requests.clear();
     m_loading = false;
+    m_incomplete = false;
+    m_staffPending = false;
     m_active = nullptr;
     for (const auto &n : m_order) {
         // The shell is hidden by now, so ask each screen itself.

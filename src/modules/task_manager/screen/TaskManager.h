@@ -10,6 +10,7 @@
 #include "modules/task_manager/data/LatestLoad.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace platform {
 class TouchEvent;
@@ -31,13 +32,22 @@ class TaskDetails;
 class WorkingArea;
 class WorkingAreaAdd;
 
+class PhpData;
+
 class TaskManager : public Screen {
     Q_OBJECT
 public:
-    // A failed start-up load is sent again at once, at most this many times.
+    // A failed start-up load is sent again at once, at most this many times, as long as the
+    // loads have not been under way for the settings' time-out; then the module shows what
+    // arrived and the connection alert.
     static constexpr int RESENDS = 2;
 
     TaskManager();
+
+    // The staff of the zone asked for again while the list is still empty (a picker, a list with
+    // creator names); what is open then is shown again with the names.
+    static void askStaff();
+    [[nodiscard]] bool startupLoading() const { return m_loading; }
 
     void initialize() override;
     void disposeTemporarily() override;
@@ -73,12 +83,17 @@ private:
     void switchTo(Screen *screen);
 
     // The start-up loads; attempt counts the sends of the step so far.
+    void startLoads();
     void loadPersons(int attempt = 0);
     void loadGroups(int attempt = 0);
     void loadTargets(int attempt = 0);
     void loadProjects(int attempt = 0);
     void send(const QString &action, const QList<std::pair<QString, QString>> &pairs,
               std::function<void(const QString &)> onAnswer, std::function<void()> resend, int attempt);
+    static void storePersons(const QString &answer);
+    void loadEnded();
+    void giveUp();
+    void staffArrived();
     void forget();
 
     QPointer<Dashboard> m_dashboard;
@@ -102,4 +117,13 @@ private:
     // A load of the earlier session is dropped, retries included.
     LatestLoad m_session;
     bool m_loading = false;
+    // The start-up loads did not all arrive: the next opening tries again.
+    bool m_incomplete = false;
+    // The run of the start-up loads; the answers of a run given up reach nothing.
+    int m_run = 0;
+    // Targets and projects still under way.
+    int m_open = 0;
+    QList<QPointer<PhpData>> m_requests;
+    QTimer m_giveUp;
+    bool m_staffPending = false;
 };

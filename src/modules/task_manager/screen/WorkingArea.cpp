@@ -354,7 +354,6 @@ void WorkingArea::showProjects()
 
 void WorkingArea::forget()
 {
-    m_load.forget();
     m_plans.clear();
     m_levels.forget();
     showPlanLevel();

@@ -32,7 +32,6 @@ WorkingAreaDetails::WorkingAreaDetails() : Screen(QStringLiteral("WorkingAreaDet
     User_db::registerForget([self] {
         if (!self)
             return;
-        self->m_load.forget();
         self->m_record = {};
         self->m_changed = false;
         if (self->m_list)

@@ -376,7 +376,6 @@ void WorkingAreaTarget::createTarget()
 
 void WorkingAreaTarget::forget()
 {
-    m_load.forget();
     m_levels.forget();
     if (m_targetList)
         m_targetList->clear();
