@@ -5,7 +5,7 @@
 // (0, 1 and 11) always off.
 
 #include "FuzzCheck.h"
-#include "StartProject.h"
+#include "StartupCheck.h"
 #include "data/Menu_db.h"
 #include "utils/ServiceAnswer.h"
 
@@ -16,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto check = StartProject::parseCheck(answer);
+    const auto check = StartupCheck::parseCheck(answer);
     const QStringList f = answer.split(QLatin1Char('~'));
     bool overlong = false;
     for (const QString &field : f.mid(0, 6))

@@ -2,7 +2,8 @@
 # Builds the app and its benchmarks (RelWithDebInfo, into build-bench/ or $BUILD_DIR) and runs
 # every benchmark of bench/ headless at 1080x1920, printing their figures as one table:
 # name, value, unit, target, ratio. Each benchmark's own output and log go to
-# $BUILD_DIR/bench-logs/. The test suite never runs these.
+# $BUILD_DIR/bench-logs/. $JOBS limits the build's jobs (default: one per core). The test suite
+# never runs these.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BUILD_DIR:-build-bench}
@@ -22,7 +23,7 @@ if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 logs="$BUILD_DIR/bench-logs"
 mkdir -p "$logs"
 
-# The issue's order first, then any benchmark added since.
+# Start-up, frames, lists, memory and protocol first, then any benchmark added since.
 order=(startup frames lists memory protocol)
 for src in bench/bench_*.cpp; do
   name=$(basename "$src" .cpp)

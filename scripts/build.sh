@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing and builds everything into build/ (or $BUILD_DIR).
-# Extra arguments go to CMake's configure step.
+# Extra arguments go to CMake's configure step. $JOBS limits the build's jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,4 +12,4 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 elif [ $# -gt 0 ]; then
   cmake -S . -B "$build_dir" "$@"
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}"

@@ -3,6 +3,7 @@
 # and runs each for SECONDS (60 by default) from its seeds in fuzz/corpus/<target>/:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # Inputs found on the way go to build-fuzz/corpus/, a failing input to build-fuzz/crashes/.
+# $JOBS limits the build's jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -13,7 +14,7 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSTAFFAPP_SANITIZE=ON -DSTAFFAPP_FUZZ=ON
 fi
-cmake --build "$build_dir" --target fuzzers --parallel "$(nproc)"
+cmake --build "$build_dir" --target fuzzers --parallel "${JOBS:-$(nproc)}"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

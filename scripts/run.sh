@@ -4,6 +4,7 @@
 # Options go to the app: --size WxH (default 540x960). The device store, the service's database
 # and its log live in $STAFFAPP_DATA_DIR (default ~/.local/share/staffapp); the settings are
 # read from $STAFFAPP_CONFIG (default config/staffapp.ini), with the service's port put in.
+# $JOBS limits the build's jobs (default: one per core). The app's window needs a display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh

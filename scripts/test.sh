@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless with CTest.
 # --sanitize builds into build-sanitize/ with AddressSanitizer and UBSan and runs the suite there.
+# $JOBS limits the build's jobs and the tests run at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--sanitize" ]; then
@@ -21,4 +22,4 @@ fi
 export QT_QPA_PLATFORM=offscreen
 # WebEngine refuses to run as root without this; users are never root.
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${JOBS:-$(nproc)}"

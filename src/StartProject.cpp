@@ -6,9 +6,7 @@
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
-#include "modules/task_manager/data/Task_db.h"
 #include "modules/task_manager/screen/TaskManager.h"
-#include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
 #include "net/service/BusySign.h"
 #include "platform/BusyDialog.h"
@@ -52,13 +50,12 @@
 #include "screens/maps/MapsScreen.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
 #include "settings/SettingsFile.h"
 #include "utils/AppSharedObject.h"
-#include "utils/ServiceAnswer.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QEvent>
 
 namespace {
 
@@ -86,7 +83,13 @@ void guarded(const char *what, const std::function<void()> &step)
 
 } // namespace
 
-StartProject::StartProject() : platform::Node(QStringLiteral("StartProject")) {}
+StartProject::StartProject()
+    : platform::Node(QStringLiteral("StartProject")),
+      m_check({[this] { loginStart(); }, [this] { welcomeStart(); }, [this] { sandikStart(); },
+               [this] { oturumuKapat(); }, [this] { checkFailed(); }},
+              this)
+{
+}
 
 void StartProject::onAddedToStage()
 {
@@ -177,139 +180,43 @@ void StartProject::pushRegistration()
     push->registerDevice();
 }
 
-template <typename T> void StartProject::plan(T *StartProject::*member, bool shown)
-{
-    m_plan.push_back({&(this->*member), [this, member]() -> Screen * { return this->*member = new T; }, shown});
-}
-
-template <typename T> T *StartProject::need(T *StartProject::*member)
-{
-    for (std::size_t i = 0; i < m_plan.size(); ++i) {
-        if (m_plan[i].member == &(this->*member)) {
-            make(i);
-            break;
-        }
-    }
-    return this->*member;
-}
-
-void StartProject::make(std::size_t index)
-{
-    Planned &p = m_plan[index];
-    if (p.made)
-        return;
-    Screen *screen = p.create();
-    addChild(screen);
-    // Beneath the nearest screen above it that is made already.
-    for (std::size_t i = index + 1; i < m_plan.size(); ++i) {
-        if (m_plan[i].made) {
-            screen->stackBefore(m_plan[i].made);
-            break;
-        }
-    }
-    p.made = screen;
-    ++m_made;
-    m_screens.clear();
-    for (const Planned &q : m_plan) {
-        if (q.made)
-            m_screens.append(q.made);
-    }
-    if (p.shown)
-        screen->initialize();
-    else
-        screen->disposeTemporarily();
-    if (screen == loader)
-        loader->logoInit();
-    if (screensReady())
-        m_makeTimer.stop();
-}
-
-void StartProject::finishScreens()
-{
-    for (std::size_t i = 0; i < m_plan.size(); ++i)
-        make(i);
-}
-
-void StartProject::makeNext()
-{
-    if (!hesabim) {
-        need(&StartProject::hesabim);
-        return;
-    }
-    // One screen a turn, so an answer or a tap that comes meanwhile is not kept waiting.
-    for (std::size_t i = 0; i < m_plan.size(); ++i) {
-        if (!m_plan[i].made) {
-            make(i);
-            return;
-        }
-    }
-}
-
-void StartProject::makeRestAfterFirstFrame()
-{
-    m_makeTimer.setInterval(0);
-    connect(&m_makeTimer, &QTimer::timeout, this, &StartProject::makeNext);
-    platform::Stage *stage = platform::Stage::instance();
-    if (!stage) {
-        m_makeTimer.start();
-        return;
-    }
-    stage->viewport()->installEventFilter(this);
-    // A stage that is never painted (hidden) still gets every screen.
-    QTimer::singleShot(250, this, [this] {
-        if (!m_firstFrameSeen && !screensReady())
-            m_makeTimer.start();
-    });
-}
-
-bool StartProject::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint && !m_firstFrameSeen) {
-        m_firstFrameSeen = true;
-        watched->removeEventFilter(this);
-        if (!screensReady())
-            m_makeTimer.start();
-    }
-    return platform::Node::eventFilter(watched, event);
-}
-
 void StartProject::SETUP_SCREEN()
 {
-    plan(&StartProject::maps, true);
-    plan(&StartProject::background, true);
-    plan(&StartProject::forgot, false);
-    plan(&StartProject::kayit, false);
-    plan(&StartProject::login, false);
-    plan(&StartProject::anaSayfa, false);
-    plan(&StartProject::takvim, false);
-    plan(&StartProject::yerler, false);
-    plan(&StartProject::rapor, false);
-    plan(&StartProject::etkilesim, false);
-    plan(&StartProject::girisCikis, false);
-    plan(&StartProject::vacation, false);
-    plan(&StartProject::envanter, false);
-    plan(&StartProject::harcamalar, false);
-    plan(&StartProject::uyari, false);
-    plan(&StartProject::bildirim, false);
-    plan(&StartProject::bugun, false);
-    plan(&StartProject::secim, false);
-    plan(&StartProject::anahtarUye, false);
-    plan(&StartProject::zimmet, false);
-    plan(&StartProject::sandik, false);
-    plan(&StartProject::profile, false);
-    plan(&StartProject::hesabim, false);
-    plan(&StartProject::taskManager, false);
-    plan(&StartProject::referanslar, false);
-    plan(&StartProject::randevu, false);
-    plan(&StartProject::randevuDetay, false);
-    plan(&StartProject::ajanda, false);
-    plan(&StartProject::passwordChange, false);
-    plan(&StartProject::ipChange, false);
-    plan(&StartProject::dialogInput, false);
-    plan(&StartProject::kareKod, false);
-    plan(&StartProject::pickerList, false);
-    plan(&StartProject::alertDialog, false);
-    plan(&StartProject::loader, false);
+    m_plan.add(maps, true);
+    m_plan.add(background, true);
+    m_plan.add(forgot, false);
+    m_plan.add(kayit, false);
+    m_plan.add(login, false);
+    m_plan.add(anaSayfa, false);
+    m_plan.add(takvim, false);
+    m_plan.add(yerler, false);
+    m_plan.add(rapor, false);
+    m_plan.add(etkilesim, false);
+    m_plan.add(girisCikis, false);
+    m_plan.add(vacation, false);
+    m_plan.add(envanter, false);
+    m_plan.add(harcamalar, false);
+    m_plan.add(uyari, false);
+    m_plan.add(bildirim, false);
+    m_plan.add(bugun, false);
+    m_plan.add(secim, false);
+    m_plan.add(anahtarUye, false);
+    m_plan.add(zimmet, false);
+    m_plan.add(sandik, false);
+    m_plan.add(profile, false);
+    m_plan.add(hesabim, false);
+    m_plan.add(taskManager, false);
+    m_plan.add(referanslar, false);
+    m_plan.add(randevu, false);
+    m_plan.add(randevuDetay, false);
+    m_plan.add(ajanda, false);
+    m_plan.add(passwordChange, false);
+    m_plan.add(ipChange, false);
+    m_plan.add(dialogInput, false);
+    m_plan.add(kareKod, false);
+    m_plan.add(pickerList, false);
+    m_plan.add(alertDialog, false);
+    m_plan.add(loader, false, &Loader::logoInit);
     // Before the restore: what the first frame shows, the screen the restore opens, and the
     // alert and the busy indicators, which can be asked for at once. The account screen's list
     // is built from the record as it stands when it is made, the empty one: before the restore
@@ -324,16 +231,8 @@ void StartProject::SETUP_SCREEN()
     }
     need(&StartProject::alertDialog);
     need(&StartProject::loader);
-    makeRestAfterFirstFrame();
-}
-
-Screen *StartProject::screen(const QString &name) const
-{
-    for (Screen *s : m_screens) {
-        if (s->name() == name)
-            return s;
-    }
-    return nullptr;
+    m_plan.makeFirst(hesabim);
+    m_plan.makeRestAfterFirstFrame();
 }
 
 void StartProject::show(Screen *s)
@@ -350,102 +249,10 @@ void StartProject::hide(Screen *s)
 
 void StartProject::home()
 {
-    anaSayfa->initialize();
+    need(&StartProject::anaSayfa)->initialize();
 }
 
 // --- Restore and check -------------------------------------------------------------------
-
-void StartProject::loadSharedObject()
-{
-    const QString id = AppSharedObject::load(AppSharedObject::user_id).toString();
-    if (!id.isEmpty()) {
-        User_db::ID = id;
-        User_db::NAME = AppSharedObject::load(AppSharedObject::user_name).toString();
-        User_db::SICIL_NO = AppSharedObject::load(AppSharedObject::user_sicil_no).toString();
-        User_db::TEMSILCILIK = AppSharedObject::load(AppSharedObject::user_temsilci).toString();
-        User_db::ZONE = AppSharedObject::load(AppSharedObject::user_zone).toString();
-    } else {
-        User_db::ID.clear();
-        User_db::NAME.clear();
-        User_db::SICIL_NO.clear();
-        User_db::TEMSILCILIK.clear();
-        User_db::ZONE.clear();
-    }
-    const QString preview = AppSharedObject::load(AppSharedObject::task_preview).toString();
-    Task_db::TASK_PREVIEW = preview.isEmpty() ? QStringLiteral("0") : preview;
-    Takvim_db::openNotes(User_db::SICIL_NO);
-
-    if (User_db::ID.isEmpty())
-        loginStart();
-    else
-        menuService();
-}
-
-void StartProject::menuService()
-{
-    auto *php = new PhpData;
-    php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-ip")}, {QStringLiteral("id"), User_db::SICIL_NO}});
-    connect(php, &PhpData::dataLoaded, this, [this](const DataReturnEvent &e) { applyCheck(e.item); });
-    connect(php, &PhpData::dataError, this, [this](const DataReturnEvent &) { checkFailed(); });
-}
-
-std::optional<StartProject::CheckAnswer> StartProject::parseCheck(const QString &answer)
-{
-    // Only the six fields read; the rest of a long answer is not split.
-    const QList<QStringView> f = ServiceAnswer::firstFields(answer, 6);
-    // An empty or refused answer, or one without the flag string, grants nothing; only an
-    // explicit "0" from the service ends the stored sign-in.
-    if (answer.isEmpty() || answer == QLatin1String("r=x") || (f.size() < 2 && f.value(0) != QLatin1String("0")))
-        return std::nullopt;
-    // A field longer than any code or zone can be makes no answer (the zone is stored).
-    for (QStringView field : f) {
-        if (field.size() > ServiceAnswer::maxFieldChars)
-            return std::nullopt;
-    }
-    CheckAnswer check;
-    check.ipNo = f.value(0).toString();
-    check.flags = f.value(1).toString();
-    check.refNo = f.value(2).toString();
-    check.zimmetNo = f.value(3).toString();
-    if (f.size() > 4)
-        check.zone = f.value(4).toString();
-    if (f.size() > 5)
-        check.sadeceSandik = f.value(5) == QLatin1String("5");
-    return check;
-}
-
-void StartProject::applyCheck(const QString &answer)
-{
-    const auto check = parseCheck(answer);
-    if (!check) {
-        checkFailed();
-        return;
-    }
-    User_db::IP_NO = check->ipNo;
-    Menu_db::updateMenu(check->flags);
-    User_db::REF_NO = check->refNo;
-    User_db::ZIMMET_NO = check->zimmetNo;
-    if (check->zone) {
-        User_db::ZONE = *check->zone;
-        AppSharedObject::save(AppSharedObject::user_zone, User_db::ZONE);
-    }
-    if (check->sadeceSandik)
-        User_db::SADECE_SANDIK = *check->sadeceSandik;
-
-    // A sign-out below forgets the session; the token still goes with this staff member's number.
-    const QString sicilNo = User_db::SICIL_NO;
-    if (User_db::IP_NO == QLatin1String("0"))
-        oturumuKapat();
-    else if (User_db::SADECE_SANDIK)
-        sandikStart();
-    else
-        welcomeStart();
-
-    if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
-        User_db::TOKEN_SUCCESS = QStringLiteral("2");
-    else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
-        User_db::tokenUpdate(sicilNo);
-}
 
 void StartProject::checkFailed()
 {
@@ -478,21 +285,14 @@ void StartProject::sandikStart()
     show(need(&StartProject::sandik));
 }
 
-void StartProject::registerSuccessHandler(const QString &token)
-{
-    User_db::TOKEN = token;
-    if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
-        User_db::TOKEN_SUCCESS = QStringLiteral("1");
-    else if (User_db::TOKEN_SUCCESS == QLatin1String("2"))
-        User_db::tokenUpdate();
-}
-
 // --- Router ---------------------------------------------------------------------------------
 
 void StartProject::onChangeScreen(NavigationEvent &event)
 {
-    // A route may reach any screen.
-    finishScreens();
+    // A route makes the screens it shows; screens reach the picker and the text-input dialog
+    // through their registries, so those two are there before any screen is opened.
+    need(&StartProject::pickerList);
+    need(&StartProject::dialogInput);
     const auto route = m_routes.constFind(event.id());
     if (route != m_routes.constEnd())
         (*route)(event);
@@ -505,13 +305,13 @@ void StartProject::buildRoutes()
     auto swap = [this](auto from, auto to) {
         return [this, from, to](E &) {
             hide(this->*from);
-            show(this->*to);
+            show(need(to));
         };
     };
     auto openFromHome = [this](auto to) {
         return [this, to](E &) {
             hide(anaSayfa);
-            show(this->*to);
+            show(need(to));
         };
     };
     auto backHome = [this](auto from) {
@@ -520,7 +320,7 @@ void StartProject::buildRoutes()
             home();
         };
     };
-    auto showOnly = [this](auto s) { return [this, s](E &) { show(this->*s); }; };
+    auto showOnly = [this](auto s) { return [this, s](E &) { show(need(s)); }; };
     auto hideOnly = [this](auto s) { return [this, s](E &) { hide(this->*s); }; };
 
     // Busy indicators and sign-in.
@@ -569,7 +369,8 @@ void StartProject::buildRoutes()
     r.insert(QStringLiteral("HarcamalarClose"), backHome(&StartProject::harcamalar));
     r.insert(QStringLiteral("MenuReferanslarStart"), [this](E &) {
         hide(anaSayfa);
-        show(Menu_db::secim_menu ? static_cast<Screen *>(secim) : static_cast<Screen *>(referanslar));
+        show(Menu_db::secim_menu ? static_cast<Screen *>(need(&StartProject::secim))
+                                 : static_cast<Screen *>(need(&StartProject::referanslar)));
     });
     r.insert(QStringLiteral("ReferanslarClose"), backHome(&StartProject::referanslar));
     r.insert(QStringLiteral("SecimClose"), backHome(&StartProject::secim));
@@ -591,7 +392,7 @@ void StartProject::buildRoutes()
     // Screens and overlays over another screen.
     r.insert(QStringLiteral("TakvimYerlerStart"), [this](E &) {
         hide(takvim);
-        yerler->initialize(QStringLiteral("takvim"));
+        need(&StartProject::yerler)->initialize(QStringLiteral("takvim"));
     });
     r.insert(QStringLiteral("YerlerTakvimClose"), swap(&StartProject::yerler, &StartProject::takvim));
     r.insert(QStringLiteral("YerlerClose"), backHome(&StartProject::yerler));
@@ -600,7 +401,7 @@ void StartProject::buildRoutes()
     r.insert(QStringLiteral("ProfileStart"), showOnly(&StartProject::profile));
     r.insert(QStringLiteral("ProfileClose"), [this](E &) {
         hide(profile);
-        if (yerler->isVisible())
+        if (yerler && yerler->isVisible())
             yerler->showMap();
     });
     r.insert(QStringLiteral("RandevuStart"), showOnly(&StartProject::randevu));
@@ -608,9 +409,9 @@ void StartProject::buildRoutes()
     r.insert(QStringLiteral("RandevuDetayStart"), showOnly(&StartProject::randevuDetay));
     r.insert(QStringLiteral("RandevuDetayClose"), [this](E &) {
         hide(randevuDetay);
-        randevu->searchActivate();
+        need(&StartProject::randevu)->searchActivate();
     });
-    r.insert(QStringLiteral("TakvimUpdateList"), [this](E &) { takvim->updateService(); });
+    r.insert(QStringLiteral("TakvimUpdateList"), [this](E &) { need(&StartProject::takvim)->updateService(); });
     r.insert(QStringLiteral("PasswordChangeSuccess"), showOnly(&StartProject::passwordChange));
     r.insert(QStringLiteral("ParolaDegistirClose"), hideOnly(&StartProject::passwordChange));
     r.insert(QStringLiteral("IpChangeSuccess"), showOnly(&StartProject::ipChange));
@@ -619,17 +420,17 @@ void StartProject::buildRoutes()
     r.insert(QStringLiteral("PickerClose"), hideOnly(&StartProject::pickerList));
     r.insert(QStringLiteral("DialogInputClose"), hideOnly(&StartProject::dialogInput));
     r.insert(QStringLiteral("KareKodStart"),
-             [this](E &e) { kareKod->initialize(e.params.value(QStringLiteral("msg")).toString()); });
+             [this](E &e) { need(&StartProject::kareKod)->initialize(e.params.value(QStringLiteral("msg")).toString()); });
     r.insert(QStringLiteral("KareKodClose"), [this](E &) {
         hide(kareKod);
-        if (envanter->isVisible()) {
+        if (envanter && envanter->isVisible()) {
             if (!User_db::envanter_send_data.isEmpty()) {
                 envanter->envanterNotuEkle();
             } else {
                 User_db::envanter_refresh = true;
                 show(envanter);
             }
-        } else if (referanslar->isVisible()) {
+        } else if (referanslar && referanslar->isVisible()) {
             User_db::referans_refresh = true;
             show(referanslar);
         }
@@ -639,7 +440,7 @@ void StartProject::buildRoutes()
     r.insert(QStringLiteral("MenuBugunStart"), [this](E &) {
         Date_db::GOREV_DATE = Date_db::today();
         hide(anaSayfa);
-        show(bugun);
+        show(need(&StartProject::bugun));
     });
     r.insert(QStringLiteral("TakvimBugunStart"), showOnly(&StartProject::bugun));
     r.insert(QStringLiteral("MenuSecimStart"), openFromHome(&StartProject::secim));

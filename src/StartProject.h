@@ -1,16 +1,14 @@
 #pragma once
-// The shell: creates every screen once, restores the stored sign-in and runs the start-up
-// check, and is the router of navigation ids, the owner of the back key, sign-out and the
-// busy indicators. Only the screens the first frame shows are made before it; the rest follow
-// one by one once it is painted, or all at once when a navigation or a test needs them.
+// The shell: sets up the app, makes its screens through the screen plan, hands over to
+// session restore and the start-up check, and is the router of navigation ids, the owner of
+// the back key, sign-out and the busy indicators.
 
+#include "ScreenPlan.h"
+#include "StartupCheck.h"
 #include "platform/Node.h"
 
 #include <QHash>
-#include <QTimer>
 #include <functional>
-#include <optional>
-#include <vector>
 
 class NavigationEvent;
 namespace platform { class KeyEvent; }
@@ -59,13 +57,13 @@ public:
 
     void onAddedToStage() override;
 
-    // Restore and check.
-    void loadSharedObject();
-    void menuService();
+    // Restore and check (StartupCheck), and the three ways out of them.
+    void loadSharedObject() { m_check.loadSharedObject(); }
+    void menuService() { m_check.menuService(); }
     void loginStart();
     void welcomeStart();
     void sandikStart();
-    void registerSuccessHandler(const QString &token);
+    void registerSuccessHandler(const QString &token) { m_check.registerSuccessHandler(token); }
 
     // Router, back key, sign-out and busy indicators.
     void onChangeScreen(NavigationEvent &event);
@@ -81,26 +79,13 @@ public:
     void onExit();
     void onActivate();
 
-    // The fields of a start-up check's answer; zone and ballot-box-only only when sent.
-    struct CheckAnswer {
-        QString ipNo;
-        QString flags;
-        QString refNo;
-        QString zimmetNo;
-        std::optional<QString> zone;
-        std::optional<bool> sadeceSandik;
-    };
-    // Reads the answer of get-ip; nothing for an answer that grants nothing (empty, "r=x",
-    // or no flag string unless it is the "0" that ends the sign-in).
-    [[nodiscard]] static std::optional<CheckAnswer> parseCheck(const QString &answer);
-
     // The screens made so far, in stacking order (tests and tools read them): every screen
     // once screensReady().
-    [[nodiscard]] QList<Screen *> screens() const { return m_screens; }
-    [[nodiscard]] Screen *screen(const QString &name) const;
+    [[nodiscard]] QList<Screen *> screens() const { return m_plan.screens(); }
+    [[nodiscard]] Screen *screen(const QString &name) const { return m_plan.screen(name); }
     // Makes every screen not made yet, each in its place in the stack.
-    void finishScreens();
-    [[nodiscard]] bool screensReady() const { return m_made == m_plan.size(); }
+    void finishScreens() { m_plan.finish(); }
+    [[nodiscard]] bool screensReady() const { return m_plan.ready(); }
 
     MapsScreen *maps = nullptr;
     Background *background = nullptr;
@@ -147,30 +132,15 @@ private:
     void buildRoutes();
     void pushAuthorization();
     void pushRegistration();
-    void applyCheck(const QString &answer);
     void checkFailed();
-    template <typename T> void plan(T *StartProject::*member, bool shown);
-    template <typename T> T *need(T *StartProject::*member);
-    void make(std::size_t index);
-    void makeNext();
-    void makeRestAfterFirstFrame();
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The screen of the member, made first when it is not made yet.
+    template <typename T> T *need(T *StartProject::*member) { return m_plan.need(this->*member); }
     static void show(Screen *s);
     static void hide(Screen *s);
     void home();
 
-    // Every screen in stacking order: where its pointer lives, how it is made, whether it starts shown.
-    struct Planned {
-        void *member;
-        std::function<Screen *()> create;
-        bool shown;
-        Screen *made = nullptr;
-    };
-    std::vector<Planned> m_plan;
-    std::size_t m_made = 0;
-    QTimer m_makeTimer;
-    bool m_firstFrameSeen = false;
-    QList<Screen *> m_screens;
+    ScreenPlan m_plan{this};
+    StartupCheck m_check;
     QHash<QString, std::function<void(NavigationEvent &)>> m_routes;
     qint64 m_deactivatedAt = 0;
 };

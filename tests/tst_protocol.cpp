@@ -8,6 +8,7 @@
 #include "net/service/PhpData.h"
 #include "platform/Clock.h"
 #include "settings/App.h"
+#include "settings/Config.h"
 #include "settings/SettingsFile.h"
 
 #include <QCryptographicHash>

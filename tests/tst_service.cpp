@@ -6,6 +6,7 @@
 #include "net/service/PhpData.h"
 #include "platform/Network.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,7 @@
 // The screen metrics fixed at start and the settings file reader.
 
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "settings/SettingsFile.h"
 
 #include <QFile>

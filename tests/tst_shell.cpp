@@ -171,6 +171,72 @@ private slots:
         QCOMPARE(app.shownScreens(), shown);
     }
 
+    // A navigation before the rest of the screens are made makes the screens its route shows,
+    // and the picker and the text-input dialog, which screens reach through their registries;
+    // nothing more.
+    void navigationMakesOnlyItsScreens_data()
+    {
+        QTest::addColumn<QString>("account"); // "" = no stored sign-in
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("added"); // in stacking order
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("sign-up from the login") << "" << "RegisterStart"
+                                                << QStringList{"Register", "DialogInputText", "PickerList"} << "Register";
+        QTest::newRow("calendar from home") << "demo" << "MenuTakvimStart"
+                                            << QStringList{"Takvim", "DialogInputText", "PickerList"} << "Takvim";
+        QTest::newRow("account, made before the first frame") << "demo" << "AccountStart"
+                                                               << QStringList{"DialogInputText", "PickerList"} << "Hesabim";
+        QTest::newRow("ballot boxes from home") << "demo" << "MenuSandikStart"
+                                                << QStringList{"Sandik", "DialogInputText", "PickerList"} << "Sandik";
+    }
+    void navigationMakesOnlyItsScreens()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, id);
+        QFETCH(QStringList, added);
+        QFETCH(QString, shown);
+        AppHarness app;
+        if (account == "demo")
+            AppHarness::storeSignIn(ServiceFixture::demo());
+        app.bootFirstFrame();
+        const QList<Screen *> before = app.shell()->screens();
+        app.raise(id);
+        QStringList made;
+        for (Screen *s : app.shell()->screens()) {
+            if (!before.contains(s))
+                made << s->name();
+        }
+        QCOMPARE(made, added);
+        QVERIFY(app.shownScreens().contains(shown));
+        QVERIFY(!app.shell()->screensReady());
+    }
+
+    // The screens made after the first frame are made hidden: the stage draws no frame of the
+    // screen it already shows for them (the caret of a field may still blink).
+    void restOfScreensDrawNoFrame()
+    {
+        AppHarness app;
+        app.bootFirstFrame();
+        struct Paints : QObject {
+            QList<QRegion> regions;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    regions.append(static_cast<QPaintEvent *>(e)->region());
+                return false;
+            }
+        } paints;
+        app.stage().viewport()->installEventFilter(&paints);
+        QVERIFY(AppHarness::waitFor([&] { return !paints.regions.isEmpty(); }));
+        QVERIFY(!app.shell()->screensReady());
+        QVERIFY(AppHarness::waitFor([&] { return app.shell()->screensReady(); }));
+        QCoreApplication::processEvents();
+        const QRect stage(QPoint(0, 0), app.stage().viewport()->size());
+        for (qsizetype i = 1; i < paints.regions.size(); ++i)
+            QVERIFY2(paints.regions[i].boundingRect().width() < stage.width() / 2, qPrintable(QString::number(i)));
+        QCOMPARE(app.shownScreens(), QStringList{"Login"});
+    }
+
     void restore_data()
     {
         QTest::addColumn<QString>("account");  // "" = no stored sign-in

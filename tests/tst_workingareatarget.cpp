@@ -32,6 +32,7 @@
 #include "screens/dialog/PickerListClip.h"
 #include "screens/dialog/PickerOptions.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "setup/AppScene.h"
 #include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBottomBar.h"

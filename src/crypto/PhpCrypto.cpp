@@ -1,6 +1,7 @@
 #include "PhpCrypto.h"
 
 #include "settings/App.h"
+#include "settings/Config.h"
 #include "settings/SettingsFile.h"
 
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "screens/maps/MapsControl.h"
 #include "screens/maps/MapsScreen.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "settings/FontSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 #include "utils/FormatUtil.h"

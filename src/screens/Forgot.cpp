@@ -6,6 +6,7 @@
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
+#include "settings/AnalyticsHelper.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "utils/FormatUtil.h"

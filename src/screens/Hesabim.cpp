@@ -14,6 +14,7 @@
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/AyarlarListClip.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "settings/FontSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 #include "utils/ServiceAnswer.h"

@@ -7,6 +7,7 @@
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
 #include "screens/native/WebLoadControl.h"
+#include "settings/AnalyticsHelper.h"
 #include "settings/App.h"
 #include "theme/color/ColorSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"

@@ -10,6 +10,7 @@
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
 #include "screens/dialog/Alert.h"
+#include "settings/AnalyticsHelper.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "theme/color/ColorSettings.h"

@@ -11,6 +11,7 @@
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
 #include "theme/color/ColorSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 

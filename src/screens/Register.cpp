@@ -6,6 +6,7 @@
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
+#include "settings/AnalyticsHelper.h"
 #include "settings/App.h"
 #include "utils/ServiceAnswer.h"
 

@@ -45,36 +45,3 @@ public:
 {
     return design * App::scale;
 }
-
-// A second copy of the service endpoint, and the store links.
-class GeneralSettings {
-public:
-    static inline QString DOMAIN;
-    static inline QString ANDROID_STORE;
-    static inline QString APPLE_STORE;
-    static inline bool ANDROID = false;
-    static void reset();
-};
-
-// The scrambling switch of the request client; always on.
-class Config {
-public:
-    static inline bool encrypto = true;
-};
-
-// The task endpoint and the picture addresses.
-class Domain {
-public:
-    static inline QString app;
-    static inline QString pictureRoot;
-    [[nodiscard]] static QString rerudazeImagePath(const QString &id);
-    // A new address at every call (the time query), so a changed picture is fetched again.
-    [[nodiscard]] static QString rerudazeImageTcNoPath(const QString &tc);
-    static void reset();
-};
-
-// A screen-view hook without effect.
-class AnalyticsHelper {
-public:
-    static void trackScreenView(const QString &) {}
-};

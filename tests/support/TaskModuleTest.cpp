@@ -15,6 +15,7 @@
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "setup/Scn.h"
 
 #include <QtTest>

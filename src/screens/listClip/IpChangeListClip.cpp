@@ -13,6 +13,7 @@
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
+#include "settings/GeneralSettings.h"
 #include "theme/color/ColorSettings.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "screens/dialog/PickerOptions.h"
 #include "screens/listClip/SecimContactListClip.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "settings/FontSettings.h"
 #include "setup/AppScene.h"
 #include "theme/color/ColorSettings.h"

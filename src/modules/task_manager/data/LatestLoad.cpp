@@ -3,6 +3,7 @@
 #include "data/User_db.h"
 #include "net/service/Service.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "setup/Scn.h"
 
 void LatestLoad::send(const RequestPairs &pairs, Answer onAnswer, Failure onFailure)

@@ -2,6 +2,7 @@
 
 #include "net/service/Service.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "setup/Scn.h"
 
 #include <QPointer>

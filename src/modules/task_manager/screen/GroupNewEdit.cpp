@@ -7,6 +7,7 @@
 #include "net/service/Service.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "setup/Scn.h"
 
 namespace {

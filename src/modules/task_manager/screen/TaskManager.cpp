@@ -27,6 +27,7 @@
 #include "platform/Event.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "settings/SettingsFile.h"
 #include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBottomBar.h"

@@ -1,0 +1,9 @@
+#pragma once
+// A screen-view hook without effect.
+
+#include <QString>
+
+class AnalyticsHelper {
+public:
+    static void trackScreenView(const QString &) {}
+};
