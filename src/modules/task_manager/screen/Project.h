@@ -72,7 +72,7 @@ private:
     void onTouch(platform::TouchEvent &e);
     void showFirstLevel();
     void loadProjects();
-    void projectsFailed();
+    void projectsFailed(bool lost);
     void loadTargets(int attempt = 0);
     void forget();
 
