@@ -437,13 +437,14 @@ private slots:
         QVERIFY(card()->getChildByName("task_14_btn") && card()->getChildByName("task_16_btn"));
         QCOMPARE(qobject_cast<platform::Label *>(card()->getChildByName("comment_count_txt"))->text(), "Toplam 4 yorum");
 
-        // Seven projects, a group name of 51 characters, empty people and copied people.
+        // Seven projects, a group name of 51 characters and one of wide letters, empty people and
+        // copied people.
         QStringList projects;
         for (int i = 1; i <= 7; ++i)
             projects << QString("%1~Proje %1").arg(i);
         const QString longName = QString(51, QChar(u'ş'));
         answer("details-task", QString("10101~Uzun~~0000-00-00~5~x~0|||10101~7~%1~1#10101~8~%2 ikinci uzun grup adı~1|%3")
-                                   .arg(longName, QString(45, 'w'), projects.join("#")));
+                                   .arg(longName, wideName(), projects.join("#")));
         openTaskDetails("30");
         QCOMPARE(card()->chipTexts(TaskDetail::taskProject), (QStringList{"Proje 1", "Proje 2", "+5 Proje"}));
         QCOMPARE(card()->chipTexts(TaskDetail::taskGroup).value(0), QString(50, QChar(u'ş')) + "...");
@@ -457,6 +458,10 @@ private slots:
         QCOMPARE(groupChips.size(), 2);
         QCOMPARE(groupChips[1]->x(), groupChips[0]->x());
         QVERIFY(groupChips[1]->y() > groupChips[0]->y());
+        // A name of wide letters is cut with "..." to keep its chip on the card.
+        QVERIFY(card()->chipTexts(TaskDetail::taskGroup).value(1).endsWith("..."));
+        for (platform::Node *chip : groupChips)
+            QVERIFY(chip->x() + chip->metaData.value("width").toDouble() <= App::width);
         // An unknown status shows no icon; no due date reads "Tarih Ekle" in grey.
         QCOMPARE(details()->statusFrame(), 0);
         QCOMPARE(card()->dateText(), "Tarih Ekle");
