@@ -88,18 +88,13 @@ void change(QObject *guard, const RequestPairs &pairs, std::function<bool()> liv
         });
 }
 
-void refused()
-{
-    Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
-                QStringLiteral("Tamam"));
-}
-
 void loadFailed(bool lost)
 {
     if (lost)
         Alert::connectionFailed();
     else
-        refused();
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
+                    QStringLiteral("Tamam"));
 }
 
 std::function<void()> retry(Screen *form, const QString &failText, std::function<void()> again)

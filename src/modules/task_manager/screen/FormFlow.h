@@ -39,10 +39,8 @@ void ask(QObject *guard, const Words &words, bool name, const QString &text,
 void pickDate(DatePickerHold &hold, QObject *context, const QString &shown,
               std::function<void(const QString &)> chosen);
 
-// The alert of a load the service refused or answered with what does not read; a load lost on
-// the network gets the connection alert instead.
-void refused();
-// A load's failure: the connection alert when it was lost on the network, the refusal otherwise.
+// A load's failure: the connection alert when it was lost on the network; a refusal, or an
+// answer that does not read, worded as a refusal ("Uyarı", "Bir hata oluştu. …", "Tamam").
 void loadFailed(bool lost);
 
 // The "Uyarı" and "Bilgi" alerts with their one "Kapat" button.
