@@ -252,6 +252,12 @@ QString getProject(const ActionRequest &r)
 
 // Three sections joined by "|" (projects, own tasks, tasks assigned to the caller), rows joined
 // by "#": id~name~createdBy~status~due date.
+// Task t is assigned to the caller (bound twice) in person or through one of their groups.
+const QString kAssignedToCaller =
+    QStringLiteral("EXISTS (SELECT 1 FROM task_assignments a WHERE a.task_id = t.id AND"
+                   " ((a.assign_type = '0' AND a.assignee = ?) OR (a.assign_type = '1' AND"
+                   " a.assignee IN (SELECT CAST(group_id AS TEXT) FROM task_group_members WHERE sicil_no = ?))))");
+
 QString getDashboard(const ActionRequest &r)
 {
     const QString userId = r.value(QStringLiteral("user-id"));
@@ -271,11 +277,11 @@ QString getDashboard(const ActionRequest &r)
     const QList<QVariantList> own = r.db->rows(
         QStringLiteral("SELECT id, name, created_by, status, due_offset FROM task_tasks WHERE created_by = ? ORDER BY id"),
         {userId});
+    // The same tasks as the assigned list: in person or through a group.
     const QList<QVariantList> assigned = r.db->rows(
-        QStringLiteral("SELECT t.id, t.name, t.created_by, t.status, t.due_offset FROM task_tasks t"
-                       " WHERE EXISTS (SELECT 1 FROM task_assignments a WHERE a.task_id = t.id AND a.assign_type = '0'"
-                       " AND a.assignee = ?) ORDER BY t.id"),
-        {userId});
+        QStringLiteral("SELECT t.id, t.name, t.created_by, t.status, t.due_offset FROM task_tasks t WHERE ") +
+            kAssignedToCaller + QStringLiteral(" ORDER BY t.id"),
+        {userId, userId});
     return section(projects) + QLatin1Char('|') + section(own) + QLatin1Char('|') + section(assigned);
 }
 
@@ -306,12 +312,8 @@ QString assigneeTaskList(const ActionRequest &r)
     const QString regId = r.value(QStringLiteral("reg-id"));
     if (!callerIs(r, regId))
         return kFail;
-    return taskRows(r.db->rows(
-        kRowColumns + QStringLiteral("WHERE EXISTS (SELECT 1 FROM task_assignments a WHERE a.task_id = t.id AND"
-                                     " ((a.assign_type = '0' AND a.assignee = ?) OR (a.assign_type = '1' AND"
-                                     " a.assignee IN (SELECT CAST(group_id AS TEXT) FROM task_group_members"
-                                     " WHERE sicil_no = ?)))) ORDER BY t.id"),
-        {regId, regId}));
+    return taskRows(r.db->rows(kRowColumns + QStringLiteral("WHERE ") + kAssignedToCaller + QStringLiteral(" ORDER BY t.id"),
+                               {regId, regId}));
 }
 
 QString infoTaskList(const ActionRequest &r)
@@ -371,10 +373,13 @@ QString createTask(const ActionRequest &r)
     }
     const auto next = r.db->row(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1 FROM task_tasks"), {});
     const int id = next ? next->at(0).toInt() : 1;
-    r.db->exec(QStringLiteral("INSERT INTO task_tasks (id, name, dsc, created_by, status, due_offset, project_id,"
-                              " parent_id) VALUES (?,?,?,?,'0',?,?,?)"),
-               {id, name, r.value(QStringLiteral("dsc")), creator, due, r.value(QStringLiteral("project-id")).toInt(),
-                r.value(QStringLiteral("parent-task-id")).toInt()});
+    // A request without a description stores an empty one; a task that was not stored has no id.
+    const QString dsc = r.value(QStringLiteral("dsc"));
+    if (!r.db->exec(QStringLiteral("INSERT INTO task_tasks (id, name, dsc, created_by, status, due_offset, project_id,"
+                                   " parent_id) VALUES (?,?,?,?,'0',?,?,?)"),
+                    {id, name, dsc.isNull() ? QStringLiteral("") : dsc, creator, due,
+                     r.value(QStringLiteral("project-id")).toInt(), r.value(QStringLiteral("parent-task-id")).toInt()}))
+        return kFail;
     const std::pair<QString, QString> kinds[] = {{QStringLiteral("assigneeUser"), QStringLiteral("0")},
                                                  {QStringLiteral("assigneeGroup"), QStringLiteral("1")},
                                                  {QStringLiteral("assigneeCC"), QStringLiteral("2")}};

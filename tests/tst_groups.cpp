@@ -46,6 +46,9 @@ namespace {
 
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
+// A refused load, worded as a refusal.
+const QString kRefusedTitle = QStringLiteral("Uyarı");
+const QString kRefused = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
 
 QStringList names(const QList<NameEntry> &rows)
 {
@@ -180,6 +183,14 @@ private slots:
         QCOMPARE(screen()->noticeShown(), "");
         closeAlert();
         fx->clearFaults();
+        // A refusal is worded as one, and keeps the rows too.
+        answer("get-group", "r=x");
+        screen()->initialize();
+        QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        QCOMPARE(Alert::title, kRefusedTitle);
+        QCOMPARE(Alert::msg, kRefused);
+        QCOMPARE(shown<GroupList>().size(), 2);
+        closeAlert();
 
         answer("get-group", "");
         screen()->initialize();
@@ -487,6 +498,11 @@ private slots:
         QVERIFY(idle());
         QCOMPARE(Alert::msg, "Grup adı değiştirilemedi. Daha sonra tekrar dene");
         closeAlert();
+        // The dialog is back with what was typed; leaving it keeps the old name.
+        QVERIFY(inputDialog()->isVisible());
+        QCOMPARE(inputDialog()->field()->text(), "Üye Ekibi");
+        QVERIFY(app->stage().tapNamed("no_btn"));
+        QVERIFY(!inputDialog()->isVisible());
         QVERIFY(app->stage().tapNamed("editAssigned_btn"));
         QVERIFY(app->stage().tapNamed("projectUserBack_btn"));
         QCOMPARE(bodyName(), "Üye İlişkileri Ekibi");

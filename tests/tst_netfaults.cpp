@@ -1533,6 +1533,8 @@ private slots:
             if (action == "details-task") {
                 QVERIFY(Task_db::details_ar.isEmpty());
                 QVERIFY(!details->card());
+                // Nothing of the task was shown: the screen closed behind the alert.
+                QVERIFY(!details->isVisible());
             }
             if (action == "add-task-comment")
                 QCOMPARE(details->commentBar()->field()->text(), "Yeni yorum");
@@ -1553,13 +1555,17 @@ private slots:
                 QCOMPARE(app->shownScreens(), QStringList{"TaskManager"});
                 return;
             }
-            // The next try goes through.
-            if (action == "details-task") {
-                QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
-            } else if (action == "add-task-comment") {
+            // The next try goes through; a failed edit is back in its dialog with what was typed.
+            if (action == "add-task-comment") {
                 details->commentBar()->field()->setText(QString());
             }
-            trigger();
+            if (action == "update-task-comment") {
+                QVERIFY(input->isVisible());
+                QCOMPARE(input->field()->text(), "Düzeltildi");
+                QVERIFY(app->stage().tapNamed("yes_btn"));
+            } else {
+                trigger();
+            }
             STEP(answered(action, before + 2));
             QVERIFY(!alertDialog()->isOpen() || Alert::msg != failText.value(action));
         }
@@ -1879,7 +1885,13 @@ private slots:
             QPointer<ProjectNew> guard(form);
             form->addEventListener(ListRow::DATA, [guard](platform::Event &e) {
                 if (static_cast<platform::DataEvent &>(e).data == QLatin1String("NewProjectDataSuccess"))
-                    ProjectCreate::send(guard, [guard] { guard->disposeTemporarily(); });
+                    ProjectCreate::send(
+                        guard,
+                        [guard] {
+                            Alert::show("Bilgi", ProjectCreate::CREATED, "Kapat");
+                            guard->disposeTemporarily();
+                        },
+                        [] { Alert::show("Uyarı", ProjectCreate::FAILED, "Kapat"); });
             });
             form->initialize();
             on = form;
@@ -2101,7 +2113,8 @@ private slots:
             if (mustFail)
                 QVERIFY(alertDialog()->isOpen());
             if (alertDialog()->isOpen()) {
-                QCOMPARE(Alert::title, kNoConnection);
+                // Lost on the network, or an answer that does not read: the latter is no connection failure.
+                QCOMPARE(Alert::title, mustFail ? kNoConnection : QStringLiteral("Uyarı"));
                 QCOMPARE(screen->plans().size(), 2);
                 QCOMPARE(screen->noticeShown(), "");
                 closeAlert();
@@ -2269,7 +2282,8 @@ private slots:
             sent(2);
             QCOMPARE(alertDialog()->isOpen(), unread);
             if (unread) {
-                QCOMPARE(Alert::title, kNoConnection);
+                // Lost on the network, or an answer that does not read: the latter is no connection failure.
+                QCOMPARE(Alert::title, lost(fault) ? kNoConnection : QStringLiteral("Uyarı"));
                 QCOMPARE(screen->noticeShown(), "");
                 QVERIFY(app->stage().tapNamed("yes_btn"));
             } else {

@@ -78,10 +78,14 @@ class TestProjectForms : public TaskModuleTest {
         m_form->addEventListener(ListRow::DATA, [form, m](platform::Event &e) {
             const QString message = static_cast<platform::DataEvent &>(e).data;
             if (message == QLatin1String("NewProjectDataSuccess"))
-                ProjectCreate::send(form, [form, m] {
-                    m->bottomBar()->initialize();
-                    form->disposeTemporarily();
-                });
+                ProjectCreate::send(
+                    form,
+                    [form, m] {
+                        Alert::show("Bilgi", ProjectCreate::CREATED, "Kapat");
+                        m->bottomBar()->initialize();
+                        form->disposeTemporarily();
+                    },
+                    [] { Alert::show("Uyarı", ProjectCreate::FAILED, "Kapat"); });
             else if (message == QLatin1String("NewProjectBackClose"))
                 form->disposeTemporarily();
         });
@@ -163,6 +167,12 @@ private slots:
         QVERIFY(app->stage().tapNamed("projectNew_btn"));
         QVERIFY(alertDialog()->isOpen());
         QCOMPARE(Alert::title, "Bilgi");
+        QCOMPARE(Alert::msg, "Lütfen bir proje adı yazın.");
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        // Blanks alone are no name: the band keeps its prompt and the form refuses them.
+        typeInto("editName_btn", "   ");
+        QCOMPARE(bodyText("name_txt"), "Projenin İsmini Yaz");
+        QVERIFY(app->stage().tapNamed("projectNew_btn"));
         QCOMPARE(Alert::msg, "Lütfen bir proje adı yazın.");
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(fx->requests("create-project-new").isEmpty());
@@ -268,12 +278,12 @@ private slots:
         QCOMPARE(chipTexts("target"), QStringList{"+ Hedef Ekle"});
 
         // A long group name is cut on its chip and sent whole.
-        const QString longName = QString(60, QLatin1Char('G'));
+        const QString longName = QString(60, QLatin1Char('i'));
         Task_db::new_project.projectGroup = "3~" + longName;
         Task_db::target_list_id.clear();
         QVERIFY(app->stage().tapNamed("editProject_btn"));
         QVERIFY(app->stage().tapNamed("projectNewGroupBack_btn"));
-        QCOMPARE(chipTexts("group"), (QStringList{QString(50, QLatin1Char('G')) + "...", "+ Grup Ekle"}));
+        QCOMPARE(chipTexts("group"), (QStringList{QString(50, QLatin1Char('i')) + "...", "+ Grup Ekle"}));
     }
 
     // The new lists: the creator is never added twice nor removed; a listed group changes
@@ -461,6 +471,7 @@ private slots:
         openForm(size);
         Task_db::new_project.dsc = "Bölge üyeleriyle yüz yüze görüşmeler";
         Task_db::new_project.projectGroup = "3~Üye İlişkileri Ekibi";
+        Task_db::new_project.projectUser = kOwnEntry + "|10130~" + wideName();
         typeInto("editName_btn", "Saha Denetimi");
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         const QImage shot = app->shot("projectforms_new_" + tag);
@@ -471,6 +482,11 @@ private slots:
         QVERIFY2(line.green() > line.red() + 30 && line.green() > line.blue() + 30, qPrintable(line.name()));
         QCOMPARE(rgbAt(shot, App::width / 2, px(125)), 0xFFFFFFu);
         QCOMPARE(chipTexts("group"), (QStringList{"Üye İlişkileri Ekibi", "+ Grup Ekle"}));
+        // A name wider than the row: its chip ends at the margin, the name cut with "...".
+        QVERIFY(chipTexts("assigned").value(1).endsWith("..."));
+        for (const QString &band : {"assigned", "group"})
+            for (const TaskNewList::Chip &c : body()->chips(band))
+                QVERIFY2(c.rect.right() <= App::width - px(10), qPrintable(c.text));
 
         m_form->disposeTemporarily();
         auto *e = editor<ProjectTarget>(project("1", kOwnEntry, "", ""));

@@ -41,6 +41,9 @@ namespace {
 
 const QString kOwn = QStringLiteral("10101"); // the demo account's registration number
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
+// A refused load, worded as a refusal.
+const QString kRefusedTitle = QStringLiteral("Uyarı");
+const QString kRefused = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
 
 } // namespace
 
@@ -216,21 +219,30 @@ private slots:
         QCOMPARE(screen()->noticeShown(), Project::NO_PROJECT);
     }
 
-    // No projects says so; a load that fails keeps the rows and says the connection failed.
+    // No projects says so; a load that fails keeps the rows and says the connection failed, a
+    // refused one that something went wrong.
     void projectLoads()
     {
         openProjects();
-        for (const char *fault : {"close", "http500"}) {
-            fx->setFault("get-project", fault);
+        for (const char *fault : {"close", "http500", "r=x"}) {
+            const bool refused = QByteArray(fault) == "r=x";
+            if (refused)
+                answer("get-project", fault);
+            else
+                fx->setFault("get-project", fault);
             screen()->initialize();
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
-            QCOMPARE(Alert::title, kNoConnection);
+            QCOMPARE(Alert::title, refused ? kRefusedTitle : kNoConnection);
+            if (refused) {
+                QCOMPARE(Alert::msg, kRefused);
+                QCOMPARE(Alert::yesBtnName, "Tamam");
+            }
             QCOMPARE(shownProjects(), (QStringList{"2", "4", "1", "3"}));
             QCOMPARE(screen()->noticeShown(), "");
             closeAlert();
             QVERIFY(idle());
+            fx->clearFaults();
         }
-        fx->clearFaults();
         answer("get-project", "");
         screen()->initialize();
         QVERIFY(idle());

@@ -292,7 +292,13 @@ private slots:
             QVERIFY(fx->waitForRequests("calander-task-list"));
             QVERIFY(idle());
             QCOMPARE(Task_db::task_id, "57");
-            QVERIFY(module()->taskDetails()->isVisible());
+            // The new task is opened; the stand-in knows no task 57, so its screen closes
+            // behind the alert.
+            QVERIFY(fx->waitForRequests("details-task"));
+            QVERIFY(idle());
+            QCOMPARE(fx->lastRequest("details-task").value("task-id"), "57");
+            QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
+            QVERIFY(!module()->taskDetails()->isVisible());
             QVERIFY(!form->isVisible());
             QVERIFY(module()->bottomBar()->isVisible());
             QVERIFY(calendar()->dayListShown());

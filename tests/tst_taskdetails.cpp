@@ -12,10 +12,12 @@
 #include "modules/task_manager/data/TaskDueDate.h"
 #include "modules/task_manager/data/TaskStatus.h"
 #include "modules/task_manager/data/Task_db.h"
+#include "modules/task_manager/list/OwnComment.h"
 #include "modules/task_manager/list/TaskCommentList.h"
 #include "modules/task_manager/list/TaskDetailsList.h"
 #include "modules/task_manager/screen/AddUser.h"
 #include "modules/task_manager/screen/AssignedUser.h"
+#include "modules/task_manager/screen/Dashboard.h"
 #include "modules/task_manager/screen/MessageInputClip.h"
 #include "modules/task_manager/screen/MyTask.h"
 #include "modules/task_manager/screen/Project.h"
@@ -435,13 +437,14 @@ private slots:
         QVERIFY(card()->getChildByName("task_14_btn") && card()->getChildByName("task_16_btn"));
         QCOMPARE(qobject_cast<platform::Label *>(card()->getChildByName("comment_count_txt"))->text(), "Toplam 4 yorum");
 
-        // Seven projects, a group name of 51 characters, empty people and copied people.
+        // Seven projects, a group name of 51 characters and one of wide letters, empty people and
+        // copied people.
         QStringList projects;
         for (int i = 1; i <= 7; ++i)
             projects << QString("%1~Proje %1").arg(i);
         const QString longName = QString(51, QChar(u'ş'));
         answer("details-task", QString("10101~Uzun~~0000-00-00~5~x~0|||10101~7~%1~1#10101~8~%2 ikinci uzun grup adı~1|%3")
-                                   .arg(longName, QString(45, 'w'), projects.join("#")));
+                                   .arg(longName, wideName(), projects.join("#")));
         openTaskDetails("30");
         QCOMPARE(card()->chipTexts(TaskDetail::taskProject), (QStringList{"Proje 1", "Proje 2", "+5 Proje"}));
         QCOMPARE(card()->chipTexts(TaskDetail::taskGroup).value(0), QString(50, QChar(u'ş')) + "...");
@@ -455,6 +458,10 @@ private slots:
         QCOMPARE(groupChips.size(), 2);
         QCOMPARE(groupChips[1]->x(), groupChips[0]->x());
         QVERIFY(groupChips[1]->y() > groupChips[0]->y());
+        // A name of wide letters is cut with "..." to keep its chip on the card.
+        QVERIFY(card()->chipTexts(TaskDetail::taskGroup).value(1).endsWith("..."));
+        for (platform::Node *chip : groupChips)
+            QVERIFY(chip->x() + chip->metaData.value("width").toDouble() <= App::width);
         // An unknown status shows no icon; no due date reads "Tarih Ekle" in grey.
         QCOMPARE(details()->statusFrame(), 0);
         QCOMPARE(card()->dateText(), "Tarih Ekle");
@@ -637,6 +644,43 @@ private slots:
         QCOMPARE(card()->commentText(id), "");
     }
 
+    // A failed edit of an own comment brings the dialog back with what was typed.
+    void commentEditFailure_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("network") << "close";
+        QTest::newRow("refused") << "r=x";
+    }
+    void commentEditFailure()
+    {
+        QFETCH(QString, fault);
+        openModule();
+        openTaskDetails("1");
+        QTest::keyClicks(details()->commentBar()->field()->widget(), "Yeni not");
+        QVERIFY(app->stage().tapNamed("send_btn"));
+        QVERIFY(fx->waitForRequests("add-task-comment"));
+        QVERIFY(idle());
+        const QString id = TaskDetail::entries(topField(TaskDetail::comment), 4).last().value(0);
+        if (fault == "r=x")
+            answer("update-task-comment", fault);
+        else
+            fx->setFault("update-task-comment", fault);
+        tapCard("comment_" + id + "_btn");
+        chooseEntry(1);
+        inputDialog()->field()->setText("Düzeltilmiş not");
+        QVERIFY(app->stage().tapNamed("yes_btn"));
+        QVERIFY(fx->waitForRequests("update-task-comment"));
+        QVERIFY(idle());
+        QCOMPARE(Alert::msg, OwnComment::EDIT_FAILED);
+        closeAlert();
+        QVERIFY(inputDialog()->isVisible());
+        QCOMPARE(inputDialog()->field()->text(), "Düzeltilmiş not");
+        QVERIFY(!details()->commentBar()->field()->isVisible());
+        QVERIFY(app->stage().tapNamed("no_btn"));
+        QVERIFY(details()->commentBar()->field()->isVisible());
+        QCOMPARE(card()->commentText(id), "Yeni not");
+    }
+
     void commentBarFailure()
     {
         openModule();
@@ -754,17 +798,22 @@ private slots:
     {
         QTest::addColumn<QString>("answer"); // "" for the stand-in's own
         QTest::addColumn<bool>("created");
-        QTest::newRow("the stand-in's new id") << "" << true;
-        QTest::newRow("empty answer") << "<empty>" << false;
-        QTest::newRow("not a number") << "r=x" << false;
+        QTest::addColumn<QString>("failText");
+        QTest::newRow("the stand-in's new id") << "" << true << "";
+        QTest::newRow("empty answer") << "<empty>" << false << TaskDetails::SUBTASK_FAILED;
+        QTest::newRow("not a number") << "r=x" << false << TaskDetails::SUBTASK_FAILED;
+        QTest::newRow("network failure") << "<close>" << false << TaskCreate::FAILED;
     }
     void subTaskCreation()
     {
         QFETCH(QString, answer);
         QFETCH(bool, created);
+        QFETCH(QString, failText);
         openModule();
         openTaskDetails("1");
-        if (!answer.isEmpty())
+        if (answer == "<close>")
+            fx->setFault("create-task", "close");
+        else if (!answer.isEmpty())
             this->answer("create-task", answer == "<empty>" ? QString() : answer);
         QVERIFY(app->stage().tapNamed("taskSubTaskAdd_btn"));
         TaskNew *form = details()->newTaskForm();
@@ -790,7 +839,7 @@ private slots:
             QVERIFY(details()->commentBar()->isVisible());
             QVERIFY(!details()->changed());
         } else {
-            QCOMPARE(Alert::msg, TaskCreate::FAILED);
+            QCOMPARE(Alert::msg, failText);
             QVERIFY(form->isVisible());
             QCOMPARE(Task_db::new_task.taskName, "Ek alt görev");
             QCOMPARE(fx->requests("details-task").size(), 0);
@@ -844,14 +893,10 @@ private slots:
         QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
         QVERIFY(Task_db::details_ar.isEmpty());
         QVERIFY(!card());
-        // The controls act on no record.
-        closeAlert();
-        fx->clearRequests();
-        QVERIFY(app->stage().tapNamed("taskStatus_btn"));
-        QVERIFY(!app->screen("PickerList")->isVisible());
-        QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+        // Nothing to act on: the screen is gone behind the alert.
         QVERIFY(!details()->isVisible());
-        QCOMPARE(fx->requests().size(), 0);
+        closeAlert();
+        QVERIFY(!details()->isVisible());
 
         // Back from a sub-task while the parent cannot be loaded: the parent as it was kept.
         fx->service().registerAction(StandInService::TASK_ENDPOINT, "details-task", [](const ActionRequest &r) {
@@ -873,6 +918,100 @@ private slots:
         closeAlert();
         QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
         QVERIFY(!details()->isVisible());
+    }
+
+    // A sub-task that would not load leaves its parent on screen: whatever is sent or reloaded
+    // afterwards names the parent.
+    void failedSubTaskLoad_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("a comment from the bar") << "comment";
+        QTest::newRow("the comments screen closing after a change") << "comments";
+        QTest::newRow("a redirect") << "redirect";
+    }
+    void failedSubTaskLoad()
+    {
+        QFETCH(QString, then);
+        openModule();
+        // The demo account may redirect task 8 only: give it a sub-task of a colleague.
+        QString parent = "1";
+        QString child = "14";
+        if (then == "redirect") {
+            parent = "8";
+            child = ask({{"do", "create-task"}, {"created-id", "10101"}, {"task-name", "Alt iş"},
+                         {"parent-task-id", "8"}, {"zone", "34"}});
+            QVERIFY2(child.toInt() > 0, qPrintable(child));
+        }
+        openTaskDetails(parent);
+        fx->setFault("details-task", "close", 1);
+        tapCard("task_" + child + "_btn");
+        QVERIFY(fx->waitForRequests("details-task", 2));
+        QVERIFY(idle());
+        QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
+        closeAlert();
+        QCOMPARE(stackIds(), QStringList{parent});
+        QCOMPARE(Task_db::task_id, parent);
+        fx->clearRequests();
+        if (then == "comment") {
+            QTest::keyClicks(details()->commentBar()->field()->widget(), "Ana gorevde");
+            QVERIFY(app->stage().tapNamed("send_btn"));
+            QVERIFY(fx->waitForRequests("add-task-comment"));
+            QVERIFY(idle());
+            QCOMPARE(fx->lastRequest("add-task-comment").value("task-id"), parent);
+            QVERIFY(topField(TaskDetail::comment).contains("Ana gorevde"));
+            return;
+        }
+        if (then == "comments") {
+            tapCard("taskTotalComment_btn");
+            QVERIFY(fx->waitForRequests("all-show-task-comment"));
+            QVERIFY(idle());
+            QTest::keyClicks(details()->comments()->messageLine()->field()->widget(), "Yeni");
+            QVERIFY(app->stage().tapNamed("send_btn"));
+            QVERIFY(fx->waitForRequests("add-task-comment"));
+            QVERIFY(idle());
+            QCOMPARE(fx->lastRequest("add-task-comment").value("task-id"), parent);
+            QVERIFY(app->stage().tapNamed("taskCommentBack_btn"));
+        } else {
+            QVERIFY(app->stage().tapNamed("taskRedirect_btn"));
+            Scn::ADD_USER->pick("10108", "Emre Arslan");
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QVERIFY(fx->waitForRequests("direct-task-to"));
+            QCOMPARE(fx->lastRequest("direct-task-to").value("task-id"), parent);
+        }
+        QVERIFY(fx->waitForRequests("details-task"));
+        QVERIFY(idle());
+        QCOMPARE(fx->lastRequest("details-task").value("task-id"), parent);
+        QCOMPARE(stackIds(), QStringList{parent});
+    }
+
+    // A first load that fails shows no task: the screen closes behind the alert, its status
+    // picture gone for the next task.
+    void failedFirstLoad_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("network") << "close";
+        QTest::newRow("garbled") << "<html>500</html>";
+    }
+    void failedFirstLoad()
+    {
+        QFETCH(QString, fault);
+        openModule();
+        openTaskDetails("1");
+        QCOMPARE(details()->statusFrame(), 1);
+        QVERIFY(app->stage().tapNamed("taskDetailsClose_btn"));
+        QVERIFY(!details()->isVisible());
+        if (fault == "close")
+            fx->setFault("details-task", fault, 1);
+        else
+            answer("details-task", fault);
+        openTaskDetails("2");
+        QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
+        QVERIFY(!details()->isVisible());
+        QCOMPARE(details()->statusFrame(), 0);
+        QVERIFY(module()->dashboard()->isVisible());
+        closeAlert();
+        QVERIFY(!details()->isVisible());
+        QVERIFY(Task_db::details_ar.isEmpty());
     }
 
     // Sign-out forgets the open task; a late answer of the session is dropped.

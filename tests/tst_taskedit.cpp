@@ -31,6 +31,7 @@
 #include "platform/DateTimePicker.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
+#include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/AlertDialog.h"
 #include "screens/dialog/DialogInputText.h"
@@ -900,6 +901,24 @@ private slots:
         QVERIFY(QFileInfo::exists(app->savePng("taskedit-subtasks-" + tag)));
         img = app->stage().grabImage();
         QCOMPARE(at(img, QPointF(px(4), App::top_height + px(10))), QRgb(0xFFFFFF));
+        // Status icons in the task lists' colours, the settings control three dots.
+        const QHash<QString, QRgb> tints{{"0", 0xF0A030}, {"1", 0x3CB371}, {"2", 0x3C8DDE}};
+        const auto subRows = rowsOf<SubTaskList>(sub);
+        QCOMPARE(subRows.size(), 3);
+        for (SubTaskList *row : subRows) {
+            const QString status = sub->rows().at(row->index()).complete;
+            auto *icon = dynamic_cast<platform::Symbol *>(row->getChildByName("status_icon"));
+            QVERIFY(icon);
+            const QRectF box = icon->mapToScene(icon->boundingRect()).boundingRect();
+            bool tinted = false;
+            for (int x = int(box.left()); x < int(box.right()) && !tinted; ++x)
+                for (int y = int(box.top()); y < int(box.bottom()) && !tinted; ++y)
+                    tinted = at(img, QPointF(x, y)) == tints.value(status);
+            QVERIFY2(tinted, qPrintable(status));
+            auto *dots = dynamic_cast<platform::Symbol *>(row->getChildByName("settings_icon"));
+            QVERIFY(dots);
+            QCOMPARE(dots->symbolName(), "icon_dots_32");
+        }
     }
 };
 

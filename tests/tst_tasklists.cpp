@@ -260,12 +260,15 @@ private slots:
             QVERIFY(fx->waitForRequests("new-my-task-list"));
             QVERIFY(idle());
             QCOMPARE(Task_db::task_id, "57");
-            QVERIFY(module()->taskDetails()->isVisible());
             QVERIFY(!form->isVisible());
             QVERIFY(module()->bottomBar()->isVisible());
-            // Task 57 is unknown to the stand-in: only its details fail to load.
+            // Task 57 is unknown to the stand-in: only its details fail to load, and their
+            // screen closes back onto the list.
+            QCOMPARE(fx->lastRequest("details-task").value("task-id"), "57");
             QVERIFY(alertDialog()->isOpen());
             QCOMPARE(Alert::msg, TaskDetails::LOAD_FAILED);
+            QVERIFY(!module()->taskDetails()->isVisible());
+            QVERIFY(list()->isVisible());
         } else {
             QVERIFY(alertDialog()->isOpen());
             QCOMPARE(Alert::msg, TaskCreate::FAILED);
@@ -330,6 +333,30 @@ private slots:
         QCOMPARE(list()->emptyTextShown(), MyTask::LIST_FAILED);
         QVERIFY(app->stage().tapNamed("no_btn"));
         QVERIFY(!alertDialog()->isOpen());
+    }
+
+    // A failed load of another list leaves no rows of the list before under the new title.
+    void failedListChange()
+    {
+        openModule();
+        QVERIFY(app->stage().tapNamed("gorev_btn"));
+        QVERIFY(idle());
+        QCOMPARE(list()->rows().size(), 7);
+        fx->setFault("assignee-task-list", "close", 1);
+        QVERIFY(app->stage().tapNamed("atanan_btn"));
+        QVERIFY(fx->waitForRequests("assignee-task-list"));
+        QVERIFY(idle());
+        QCOMPARE(list()->title(), "Bana Atananlar");
+        QCOMPARE(shownRows(), 0);
+        QVERIFY(list()->rows().isEmpty());
+        QCOMPARE(list()->emptyTextShown(), MyTask::LIST_FAILED);
+        QVERIFY(app->stage().tapNamed("no_btn"));
+        // The filter has no rows of the other list to work on.
+        QVERIFY(app->stage().tapNamed("myTaskFilter_btn"));
+        QVERIFY(app->stage().tapNamed("PickerListClip1"));
+        QVERIFY(app->stage().tapNamed("tamam_btn"));
+        QCOMPARE(shownRows(), 0);
+        QVERIFY(list()->rows().isEmpty());
     }
 
     void looks_data() { addLookSizes(); }

@@ -402,7 +402,8 @@ private slots:
         Dashboard *d = module()->dashboard();
         QCOMPARE(d->summaryText(0), "1 / 4");
         QCOMPARE(d->summaryText(1), "2 / 7");
-        QCOMPARE(d->summaryText(2), "1 / 4");
+        // Assigned in person or through a group, as the assigned list counts them.
+        QCOMPARE(d->summaryText(2), "1 / 5");
         const QStringList own{d->countText(1, 0), d->countText(1, 1), d->countText(1, 2), d->countText(1, 3)};
         QCOMPARE(own, (QStringList{"1", "2", "2", "2"}));
         QCOMPARE(d->shownFrame(0, 0), 25);
@@ -443,6 +444,8 @@ private slots:
         QTest::newRow("own open") << "gorev_0_btn" << QStringList{"MyTask", bar} << "0" << "1" << 0;
         QTest::newRow("assigned done") << "atanan_2_btn" << QStringList{"MyTask", bar} << "1" << "3" << 1;
         QTest::newRow("assigned in progress") << "atanan_1_btn" << QStringList{"MyTask", bar} << "1" << "2" << 1;
+        QTest::newRow("assigned open") << "atanan_0_btn" << QStringList{"MyTask", bar} << "1" << "1" << 1;
+        QTest::newRow("assigned overdue") << "atanan_3_btn" << QStringList{"MyTask", bar} << "1" << "0" << 1;
         QTest::newRow("projects overdue") << "project_3_btn" << QStringList{"Project", bar} << "" << "0" << -1;
         QTest::newRow("projects icon") << "dashboard_project_btn" << QStringList{"Project", bar} << "" << "4" << -1;
         QTest::newRow("groups icon") << "dashboard_group_btn" << QStringList{"Group", bar} << "" << "" << -1;
@@ -461,8 +464,15 @@ private slots:
         openModule();
         // A ring set the projects' filter before: the icon opens them with all statuses.
         Task_db::PROJECT_FILTER = "1";
+        // A ring's list shows what the ring counted.
+        const int column = tap.startsWith("gorev_") ? 1 : tap.startsWith("atanan_") ? 2 : -1;
+        const QString counted = column < 0 ? QString() : module()->dashboard()->countText(column, tap.mid(tap.indexOf('_') + 1, 1).toInt());
         QVERIFY(app->stage().tapNamed(tap));
         QCOMPARE(innerShown(), shown);
+        if (column >= 0) {
+            QVERIFY(idle());
+            QCOMPARE(QString::number(module()->myTask()->rows().size()), counted);
+        }
         QCOMPARE(module()->bottomBar()->selectedIndex(), selected);
         if (!listType.isEmpty()) {
             QCOMPARE(module()->myTask()->listType(), listType);

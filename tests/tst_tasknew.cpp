@@ -119,8 +119,8 @@ private slots:
         QTest::newRow("from the list: today") << "" << "" << "2024-05-10" << QStringList{"+ Grup Ekle"};
         QTest::newRow("a calendar day as given") << "" << "2018-3-5" << "2018-3-5" << QStringList{"+ Grup Ekle"};
         QTest::newRow("a group, a long name cut")
-            << "7~" + QString(60, QLatin1Char('G')) << "" << "2024-05-10"
-            << QStringList{QString(50, QLatin1Char('G')) + "...", "+ Grup Ekle"};
+            << "7~" + QString(60, QLatin1Char('i')) << "" << "2024-05-10"
+            << QStringList{QString(50, QLatin1Char('i')) + "...", "+ Grup Ekle"};
     }
     void opening()
     {
@@ -547,12 +547,18 @@ private slots:
         QString people;
         for (int i = 0; i < 9; ++i)
             people = Task_db::nameListAdd(people, QString::number(10110 + i), QStringLiteral("Kişi Adı %1").arg(i));
+        // A name wider than the row: its chip ends at the margin, the name cut with "...".
+        people = Task_db::nameListAdd(people, "10130", wideName());
         Task_db::new_task.taskAssigned = people;
-        Task_db::new_task.taskGroup = "3~Eğitim Komisyonu";
+        Task_db::new_task.taskGroup = "3~Eğitim Komisyonu|7~" + wideName();
         form()->reopen();
 
         const QList<TaskNewList::Chip> chips = body()->chips("assigned");
-        QCOMPARE(chips.size(), 10);
+        QCOMPARE(chips.size(), 11);
+        QVERIFY(chips.at(9).text.endsWith("..."));
+        QVERIFY(wideName().startsWith(chips.at(9).text.chopped(3)));
+        for (const TaskNewList::Chip &c : body()->chips("group"))
+            QVERIFY2(c.rect.right() <= App::width - px(10), qPrintable(c.text));
         QVERIFY(chips.last().rect.y() > chips.first().rect.y());
         double lineY = -1;
         for (const TaskNewList::Chip &c : chips) {

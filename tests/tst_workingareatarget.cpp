@@ -255,6 +255,12 @@ private slots:
         QCOMPARE(Alert::title, "Bilgi");
         QCOMPARE(Alert::msg, "Lütfen bir hedef adı yazın.");
         closeAlert();
+        // Blanks alone are no name: the band keeps its prompt and the form refuses them.
+        typeText("editName_btn", "   ");
+        QCOMPARE(bodyText("name_txt"), "Hedefin İsmini Yaz");
+        QVERIFY(app->stage().tapNamed("targetNew_btn"));
+        QCOMPARE(Alert::msg, "Lütfen bir hedef adı yazın.");
+        closeAlert();
         QVERIFY(fx->requests("create-target-new").isEmpty());
 
         typeText("editName_btn", "Üye eğitimleri");
@@ -529,6 +535,7 @@ private slots:
         QTest::newRow("object of rows")
             << R"({"5":["78","10106","Arşiv","","1","2024-01-02","7"]})" << QStringList{"78"} << "";
         QTest::newRow("empty") << "" << QStringList{} << WorkingAreaTarget::NO_PROJECT;
+        QTest::newRow("JSON null") << "null" << QStringList{} << WorkingAreaTarget::NO_PROJECT;
         QTest::newRow("r=x") << "r=x" << QStringList{} << "";
         QTest::newRow("no JSON") << "<html>" << QStringList{} << "";
     }
@@ -557,6 +564,21 @@ private slots:
         }
         if (shown == QStringList{"77"})
             QCOMPARE(Task_db::projectDate("77"), "-");
+    }
+
+    // A project's tasks answered with JSON null: the task level with the project row alone.
+    void nullTasks()
+    {
+        openTargets();
+        answer("project-task-list", "null");
+        openTarget(0);
+        tapRowUnder(m_screen->projectList(), 0, px(200));
+        QVERIFY(fx->waitForRequests("project-task-list"));
+        QVERIFY(idle());
+        QVERIFY(!alertDialog()->isOpen());
+        QCOMPARE(m_screen->level(), WorkingAreaTarget::LEVEL_TASKS);
+        QCOMPARE(m_screen->taskRows().size(), 1);
+        QCOMPARE(m_screen->noticeShown(), WorkingAreaTarget::NO_TASK);
     }
 
     // At the task level: the project row sends its creator to the settings and tells anyone

@@ -49,6 +49,9 @@
 namespace {
 
 const QString kNoConnection = QStringLiteral("Bağlantı Sağlanamadı!");
+// A refused load, worded as a refusal.
+const QString kRefusedTitle = QStringLiteral("Uyarı");
+const QString kRefused = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
 
 QStringList planNames(const QList<TaskWorkareaRecord> &plans)
 {
@@ -217,7 +220,8 @@ private slots:
                 answer("get-workingarea", "Yıllık Çalışma Planı~10101");
             screen()->initialize();
             closeAlert();
-            QCOMPARE(Alert::title, kNoConnection);
+            // Lost on the network, or an answer that does not read: worded as a refusal.
+            QCOMPARE(Alert::title, QByteArray(fault) == "close" ? kNoConnection : kRefusedTitle);
             QCOMPARE(shown<WorkingAreaList>().size(), 3);
             QCOMPARE(Task_db::workarea_list.size(), 3);
             QCOMPARE(screen()->noticeShown(), "");
@@ -357,12 +361,13 @@ private slots:
         QCOMPARE(shown<WorkingAreaList>().size(), 4);
     }
 
-    // A target name past 50 characters is cut with "..."; one of 50 shows whole.
+    // A target name past 50 characters is cut with "..."; one of 50 shows whole (narrow letters:
+    // no chip is wider than its row either).
     void chipNames()
     {
         openPlans();
         openPlan("2");
-        const QString fifty(50, QLatin1Char('a'));
+        const QString fifty(50, QLatin1Char('i'));
         WorkingPlanRecord record = details()->record();
         record.targetList = "7~" + fifty + "b|8~" + fifty;
         details()->body()->initialize(1, QVariant::fromValue(record));
@@ -645,6 +650,7 @@ private slots:
         const QString tag = sizeTag(size);
         fx->service().database().exec("UPDATE task_workareas SET name = ? WHERE id = 2",
                                       {QStringLiteral("Eğitim Planı ve meslek içi eğitimlerin uzun adı burada sürüyor")});
+        fx->service().database().exec("UPDATE task_targets SET name = ? WHERE id = 1", {wideName()});
         openPlans(size);
         QImage img = app->stage().grabImage();
         QVERIFY(QFileInfo(app->savePng("workingplans_list_" + tag)).size() > 0);
@@ -659,6 +665,16 @@ private slots:
         const TaskNewList::Chip first = detailsBody()->chips("target").first();
         const QPointF chip = detailsBody()->mapToScene(first.rect.topLeft()) + QPointF(3 * App::scale, 3 * App::scale);
         QCOMPARE(rgbAt(img, chip.x(), chip.y()), 0xEDF1F2u);
+        // Every chip ends before the arrow; the wide name is cut with "...".
+        platform::Node *arrow = detailsBody()->getChildByName("arrow_icon");
+        QVERIFY(arrow);
+        const double arrowLeft = arrow->mapToItem(detailsBody(), arrow->boundingRect().topLeft()).x();
+        bool cut = false;
+        for (const TaskNewList::Chip &c : detailsBody()->chips("target")) {
+            QVERIFY2(c.rect.right() < arrowLeft, qPrintable(c.text));
+            cut = cut || c.text.endsWith("...");
+        }
+        QVERIFY(cut);
 
         QVERIFY(app->stage().tapNamed("workingAreaEdit_btn"));
         img = app->stage().grabImage();

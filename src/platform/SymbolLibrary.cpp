@@ -235,7 +235,7 @@ QHash<QString, SymbolDef> builtIn()
              {"icon_plus_circle_stroke_50", "add_circle_outline"}, {"icon_desc_sort_50", "arrow_downward"},
              {"icon_asc_sort_50", "arrow_upward"}, {"icon_change_user_50", "switch_account"},
              {"icon_calendar_50", "calendar_today"}, {"icon_subtask_32", "subdirectory_arrow_right"},
-             {"icon_double_right_16", "keyboard_double_arrow_right"}})
+             {"icon_double_right_16", "keyboard_double_arrow_right"}, {"icon_dots_32", "more_horiz"}})
         t.insert(QString::fromLatin1(name), sized(QString::fromLatin1(g)));
     t.insert(QStringLiteral("icon_up_right_24"), glyph(QStringLiteral("north_east"), 24, 0x9CA6AF));
 

@@ -202,6 +202,11 @@ QStringList TaskModuleTest::sentKeys(const LoggedRequest &r)
     return out;
 }
 
+QString TaskModuleTest::wideName()
+{
+    return QStringLiteral("ĞÜŞÖÇMWİ").repeated(7).left(50);
+}
+
 void TaskModuleTest::addLookSizes()
 {
     QTest::addColumn<QSize>("size");

@@ -83,6 +83,8 @@ protected:
     // What a form sent, without what the request client adds to every request, and its keys.
     [[nodiscard]] static ServiceValues sentValues(const LoggedRequest &r);
     [[nodiscard]] static QStringList sentKeys(const LoggedRequest &r);
+    // A name of 50 wide Turkish capitals, wider than any row at either size.
+    [[nodiscard]] static QString wideName();
     // The two screen sizes the looks are saved at, as a "size" column, and their tag.
     static void addLookSizes();
     [[nodiscard]] static QString sizeTag(QSize size);

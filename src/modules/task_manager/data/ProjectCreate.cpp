@@ -3,7 +3,6 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "net/service/Service.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/Domain.h"
 #include "setup/Scn.h"
@@ -13,9 +12,12 @@
 
 namespace ProjectCreate {
 
-void send(QObject *guard, std::function<void()> created)
+void send(QObject *guard, std::function<void()> created, std::function<void()> failed)
 {
-    const auto fail = [] { Alert::show(QStringLiteral("Uyarı"), FAILED, QStringLiteral("Kapat")); };
+    const auto fail = [failed] {
+        if (failed)
+            failed();
+    };
     if (!Scn::SERVICE) {
         fail();
         return;
@@ -43,8 +45,6 @@ void send(QObject *guard, std::function<void()> created)
                 fail();
                 return;
             }
-            Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Yeni proje başarıyla oluşturuldu."),
-                        QStringLiteral("Kapat"));
             Task_db::PROJECT_FILTER = QStringLiteral("4");
             if (created)
                 created();

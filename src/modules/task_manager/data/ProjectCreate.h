@@ -11,10 +11,12 @@ namespace ProjectCreate {
 inline const QString FAILED =
     QStringLiteral("Proje oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
 
-// Sends new_project of Task_db. On a new id the success alert shows, PROJECT_FILTER goes back to
-// "4" and created runs: the owner shows its bottom bar, hides the form and loads its projects
-// again. On any other answer or a network failure the failure alert shows and the form stays
-// as it was. Nothing runs once guard is gone.
-void send(QObject *guard, std::function<void()> created);
+inline const QString CREATED = QStringLiteral("Yeni proje başarıyla oluşturuldu.");
+
+// Sends new_project of Task_db. On a new id PROJECT_FILTER goes back to "4" and created runs: the
+// owner tells of it, shows its bottom bar, hides the form and loads its projects again. On any
+// other answer or a network failure failed runs: the owner alerts, its form stays as it was.
+// Nothing runs once guard is gone.
+void send(QObject *guard, std::function<void()> created, std::function<void()> failed);
 
 } // namespace ProjectCreate

@@ -3,7 +3,6 @@
 #include "data/User_db.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "net/service/Service.h"
-#include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/Domain.h"
 #include "setup/Scn.h"
@@ -14,17 +13,14 @@
 namespace TaskCreate {
 
 void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
-          std::function<void()> reshow, const QString &failText, const QString &networkText)
+          std::function<void(Failure)> failed)
 {
-    const auto failWith = [reshow](const QString &text) {
-        Alert::show(QStringLiteral("Uyarı"), text, QStringLiteral("Kapat"));
-        if (reshow)
-            reshow();
+    const auto fail = [failed](Failure how) {
+        if (failed)
+            failed(how);
     };
-    const auto fail = [failWith, failText] { failWith(failText); };
-    const QString lostText = networkText.isEmpty() ? failText : networkText;
     if (!Scn::SERVICE) {
-        fail();
+        fail(Failure::Lost);
         return;
     }
     const NewTaskRecord &t = Task_db::new_task;
@@ -50,16 +46,16 @@ void send(QObject *guard, const QString &parentTaskId, const QString &projectId,
             static const QRegularExpression id(QStringLiteral("^[0-9]+$"));
             const QString text = answer.trimmed();
             if (!id.match(text).hasMatch()) {
-                fail();
+                fail(Failure::Refused);
                 return;
             }
             Task_db::task_id = text;
             if (created)
                 created();
         },
-        [self, failWith, lostText] {
+        [self, fail] {
             if (self)
-                failWith(lostText);
+                fail(Failure::Lost);
         });
 }
 

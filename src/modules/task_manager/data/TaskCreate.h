@@ -12,12 +12,14 @@ namespace TaskCreate {
 
 inline const QString FAILED = QStringLiteral("Görev oluşturulurken hata oluştu. Daha sonra tekrar deneyin.");
 
+// How a creation failed: an answer that is no new id, or the network.
+enum class Failure { Refused, Lost };
+
 // Sends new_task of Task_db. On a new id, task_id is set to it and created runs. On any other
-// answer or a network failure the alert (failText; networkText, when given, for a network
-// failure) shows and reshow runs, so the owner brings its form back with what was typed.
-// Nothing runs once guard is gone.
+// answer or a network failure failed runs with which it was; the owner alerts and brings its
+// form back with what was typed. Nothing runs once guard is gone.
 void send(QObject *guard, const QString &parentTaskId, const QString &projectId, std::function<void()> created,
-          std::function<void()> reshow, const QString &failText = FAILED, const QString &networkText = QString());
+          std::function<void(Failure)> failed);
 
 // Any create request of the task endpoint whose answer is the new id (blanks around it ignored):
 // created gets the id; any other answer, the empty one included, and a network failure run

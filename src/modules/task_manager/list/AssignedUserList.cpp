@@ -64,30 +64,6 @@ AssignedUserList::AssignedUserList(int index, const QVariant &data, Look look) :
     });
 }
 
-InfoUserList::InfoUserList(int index, const QVariant &data)
-    : AssignedUserList(index, data,
-                       {Task_db::TYPE_INFO, Removal::Assigner, 120, QStringLiteral("icon_user_32"), 2,
-                        QStringLiteral("Kişi Sil"), QStringLiteral(" adlı kişiyi silmek istiyor musun?"),
-                        QStringLiteral("infoNewUser"), QStringLiteral("infoDeleteUser")})
-{
-}
-
-GroupEditList::GroupEditList(int index, const QVariant &data)
-    : GroupEditList(index, data,
-                    {Task_db::TYPE_GROUP, Removal::Assigner, 120, QStringLiteral("icon_group_user_32"), 0,
-                     QStringLiteral("Grup Sil"), QStringLiteral(" adlı grubu silmek istiyor musun?"),
-                     QStringLiteral("NewGroup"), QStringLiteral("DeleteGroup")})
-{
-}
-
-ProjectTaskEditList::ProjectTaskEditList(int index, const QVariant &data)
-    : GroupEditList(index, data,
-                    {QString(), Removal::Anyone, 90, QStringLiteral("icon_project_32"), 0, QStringLiteral("Proje Kaldır"),
-                     QStringLiteral(" adlı projeyi görevden kaldırmak istiyor musun?"), QStringLiteral("NewProject"),
-                     QStringLiteral("DeleteProject")})
-{
-}
-
 void AssignedUserList::thisClick()
 {
     if (isPlaceholder()) {
@@ -111,13 +87,6 @@ void AssignedUserList::thisClick()
 void AssignedUserList::storeRemoval()
 {
     Task_db::delete_data = {m_id, m_name};
-}
-
-void GroupEditList::storeRemoval()
-{
-    // The one object stays; its fields change, as its readers expect.
-    Task_db::project_delete_data.id = id();
-    Task_db::project_delete_data.name = name();
 }
 
 void AssignedUserList::onAddedToStage()

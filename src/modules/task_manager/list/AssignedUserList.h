@@ -2,7 +2,8 @@
 // Rows of the editors of an open task's lists: a person, copied person, group or project with a
 // delete mark where the staff member may remove it, or the placeholder row ("id" -1) whose name
 // is the list's empty text. The people rows show who assigned them (from assignments_dict).
-// The list's data is the QList<NameEntry> shown; row i is its entry i.
+// The list's data is the QList<NameEntry> shown; row i is its entry i. The copied-people, group
+// and project rows (InfoUserList, GroupEditList, ProjectTaskEditList) build on it.
 
 #include "component/ListRow.h"
 
@@ -53,27 +54,4 @@ private:
     QString m_assignerName;
     bool m_removable = false;
     double m_tapX = 0;
-};
-
-class InfoUserList : public AssignedUserList {
-    Q_OBJECT
-public:
-    InfoUserList(int index, const QVariant &data);
-};
-
-// Groups and projects hand their removal over in project_delete_data, in place.
-class GroupEditList : public AssignedUserList {
-    Q_OBJECT
-public:
-    GroupEditList(int index, const QVariant &data);
-
-protected:
-    explicit GroupEditList(int index, const QVariant &data, Look look) : AssignedUserList(index, data, std::move(look)) {}
-    void storeRemoval() override;
-};
-
-class ProjectTaskEditList : public GroupEditList {
-    Q_OBJECT
-public:
-    ProjectTaskEditList(int index, const QVariant &data);
 };

@@ -1,5 +1,6 @@
 #include "GroupNewList.h"
 
+#include "FittedChip.h"
 #include "component/Create.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Label.h"
@@ -70,9 +71,13 @@ void GroupNewList::onAddedToStage()
         x += cw + px(kGap);
     };
     const QList<NameEntry> people = Task_db::nameEntries(members);
-    for (const NameEntry &e : people)
-        place(Create::text_field_background(this, QStringLiteral("member_chip"), e.name, 0, 0xFD9A00, 0xF2970A, 0xFFFFFF),
-              e.name, w - px(20));
+    for (const NameEntry &e : people) {
+        QString shown;
+        // Never wider than the band between the column and its margin.
+        platform::Node *chip = FittedChip::make(this, QStringLiteral("member_chip"), e.name, w - px(20) - left, 0,
+                                                0xFD9A00, 0xF2970A, 0xFFFFFF, &shown);
+        place(chip, shown, w - px(20));
+    }
     const QString add = people.isEmpty() ? QStringLiteral("+ Kişi Ekle") : QStringLiteral("+ Kişi Ekle veya Düzenle");
     place(Create::text_field_background(this, QStringLiteral("add_chip"), add, 0, 0xFFFFFF, kGrey, kGrey), add, w);
     double bottom = y + px(kChipH) + px(25);

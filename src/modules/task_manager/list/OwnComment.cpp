@@ -17,10 +17,26 @@ namespace {
 const QString kAside = QStringLiteral("FieldsAside");
 const QString kBack = QStringLiteral("FieldsBack");
 
-void edit(const QPointer<QObject> &guard, const QString &id, const std::shared_ptr<Hooks> &hooks)
+// The alert, then after (if any) once it is closed.
+void alertThen(QObject *guard, const std::function<void(const QString &)> &say, const QString &message,
+               std::function<void()> after)
+{
+    const QPointer<QObject> g(guard);
+    say(kAside);
+    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), [g, say, after] {
+        if (!g)
+            return;
+        say(kBack);
+        if (after)
+            after();
+    });
+}
+
+// The dialog preset to text (the comment as shown, or what a failed change had typed).
+void edit(const QPointer<QObject> &guard, const QString &id, const std::shared_ptr<Hooks> &hooks, const QString &preset)
 {
     hooks->say(kAside);
-    Dialog_db::inputShow(QStringLiteral("Yorumu Düzenle"), QString(), hooks->shown(), QStringLiteral("Kaydet"),
+    Dialog_db::inputShow(QStringLiteral("Yorumu Düzenle"), QString(), preset, QStringLiteral("Kaydet"),
                          QStringLiteral("Vazgeç"), [guard, id, hooks](bool confirmed, const QString &text) {
                              if (!guard)
                                  return;
@@ -35,7 +51,13 @@ void edit(const QPointer<QObject> &guard, const QString &id, const std::shared_p
                                   {QStringLiteral("comment-id"), id},
                                   {QStringLiteral("comment"), sent}},
                                  [hooks, sent] { hooks->edited(sent); },
-                                 [guard, hooks] { alert(guard, hooks->say, EDIT_FAILED); });
+                                 // What was typed comes back in the dialog after the alert.
+                                 [guard, id, hooks, text] {
+                                     alertThen(guard, hooks->say, EDIT_FAILED, [guard, id, hooks, text] {
+                                         if (guard)
+                                             edit(guard, id, hooks, text);
+                                     });
+                                 });
                          });
 }
 
@@ -62,7 +84,7 @@ void open(QObject *guard, const QString &commentId, Hooks hooks)
             if (!g)
                 return;
             if (chosen == QLatin1String("1"))
-                edit(g, commentId, shared);
+                edit(g, commentId, shared, shared->shown());
             else if (chosen == QLatin1String("2"))
                 remove(g, commentId, shared);
         },
@@ -74,12 +96,7 @@ void open(QObject *guard, const QString &commentId, Hooks hooks)
 
 void alert(QObject *guard, const std::function<void(const QString &)> &say, const QString &message)
 {
-    const QPointer<QObject> g(guard);
-    say(kAside);
-    Alert::show(QStringLiteral("Uyarı"), message, QStringLiteral("Kapat"), [g, say] {
-        if (g)
-            say(kBack);
-    });
+    alertThen(guard, say, message, {});
 }
 
 } // namespace OwnComment

@@ -14,6 +14,9 @@ constexpr quint32 kText = 0x222B37;
 constexpr quint32 kDate = 0x9CA6AF;
 constexpr quint32 kDots = 0xA1A4AA;
 constexpr quint32 kGrey = 0xB7BFC6;
+constexpr quint32 kOpen = 0xF0A030;
+constexpr quint32 kDone = 0x3CB371;
+constexpr quint32 kWorking = 0x3C8DDE;
 constexpr double kColumn = 80;
 constexpr double kIndent = 20;
 } // namespace
@@ -69,12 +72,17 @@ void SubTaskList::onAddedToStage()
     if (placeholder) {
         iconAt(QStringLiteral("icon_plus_32"), left + px(kColumn) / 2, kGrey);
     } else {
-        const QString status = m_row.complete == QLatin1String("1")   ? QStringLiteral("icon_status_success_32")
-                               : m_row.complete == QLatin1String("2") ? QStringLiteral("icon_status_islemde_32")
-                                                                      : QStringLiteral("icon_status_acikta_32");
-        if (platform::Symbol *s = iconAt(status, left + px(kColumn) / 2, 0))
+        // Tinted as in every task list: open orange, done green, in progress blue.
+        const bool done = m_row.complete == QLatin1String("1");
+        const bool working = m_row.complete == QLatin1String("2");
+        const QString status = done      ? QStringLiteral("icon_status_success_32")
+                               : working ? QStringLiteral("icon_status_islemde_32")
+                                         : QStringLiteral("icon_status_acikta_32");
+        const quint32 tint = done ? kDone : working ? kWorking : kOpen;
+        if (platform::Symbol *s = iconAt(status, left + px(kColumn) / 2, tint))
             s->setName(QStringLiteral("status_icon"));
-        iconAt(QStringLiteral("icon_menu_32"), w - px(40), kDots);
+        if (platform::Symbol *s = iconAt(QStringLiteral("icon_dots_32"), w - px(40), kDots))
+            s->setName(QStringLiteral("settings_icon"));
     }
     Create::movie_clip(this, QStringLiteral("row_line"), 0xE0E6E8, QRectF(0, h - px(2), w, px(2)), 1);
     QPainterPath ground;

@@ -1,5 +1,6 @@
 #include "TaskDetailsList.h"
 
+#include "FittedChip.h"
 #include "component/Create.h"
 #include "component/DrawRoundRect.h"
 #include "data/User_db.h"
@@ -194,19 +195,19 @@ double TaskDetailsList::drawChips(double y, const QString &field, const QString 
         if (items.size() > 2)
             labels.append(QStringLiteral("+") + QString::number(items.size() - 2) + word);
     }
-    m_chips.insert(field, labels);
-
     const double gap = px(10);
     const double chipH = 35 * App::scale;
     const double left = indent();
+    // No chip is wider than the card between its indent and its margin.
+    const double widest = App::width - margin() - left;
     double x = left;
     for (int i = 0; i < labels.size(); ++i) {
         platform::Node *chip =
             items.isEmpty()
-                ? Create::text_field_background(this, field + QStringLiteral("_chip"), labels[i], px(6), 0xFFFFFF,
-                                                kGrey, kGrey)
-                : Create::text_field_background(this, field + QStringLiteral("_chip"), labels[i], px(6), fill, line,
-                                                text);
+                ? FittedChip::make(this, field + QStringLiteral("_chip"), labels[i], widest, px(6), 0xFFFFFF, kGrey,
+                                   kGrey, &labels[i])
+                : FittedChip::make(this, field + QStringLiteral("_chip"), labels[i], widest, px(6), fill, line, text,
+                                   &labels[i]);
         if (!chip)
             continue;
         const double w = chip->metaData.value(QStringLiteral("width")).toDouble();
@@ -217,6 +218,7 @@ double TaskDetailsList::drawChips(double y, const QString &field, const QString 
         chip->setXY(x, y);
         x += w + gap;
     }
+    m_chips.insert(field, labels);
     y += chipH + px(20);
     Create::movie_clip(this, hit, 0x000000, QRectF(0, top, App::width, y - top), 0, true);
     return y;

@@ -1,5 +1,6 @@
 #include "TaskNewList.h"
 
+#include "FittedChip.h"
 #include "component/Create.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Label.h"
@@ -27,16 +28,18 @@ TaskNewList::TaskNewList(int index) : ListRow(index)
     setName(QStringLiteral("task_new_body"));
 }
 
-double TaskNewList::chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText)
+double TaskNewList::chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText,
+                             double right)
 {
     const double left = px(kColumn);
+    const double limit = right > 0 ? right : App::width - px(kGap);
     double x = left;
     QList<Chip> &drawn = m_chips[band];
     const auto place = [&](platform::Node *chip, const QString &text) {
         if (!chip)
             return;
         const double w = chip->metaData.value(QStringLiteral("width")).toDouble();
-        if (x > left && x + w > App::width - px(kGap)) {
+        if (x > left && x + w > limit) {
             x = left;
             y += px(kChipH + kGap);
         }
@@ -48,12 +51,14 @@ double TaskNewList::chipFlow(const QString &band, const QString &list, double y,
         QString text = e.name;
         if (groups && text.size() > GROUP_NAME_MAX)
             text = text.left(GROUP_NAME_MAX) + QStringLiteral("...");
+        // Never wider than the row between the column and the limit.
+        QString shown;
         platform::Node *chip =
-            groups ? Create::text_field_background(this, band + QStringLiteral("_chip"), text, 0, 0xEDF1F2, 0xBEC1C2,
-                                                   0x222B37)
-                   : Create::text_field_background(this, band + QStringLiteral("_chip"), text, 0, 0xFD9A00, 0xF2970A,
-                                                   0xFFFFFF);
-        place(chip, text);
+            groups ? FittedChip::make(this, band + QStringLiteral("_chip"), text, limit - left, 0, 0xEDF1F2, 0xBEC1C2,
+                                      0x222B37, &shown)
+                   : FittedChip::make(this, band + QStringLiteral("_chip"), text, limit - left, 0, 0xFD9A00, 0xF2970A,
+                                      0xFFFFFF, &shown);
+        place(chip, shown);
     }
     if (!addText.isEmpty())
         place(Create::text_field_background(this, band + QStringLiteral("_add_chip"), addText, 0, 0xFFFFFF, kGrey, kGrey),

@@ -32,8 +32,10 @@ public:
 protected:
     void onAddedToStage() override;
     // Chips of a name list and the add chip (none for an empty addText), flowing from the left
-    // column; returns the bottom.
-    double chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText);
+    // column up to right (by default the row less its margin); a chip wider than that has its
+    // text cut with "...". Returns the bottom.
+    double chipFlow(const QString &band, const QString &list, double y, bool groups, const QString &addText,
+                    double right = 0);
     void clearChips() { m_chips.clear(); }
 
     // The bands of the form, each closed by its rule and hit area; every one returns the next top.

@@ -31,16 +31,17 @@ void WorkingAreaDetailsList::onAddedToStage()
     bandIcon(QStringLiteral("icon_target_50"), top);
     const double c = caption(m_caption, top);
     double bottom = top + px(kBand);
+    platform::Symbol *arrow = any ? Create::icon(this, QStringLiteral("icon_double_right_16"), QStringLiteral("arrow_icon"),
+                                                 1, QRectF(), false, true, true, kBlue, IconSize::SMALL)
+                                  : nullptr;
     if (m_targetsOpen) {
         const QString add = creator ? QStringLiteral("+ Hedef Ekle") : QString();
-        bottom = std::max(bottom, chipFlow(QStringLiteral("target"), r.targetList, c + px(12), true, add) + px(25));
+        // The chips stop short of the arrow.
+        const double right = arrow ? w - px(20) - arrow->width() - px(10) : 0;
+        bottom = std::max(bottom, chipFlow(QStringLiteral("target"), r.targetList, c + px(12), true, add, right) + px(25));
     }
-    if (any) {
-        platform::Symbol *arrow = Create::icon(this, QStringLiteral("icon_double_right_16"), QStringLiteral("arrow_icon"),
-                                               1, QRectF(), false, true, true, kBlue, IconSize::SMALL);
-        if (arrow)
-            arrow->setXY(w - px(20) - arrow->width(), top + (bottom - top) / 2 - arrow->height() / 2);
-    }
+    if (arrow)
+        arrow->setXY(w - px(20) - arrow->width(), top + (bottom - top) / 2 - arrow->height() / 2);
     Create::movie_clip(this, QStringLiteral("rule"), kRule, QRectF(px(kColumn), bottom, w - px(kColumn), 1), 1);
     if (m_targetsOpen)
         Create::movie_clip(this, QStringLiteral("editWorkingAreaTarget_btn"), 0x000000,

@@ -88,6 +88,15 @@ void change(QObject *guard, const RequestPairs &pairs, std::function<bool()> liv
         });
 }
 
+void loadFailed(bool lost)
+{
+    if (lost)
+        Alert::connectionFailed();
+    else
+        Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
+                    QStringLiteral("Tamam"));
+}
+
 std::function<void()> retry(Screen *form, const QString &failText, std::function<void()> again)
 {
     QPointer<Screen> self(form);

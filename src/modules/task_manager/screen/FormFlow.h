@@ -39,6 +39,10 @@ void ask(QObject *guard, const Words &words, bool name, const QString &text,
 void pickDate(DatePickerHold &hold, QObject *context, const QString &shown,
               std::function<void(const QString &)> chosen);
 
+// A load's failure: the connection alert when it was lost on the network; a refusal, or an
+// answer that does not read, worded as a refusal ("Uyarı", "Bir hata oluştu. …", "Tamam").
+void loadFailed(bool lost);
+
 // The "Uyarı" and "Bilgi" alerts with their one "Kapat" button.
 void warn(const QString &message, std::function<void()> after = {});
 void inform(const QString &message);

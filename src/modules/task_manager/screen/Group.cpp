@@ -1,5 +1,6 @@
 #include "Group.h"
 
+#include "FormFlow.h"
 #include "MyTask.h"
 #include "TaskNew.h"
 #include "component/Create.h"
@@ -187,13 +188,13 @@ void Group::loadGroups()
     m_load.send({{QStringLiteral("do"), QStringLiteral("get-group")},
                  {QStringLiteral("reg-id"), User_db::SICIL_NO},
                  {QStringLiteral("zone"), User_db::ZONE}},
-                [this](const QString &answer) { groupsLoaded(answer); }, [this] { groupsFailed(); });
+                [this](const QString &answer) { groupsLoaded(answer); }, [this] { groupsFailed(true); });
 }
 
 void Group::groupsLoaded(const QString &answer)
 {
     if (answer == QLatin1String("r=x")) {
-        groupsFailed();
+        groupsFailed(false);
         return;
     }
     Task_db::storeGroups(TaskAnswer::groups(answer, &Task_db::personObjName));
@@ -202,9 +203,9 @@ void Group::groupsLoaded(const QString &answer)
 }
 
 // The groups of the last load stay; nothing claims there are none.
-void Group::groupsFailed()
+void Group::groupsFailed(bool lost)
 {
-    Alert::connectionFailed();
+    FormFlow::loadFailed(lost);
     if (m_groups.isEmpty())
         m_groups = Task_db::project_ar;
     if (m_groups.isEmpty()) {
@@ -346,14 +347,16 @@ void Group::onForm(const QString &message)
                 loadTasks();
             }
         },
-        [this, live] {
+        [this, live](TaskCreate::Failure) {
+            if (!live())
+                return;
+            Alert::show(QStringLiteral("Uyarı"), CREATE_FAILED, QStringLiteral("Kapat"));
             // The form comes back with what was typed.
-            if (!live() || !m_form || !isVisible())
+            if (!m_form || !isVisible())
                 return;
             send(QStringLiteral("HideBottomMenu"));
             m_form->reopen();
-        },
-        CREATE_FAILED);
+        });
 }
 
 void Group::showNotice(const QString &text)

@@ -65,7 +65,8 @@ private:
     void showGroupLevel();
     void loadGroups();
     void groupsLoaded(const QString &answer);
-    void groupsFailed();
+    // lost: a network failure rather than a refusal.
+    void groupsFailed(bool lost);
     void showGroups();
     void openGroup(int index);
     void loadTasks();

@@ -58,8 +58,13 @@ void GroupNewEdit::backClick()
 
 void GroupNewEdit::editName()
 {
+    askName(Task_db::project_new_name);
+}
+
+void GroupNewEdit::askName(const QString &text)
+{
     QPointer<GroupNewEdit> self(this);
-    Dialog_db::inputShow(QStringLiteral("Grup Adı"), QStringLiteral("Grup adını düzenle"), Task_db::project_new_name,
+    Dialog_db::inputShow(QStringLiteral("Grup Adı"), QStringLiteral("Grup adını düzenle"), text,
                          QStringLiteral("Kaydet"), QStringLiteral("Vazgeç"), [self](bool confirmed, const QString &text) {
                              if (self && confirmed)
                                  self->rename(text);
@@ -85,9 +90,13 @@ void GroupNewEdit::rename(const QString &name)
             Task_db::project_new_name = name;
             self->rebuild();
         },
-        [] {
+        // What was typed comes back in the dialog after the alert.
+        [self, name] {
             Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Grup adı değiştirilemedi. Daha sonra tekrar dene"),
-                        QStringLiteral("Kapat"));
+                        QStringLiteral("Kapat"), [self, name] {
+                            if (self && self->isVisible())
+                                self->askName(name);
+                        });
         });
 }
 

@@ -20,6 +20,8 @@ protected:
     void buttonTapped() override;
 
 private:
+    // The name dialog preset to text.
+    void askName(const QString &text);
     void rename(const QString &name);
     void leave();
 };

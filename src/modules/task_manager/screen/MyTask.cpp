@@ -146,18 +146,28 @@ void MyTask::openFilter()
 
 void MyTask::load()
 {
-    m_load.send({{QStringLiteral("do"), actionOf(taskListType)}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
-                [this](const QString &answer) { loaded(answer); }, [this] { failed(); });
+    const QString type = taskListType;
+    m_load.send({{QStringLiteral("do"), actionOf(type)}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+                [this, type](const QString &answer) { loaded(answer, type); }, [this] { failed(); });
 }
 
-void MyTask::loaded(const QString &answer)
+void MyTask::loaded(const QString &answer, const QString &type)
 {
     list_full_data = answer;
+    m_dataType = type;
     applyFilter();
 }
 
 void MyTask::failed()
 {
+    // Rows of another list never stand under this list's title.
+    if (m_dataType != taskListType) {
+        list_full_data.clear();
+        list_ar.clear();
+        m_dataType = taskListType;
+        if (m_list)
+            m_list->disposeTemporarily();
+    }
     // Rows already shown stay; the text stands only where there are none.
     if (!m_list || !m_list->isVisible())
         showEmpty(LIST_FAILED);
@@ -194,6 +204,7 @@ void MyTask::forget()
     taskListType = QStringLiteral("0");
     filter_status = QStringLiteral("4");
     list_full_data.clear();
+    m_dataType.clear();
     list_ar.clear();
     if (m_list)
         m_list->disposeTemporarily();

@@ -52,7 +52,7 @@ protected:
 private:
     void onTouch(platform::TouchEvent &e);
     void load() override;
-    void loaded(const QString &answer);
+    void loaded(const QString &answer, const QString &type);
     void failed();
     void applyFilter();
     void showEmpty(const QString &text);
@@ -64,6 +64,8 @@ private:
     QString taskListType = QStringLiteral("0");
     QString filter_status = QStringLiteral("4");
     QString list_full_data;
+    // The list type list_full_data was answered for; empty before any answer.
+    QString m_dataType;
     QList<TaskRowRecord> list_ar;
 
     QPointer<NavigationBar> m_bar;

@@ -86,9 +86,12 @@ void NewTaskHost::create()
             send(QStringLiteral("showDetails"));
             load();
         },
-        [this, live] {
+        [this, live](TaskCreate::Failure) {
+            if (!live())
+                return;
+            Alert::show(QStringLiteral("Uyarı"), TaskCreate::FAILED, QStringLiteral("Kapat"));
             // The form comes back with what was typed.
-            if (!live() || !m_form)
+            if (!m_form)
                 return;
             send(QStringLiteral("HideBottomMenu"));
             m_form->reopen();

@@ -1,5 +1,6 @@
 #include "Project.h"
 
+#include "FormFlow.h"
 #include "TaskManager.h"
 #include "component/Create.h"
 #include "component/ListLoader.h"
@@ -27,10 +28,9 @@ Project::Project()
                 .projectsTitle = kTitle,
                 .projectsIcon = QStringLiteral("icon_home_32"),
                 .projectsButton = QStringLiteral("home_btn"),
-                .nullIsEmpty = true,
                 .tasksFailStay = true,
                 .loadProjects = [this] { loadProjects(); },
-                .projectsFailed = [this] { projectsFailed(); }})
+                .projectsFailed = [this](bool lost) { projectsFailed(lost); }})
 {
     m_levels.setLevel(ProjectLevels::Level::Projects);
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
@@ -172,9 +172,9 @@ void Project::loadProjects()
 }
 
 // The projects of the last answer stay; nothing claims there are none.
-void Project::projectsFailed()
+void Project::projectsFailed(bool lost)
 {
-    Alert::connectionFailed();
+    FormFlow::loadFailed(lost);
     if (taskEnabled())
         return;
     m_levels.hideNotice();

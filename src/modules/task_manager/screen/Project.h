@@ -73,7 +73,7 @@ private:
     void onTouch(platform::TouchEvent &e);
     void showFirstLevel();
     void loadProjects();
-    void projectsFailed();
+    void projectsFailed(bool lost);
     // Sent again only while the first send is less than one time-out ago.
     void loadTargets(int attempt = 0, QDeadlineTimer within = QDeadlineTimer::Forever);
     void forget();

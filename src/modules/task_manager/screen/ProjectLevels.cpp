@@ -101,7 +101,8 @@ bool ProjectLevels::unreadable(const QString &answer) const
 {
     if (answer == QLatin1String("r=x"))
         return true;
-    if (answer.isEmpty() || (m_setup.nullIsEmpty && answer == QLatin1String("null")))
+    // The service's JSON null is no rows, at every level.
+    if (answer.isEmpty() || answer.trimmed() == QLatin1String("null"))
         return false;
     return !TaskAnswer::jsonRows(answer);
 }
@@ -138,9 +139,9 @@ void ProjectLevels::leave(bool dropRows)
 
 void ProjectLevels::loadProjects(const RequestPairs &pairs)
 {
-    const auto failed = [this] {
+    const auto failed = [this](bool lost) {
         if (m_setup.projectsFailed) {
-            m_setup.projectsFailed();
+            m_setup.projectsFailed(lost);
             return;
         }
         Alert::show(QStringLiteral("Uyarı"), PROJECTS_FAILED, QStringLiteral("Kapat"));
@@ -151,7 +152,7 @@ void ProjectLevels::loadProjects(const RequestPairs &pairs)
         pairs,
         [this, failed](const QString &answer) {
             if (unreadable(answer)) {
-                failed();
+                failed(false);
                 return;
             }
             TaskRows::storeProjects(answer, QStringLiteral("4"), platform::Clock::nowMs());
@@ -164,7 +165,7 @@ void ProjectLevels::loadProjects(const RequestPairs &pairs)
                 showProjectBar();
             applyProjects();
         },
-        failed);
+        [failed] { failed(true); });
 }
 
 void ProjectLevels::applyProjects()
@@ -352,16 +353,24 @@ void ProjectLevels::onForm(const QString &message)
 
 void ProjectLevels::createProject()
 {
-    ProjectCreate::send(m_owner, [this, live = m_created.session()] {
-        if (!live())
-            return;
-        send(QStringLiteral("ShowBottomMenu"));
-        if (m_projectForm)
-            m_projectForm->disposeTemporarily();
-        m_projectFilter = QStringLiteral("4");
-        if (m_level == Level::Projects)
-            m_setup.loadProjects();
-    });
+    const LatestLoad::Guard live = m_created.session();
+    ProjectCreate::send(
+        m_owner,
+        [this, live] {
+            if (!live())
+                return;
+            Alert::show(QStringLiteral("Bilgi"), ProjectCreate::CREATED, QStringLiteral("Kapat"));
+            send(QStringLiteral("ShowBottomMenu"));
+            if (m_projectForm)
+                m_projectForm->disposeTemporarily();
+            m_projectFilter = QStringLiteral("4");
+            if (m_level == Level::Projects)
+                m_setup.loadProjects();
+        },
+        [live] {
+            if (live())
+                Alert::show(QStringLiteral("Uyarı"), ProjectCreate::FAILED, QStringLiteral("Kapat"));
+        });
 }
 
 void ProjectLevels::createTask()
@@ -381,14 +390,17 @@ void ProjectLevels::createTask()
             if (m_level == Level::Tasks && Task_db::project_list_id == project)
                 reloadTasks();
         },
-        [this, live] {
+        [this, live](TaskCreate::Failure how) {
+            if (!live())
+                return;
+            Alert::show(QStringLiteral("Uyarı"), how == TaskCreate::Failure::Lost ? TASK_LOST : TASK_FAILED,
+                        QStringLiteral("Kapat"));
             // The form comes back with what was typed.
-            if (!live() || !m_taskForm || !m_owner->isVisible())
+            if (!m_taskForm || !m_owner->isVisible())
                 return;
             send(QStringLiteral("HideBottomMenu"));
             m_taskForm->reopen();
-        },
-        TASK_FAILED, TASK_LOST);
+        });
 }
 
 void ProjectLevels::forget()

@@ -53,15 +53,14 @@ public:
         QString projectsTitle, projectsIcon = QStringLiteral("icon_back_32"), projectsButton;
         // The task level's sheet offers the task filters; otherwise the project ones.
         bool taskFilterLabels = true;
-        // "null" reads as no rows rather than as a failed load.
-        bool nullIsEmpty = false;
         // A failed first task load stays on the projects instead of going back.
         bool tasksFailStay = false;
         // The owner's project load (after a project was created).
         std::function<void()> loadProjects = {};
         // A refused, garbled or failed project load; without one, PROJECTS_FAILED and one
         // level back from the projects.
-        std::function<void()> projectsFailed = {};
+        // lost tells a network failure from the rest.
+        std::function<void(bool lost)> projectsFailed = {};
         // A project answer is in the store, before its rows show.
         std::function<void()> projectsStored = {};
     };

@@ -117,7 +117,8 @@ void ProjectNew::editText(bool name)
     NewProjectRecord &p = Task_db::new_project;
     FormFlow::ask(this, {QStringLiteral("Proje"), QStringLiteral("Proje")}, name, name ? p.projectName : p.dsc,
                   [this, name](const QString &text) {
-                      (name ? Task_db::new_project.projectName : Task_db::new_project.dsc) = text;
+                      // A name of blanks is none.
+                      (name ? Task_db::new_project.projectName : Task_db::new_project.dsc) = name ? text.trimmed() : text;
                       rebuild();
                   });
 }
@@ -133,7 +134,7 @@ void ProjectNew::openDate()
 void ProjectNew::check()
 {
     const NewProjectRecord &p = Task_db::new_project;
-    if (FormFlow::complete({{p.projectName.isEmpty(), QStringLiteral("Lütfen bir proje adı yazın.")},
+    if (FormFlow::complete({{p.projectName.trimmed().isEmpty(), QStringLiteral("Lütfen bir proje adı yazın.")},
                             {p.date.isEmpty(), QStringLiteral("Lütfen proje tarihini belirleyin.")}}))
         send(QStringLiteral("NewProjectDataSuccess"));
 }

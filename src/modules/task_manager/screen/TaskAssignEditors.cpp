@@ -6,6 +6,9 @@
 #include "ProjectTaskEdit.h"
 #include "modules/task_manager/data/TaskDetail.h"
 #include "modules/task_manager/list/AssignedUserList.h"
+#include "modules/task_manager/list/GroupEditList.h"
+#include "modules/task_manager/list/InfoUserList.h"
+#include "modules/task_manager/list/ProjectTaskEditList.h"
 
 AssignedUser::AssignedUser()
     : TaskAssignEditor({What::People, QStringLiteral("AssignedUser"), QStringLiteral("Görevdeki Kişiler"),

@@ -196,6 +196,9 @@ void TaskDetails::initialize()
     updatePreviewIcon();
     if (m_redirectIcon)
         m_redirectIcon->setVisible(false);
+    // No status picture until this task's answer brings one.
+    if (m_status)
+        m_status->setVisible(false);
     refresh_list = false;
     m_shown.reset();
     hideCard();
@@ -305,7 +308,7 @@ void TaskDetails::onChild(const QString &message)
         showCardAgain();
     } else if (message == QLatin1String("taskTotalMessageHideRefresh")) {
         hideScreen(m_comments);
-        load();
+        loadShown();
     } else if (message == QLatin1String("NewTaskBackClose")) {
         showBar();
         hideScreen(m_taskNew);
@@ -330,6 +333,16 @@ void TaskDetails::load()
                 [this, id](const QString &answer) { loaded(answer, id); }, [this] { loadFailed(); });
 }
 
+void TaskDetails::loadShown()
+{
+    // A row tap may have pointed task_id elsewhere: reload what is on screen.
+    if (const TaskDetailRecord *record = shown()) {
+        Task_db::task_id = record->taskId.value_or(QString());
+        Task_db::task_name = TaskDetail::field(*record, TaskDetail::taskName);
+    }
+    load();
+}
+
 void TaskDetails::loaded(const QString &answer, const QString &taskId)
 {
     const std::optional<TaskDetail::Read> read = TaskDetail::read(answer, taskId);
@@ -350,10 +363,23 @@ void TaskDetails::loadFailed()
     // What was shown stays; after a failed reload of a parent the card shows the parent's
     // record as it was kept, so that the controls act on what is on view.
     const TaskDetailRecord *top = Task_db::detailsObject();
-    if (m_shown && top && top->taskId != m_shown->taskId && top->taskId == Task_db::task_id)
+    if (!m_shown) {
+        // Nothing of this task was ever on screen: back to where it was opened from.
+        m_load.drop();
+        if (refresh_list)
+            send(QStringLiteral("hideDetails"));
+        disposeTemporarily();
+        return;
+    }
+    if (top && top->taskId != m_shown->taskId && top->taskId == Task_db::task_id)
         taskShowDetails();
     else
         showCardAgain();
+    // A failed forward load leaves the task on screen the one everything names.
+    if (const TaskDetailRecord *record = shown()) {
+        Task_db::task_id = record->taskId.value_or(QString());
+        Task_db::task_name = TaskDetail::field(*record, TaskDetail::taskName);
+    }
 }
 
 void TaskDetails::taskShowDetails()
@@ -549,7 +575,7 @@ void TaskDetails::redirectSend()
             alert(QStringLiteral("Uyarı"),
                   QStringLiteral("Görev ") + who.name + QStringLiteral(" kişisine başarıyla yönlendirildi."));
             refresh_list = true;
-            load();
+            loadShown();
         },
         [this] { alert(QStringLiteral("Uyarı"), REDIRECT_FAILED); });
 }
@@ -585,9 +611,12 @@ void TaskDetails::subTaskCreate()
             alert(QStringLiteral("Bilgi"), QStringLiteral("Yeni görev başarıyla oluşturuldu."));
             load();
         },
-        [this, live] {
+        [this, live](TaskCreate::Failure how) {
+            if (!live())
+                return;
+            alert(QStringLiteral("Uyarı"), how == TaskCreate::Failure::Lost ? TaskCreate::FAILED : SUBTASK_FAILED);
             // The form comes back with what was typed.
-            if (!live() || !m_taskNew)
+            if (!m_taskNew)
                 return;
             if (m_bar)
                 m_bar->disposeTemporarily();
@@ -694,7 +723,7 @@ void TaskDetails::commentSend(const QString &text)
     if (!Scn::SERVICE || !shown())
         return;
     m_commentText = text;
-    const QString id = Task_db::task_id;
+    const QString id = shown()->taskId.value_or(QString());
     const auto failed = [this, text] {
         alert(QStringLiteral("Uyarı"), COMMENT_FAILED, QStringLiteral("Tamam"));
         // The bar has emptied itself: give the text back unless something new was typed.

@@ -38,6 +38,8 @@ public:
         QStringLiteral("Görev yönlendirilirken bir hata oluştu. Daha sonra tekrar deneyin");
     static inline const QString COMMENT_FAILED =
         QStringLiteral("Mesaj gönderirken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+    static inline const QString SUBTASK_FAILED =
+        QStringLiteral("Görev oluştururken bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
     static inline const QString INFO_ONLY_SUBTASK =
         QStringLiteral("Alt görev oluşturma yetkiniz yok. Görev üzerinde sadece yorum yapabilirsiniz.");
     static inline const QString INFO_ONLY_STATUS =
@@ -81,6 +83,8 @@ private:
     void onTouch(platform::TouchEvent &e);
     void onChild(const QString &message);
     void load();
+    // Loads the task on screen again.
+    void loadShown();
     void loaded(const QString &answer, const QString &taskId);
     void loadFailed();
     void taskShowDetails();

@@ -1,5 +1,6 @@
 #include "WorkingArea.h"
 
+#include "FormFlow.h"
 #include "WorkingAreaDetails.h"
 #include "WorkingAreaNew.h"
 #include "component/Create.h"
@@ -240,7 +241,7 @@ void WorkingArea::loadPlans()
     m_load.send({{QStringLiteral("do"), QStringLiteral("get-workingarea")},
                  {QStringLiteral("reg-id"), User_db::SICIL_NO},
                  {QStringLiteral("zone"), User_db::ZONE}},
-                [this](const QString &answer) { plansLoaded(answer); }, [this] { plansFailed(); });
+                [this](const QString &answer) { plansLoaded(answer); }, [this] { plansFailed(true); });
 }
 
 void WorkingArea::storePlans(const QList<TaskWorkareaRecord> &plans)
@@ -269,7 +270,7 @@ void WorkingArea::plansLoaded(const QString &answer)
     // A refusal or a garbled answer says nothing of the plans: the same as a failed load.
     const auto plans = answer == QLatin1String("r=x") ? std::nullopt : TaskAnswer::workareas(answer);
     if (!plans) {
-        plansFailed();
+        plansFailed(false);
         return;
     }
     storePlans(*plans);
@@ -279,9 +280,9 @@ void WorkingArea::plansLoaded(const QString &answer)
 }
 
 // The plans of the last load stay; nothing claims there are none.
-void WorkingArea::plansFailed()
+void WorkingArea::plansFailed(bool lost)
 {
-    Alert::connectionFailed();
+    FormFlow::loadFailed(lost);
     if (level() != Level::Plans || m_plans.isEmpty())
         return;
     showPlans();

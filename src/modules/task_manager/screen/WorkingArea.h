@@ -82,7 +82,8 @@ private:
     void showPlanLevel();
     void loadPlans();
     void plansLoaded(const QString &answer);
-    void plansFailed();
+    // lost: a network failure rather than a refusal.
+    void plansFailed(bool lost);
     void showPlans();
     void createPlan();
     void openPlus();

@@ -36,7 +36,8 @@ void WorkingAreaTargetNew::backClick()
 
 void WorkingAreaTargetNew::textSaved(bool name, const QString &text)
 {
-    (name ? Task_db::new_target.targetName : Task_db::new_target.dsc) = text;
+    // A name of blanks is none.
+    (name ? Task_db::new_target.targetName : Task_db::new_target.dsc) = name ? text.trimmed() : text;
     rebuild();
 }
 
@@ -55,7 +56,7 @@ void WorkingAreaTargetNew::controlTapped(const QString &name)
 void WorkingAreaTargetNew::check()
 {
     const NewTargetRecord &t = Task_db::new_target;
-    if (FormFlow::complete({{t.targetName.isEmpty(), QStringLiteral("Lütfen bir hedef adı yazın.")},
+    if (FormFlow::complete({{t.targetName.trimmed().isEmpty(), QStringLiteral("Lütfen bir hedef adı yazın.")},
                             {t.date.isEmpty(), QStringLiteral("Lütfen hedef tarihini belirleyin.")}}))
         send(QStringLiteral("NewTargetDataSuccess"));
 }
