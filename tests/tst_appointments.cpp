@@ -694,7 +694,8 @@ private slots:
         const QString firm = "Yılmaz Tesisat Mühendislik İnşaat Taahhüt San. ve Tic. Ltd. Şti.";
         answer("get-persons", QStringList{"7", "52012", name, firm, "Moda Cad. No:12", "İstanbul", "Kadıköy",
                                           "05331234567", "2017-04-01", "2017-03-28", "", ""}.join('~') + '|' +
-                                  person("8", "52013", "Zeynep Arslan"));
+                                  person("8", "52013", "Zeynep Arslan") +
+                                  person("9", "52014", "Abdurrahman Mehmetcan Küçükyılmazoğlu Karadağlı Hacıosmanoğulları"));
         boot(size);
         openSearch();
         search("Muhammed");
@@ -710,13 +711,21 @@ private slots:
         // A short one stays whole.
         QCOMPARE(rowsOf<RandevuListClip>(randevu()->list()).value(1)->nameLabel()->text(), "Zeynep Arslan");
 
+        // The 45 letters take the bar's two lines; a longer name ends in "…" on the second.
         tapRow<RandevuListClip>(randevu()->list(), 0);
         (void)app->shot("randevu_form_long_" + tag);
         platform::Label *title = detay()->bar()->titleLabel();
+        QCOMPARE(title->text(), name);
+        QVERIFY(title->textHeight() <= detay()->bar()->titleBgHeight);
+        QVERIFY(app->stage().tapNamed("adres_btn"));
+        (void)app->shot("randevu_adres_long_" + tag);
+        QVERIFY(app->stage().tapNamed("back_btn"));
+        tapRow<RandevuListClip>(randevu()->list(), 2);
+        (void)app->shot("randevu_form_longer_" + tag);
         QVERIFY2(title->text().endsWith("…") && title->lineCount() == 2, qPrintable(title->text()));
         QVERIFY(title->textHeight() <= detay()->bar()->titleBgHeight);
         // The full name is kept for the next layout of the bar.
-        QCOMPARE(detay()->bar()->title, name);
+        QCOMPARE(detay()->bar()->title, Profile_db::NAME);
     }
 
     void screenshots_data()

@@ -6,6 +6,10 @@
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
 
+#include <QGraphicsScene>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -111,13 +115,44 @@ bool inside(const QRectF &inner, const QRectF &outer)
            inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
 }
 
+// Boxes of glyphs and icons are wider than their ink: boxes that touch are no overlap.
 bool overlap(const QRectF &a, const QRectF &b)
 {
     const QRectF both = a.intersected(b);
-    return both.width() > kSlack && both.height() > kSlack;
+    return both.width() > 2 * kSlack && both.height() > 2 * kSlack;
 }
 
-void collect(const platform::Node *node, const QRectF &screen, QList<Item> &out)
+// The opaque boxes of the scene in painting order, for what lies wholly under a later one
+// (a screen under the screen shown).
+struct Covers {
+    QHash<const QGraphicsItem *, int> order;
+    QList<std::pair<int, QRectF>> boxes;
+
+    explicit Covers(QGraphicsScene *scene)
+    {
+        const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+        for (int i = 0; i < items.size(); ++i) {
+            order.insert(items.at(i), i);
+            const auto *n = dynamic_cast<const platform::Node *>(items.at(i));
+            if (!n || !n->isVisible() || n->effectiveOpacity() < 1.0)
+                continue;
+            const QRectF ground = n->opaqueGround();
+            if (!ground.isNull())
+                boxes.append({i, n->mapRectToScene(ground)});
+        }
+    }
+    [[nodiscard]] bool hidden(const platform::Node *node, const QRectF &shown) const
+    {
+        const int at = order.value(node, -1);
+        for (const auto &[i, box] : boxes) {
+            if (i > at && box.contains(shown))
+                return true;
+        }
+        return false;
+    }
+};
+
+void collect(const platform::Node *node, const QRectF &screen, const Covers &covers, QList<Item> &out)
 {
     if (!shown(node))
         return;
@@ -128,8 +163,10 @@ void collect(const platform::Node *node, const QRectF &screen, QList<Item> &out)
         const QRectF masks = clipOf(node, QRectF(-1e7, -1e7, 2e7, 2e7));
         const QRectF clip = masks.intersected(screen);
         const QRectF part = drawn.intersected(clip);
-        if (!drawn.isEmpty() && part.width() > kSlack && part.height() > kSlack) {
-            Item i{node, label != nullptr, drawn, part, !inside(drawn.intersected(masks), screen), {}, nullptr, {}};
+        if (!drawn.isEmpty() && part.width() > kSlack && part.height() > kSlack && !covers.hidden(node, part)) {
+            // The screen's edge holds texts; icons and their artwork may run off it by design.
+            const bool off = label && !inside(drawn.intersected(masks), screen);
+            Item i{node, label != nullptr, drawn, part, off, {}, nullptr, {}};
             const platform::Node *owner = nullptr;
             i.row = rowOf(node, screen, &owner).intersected(clip);
             // Texts and icons of one list row are compared whatever boxes lie under them.
@@ -145,7 +182,7 @@ void collect(const platform::Node *node, const QRectF &screen, QList<Item> &out)
         }
     }
     for (const platform::Node *child : node->children())
-        collect(child, screen, out);
+        collect(child, screen, covers, out);
 }
 
 } // namespace
@@ -153,6 +190,12 @@ void collect(const platform::Node *node, const QRectF &screen, QList<Item> &out)
 const QList<Allowed> &allowed()
 {
     static const QList<Allowed> table = {
+        {QStringLiteral("ring(_bg)?"), QStringLiteral("ring_(title|count)_txt"),
+         QStringLiteral("the dashboard writes each count and its title inside its ring")},
+        {QStringLiteral("menu_(left|right)_bg"), QStringLiteral("(ajanda|bildirim)_txt"),
+         QStringLiteral("the home screen's side tabs are the pale grounds of their titles")},
+        {QStringLiteral("icon_mc"), QStringLiteral("count_txt"),
+         QStringLiteral("a home tile's badge sits on its icon's corner")},
     };
     return table;
 }
@@ -160,15 +203,37 @@ const QList<Allowed> &allowed()
 QRectF drawnRect(const platform::Node *node)
 {
     if (const auto *label = qobject_cast<const platform::Label *>(node)) {
-        if (label->text().isEmpty())
+        if (label->text().trimmed().isEmpty())
             return {};
-        const double tw = label->textWidth();
-        double x = 0;
-        if (label->align() == platform::Label::Align::Center)
-            x = (label->labelWidth() - tw) / 2;
-        else if (label->align() == platform::Label::Align::Right)
-            x = label->labelWidth() - tw;
-        return node->mapRectToScene(QRectF(x, 0, tw, label->textHeight()));
+        // What the label paints, found in a picture of it at the scene's scale: the line boxes
+        // hold the face's leading and blank lines, which draw nothing.
+        const QTransform toScene = label->sceneTransform();
+        const QRectF box = toScene.mapRect(label->boundingRect()).adjusted(-2, -2, 2, 2);
+        if (box.isEmpty() || box.width() * box.height() > 4e7)
+            return box;
+        QImage picture(int(std::ceil(box.width())), int(std::ceil(box.height())), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.translate(-box.topLeft());
+            p.setTransform(toScene, true);
+            const_cast<platform::Label *>(label)->paint(&p, nullptr, nullptr);
+        }
+        int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(row[x]) > 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0)
+            return {};
+        return QRectF(left, top, right - left + 1, bottom - top + 1).translated(box.topLeft());
     }
     return node->mapRectToScene(node->boundingRect());
 }
@@ -235,7 +300,7 @@ QStringList faults(platform::Stage &stage, const QList<Allowed> &extra)
     const QList<Allowed> table = allowed() + extra;
     const QRectF screen = stage.mapToScene(stage.viewport()->rect()).boundingRect();
     QList<Item> items;
-    collect(stage.root(), screen, items);
+    collect(stage.root(), screen, Covers(stage.scene()), items);
     QStringList out;
     for (const Item &i : items) {
         if (allowedAlone(table, i.node))

@@ -26,8 +26,8 @@ struct Allowed {
 // The faults of what the stage shows, one line each; empty when the layout is sound.
 [[nodiscard]] QStringList faults(platform::Stage &stage, const QList<Allowed> &extra = {});
 
-// The rectangle a node draws, in scene coordinates: a label's laid-out text, a symbol's frame,
-// a shape's bounds; null for what draws nothing.
+// The rectangle a node draws, in scene coordinates: the ink of a label's text, a symbol's
+// frame, a shape's bounds; null for what draws nothing.
 [[nodiscard]] QRectF drawnRect(const platform::Node *node);
 
 // The row of a node: the smallest opaque box under it (a sibling below it, an ancestor or an
