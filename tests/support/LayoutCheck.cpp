@@ -6,7 +6,6 @@
 #include "platform/Stage.h"
 #include "platform/Symbol.h"
 
-#include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -128,18 +127,19 @@ struct Covers {
     QHash<const QGraphicsItem *, int> order;
     QList<std::pair<int, QRectF>> boxes;
 
-    explicit Covers(QGraphicsScene *scene)
+    // Parents paint before their children, children bottom to top.
+    explicit Covers(const platform::Node *root) { walk(root); }
+    void walk(const platform::Node *n)
     {
-        const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
-        for (int i = 0; i < items.size(); ++i) {
-            order.insert(items.at(i), i);
-            const auto *n = dynamic_cast<const platform::Node *>(items.at(i));
-            if (!n || !n->isVisible() || n->effectiveOpacity() < 1.0)
-                continue;
-            const QRectF ground = n->opaqueGround();
-            if (!ground.isNull())
-                boxes.append({i, n->mapRectToScene(ground)});
-        }
+        if (!n->isVisible())
+            return;
+        const int i = int(order.size());
+        order.insert(n, i);
+        const QRectF ground = n->opaqueGround();
+        if (!ground.isNull() && n->effectiveOpacity() >= 1.0)
+            boxes.append({i, n->mapRectToScene(ground).intersected(clipOf(n, QRectF(-1e7, -1e7, 2e7, 2e7)))});
+        for (const platform::Node *child : n->children())
+            walk(child);
     }
     [[nodiscard]] bool hidden(const platform::Node *node, const QRectF &shown) const
     {
@@ -300,7 +300,7 @@ QStringList faults(platform::Stage &stage, const QList<Allowed> &extra)
     const QList<Allowed> table = allowed() + extra;
     const QRectF screen = stage.mapToScene(stage.viewport()->rect()).boundingRect();
     QList<Item> items;
-    collect(stage.root(), screen, Covers(stage.scene()), items);
+    collect(stage.root(), screen, Covers(stage.root()), items);
     QStringList out;
     for (const Item &i : items) {
         if (allowedAlone(table, i.node))
