@@ -747,6 +747,57 @@ private slots:
         QCOMPARE(app->shownScreens(), QStringList{"Takvim"});
     }
 
+    // A long name and firm end in "..." inside the search row, the district kept; the details
+    // bar holds the long name on the lines it has, ending in "…". The screenshots are layout
+    // checked at both sizes.
+    void longNames_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("540x960") << QSize(540, 960);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+    void longNames()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QString name = "Muhammed Abdülkadir Şahinbaşoğlu Çelikkayalar";
+        const QString firm = "Yılmaz Tesisat Mühendislik İnşaat Taahhüt San. ve Tic. Ltd. Şti.";
+        answer("get-persons", QStringList{"7", "52012", name, firm, "Moda Cad. No:12", "İstanbul", "Kadıköy",
+                                          "05331234567", "2017-04-01", "2017-03-28", "", ""}.join('~') + '|' +
+                                  person("8", "52013", "Zeynep Arslan") +
+                                  person("9", "52014", "Abdurrahman Mehmetcan Küçükyılmazoğlu Karadağlı Hacıosmanoğulları"));
+        boot(size);
+        openSearch();
+        search("Muhammed");
+        (void)app->shot("randevu_search_long_" + tag);
+        RandevuListClip *row = rowsOf<RandevuListClip>(randevu()->list()).value(0);
+        QVERIFY(row);
+        const QString shownName = row->nameLabel()->text();
+        QVERIFY2(shownName.endsWith("...") && name.startsWith(shownName.chopped(3)), qPrintable(shownName));
+        auto *info = qobject_cast<platform::Label *>(row->getChildByName("info_txt"));
+        QVERIFY(info);
+        QVERIFY2(info->text().endsWith("... / Kadıköy") && info->text().startsWith("Yılmaz Tesisat"),
+                 qPrintable(info->text()));
+        // A short one stays whole.
+        QCOMPARE(rowsOf<RandevuListClip>(randevu()->list()).value(1)->nameLabel()->text(), "Zeynep Arslan");
+
+        // The 45 letters take the bar's two lines; a longer name ends in "…" on the second.
+        tapRow<RandevuListClip>(randevu()->list(), 0);
+        (void)app->shot("randevu_form_long_" + tag);
+        platform::Label *title = detay()->bar()->titleLabel();
+        QCOMPARE(title->text(), name);
+        QVERIFY(title->textHeight() <= detay()->bar()->titleBgHeight);
+        QVERIFY(app->stage().tapNamed("adres_btn"));
+        (void)app->shot("randevu_adres_long_" + tag);
+        QVERIFY(app->stage().tapNamed("back_btn"));
+        tapRow<RandevuListClip>(randevu()->list(), 2);
+        (void)app->shot("randevu_form_longer_" + tag);
+        QVERIFY2(title->text().endsWith("…") && title->lineCount() == 2, qPrintable(title->text()));
+        QVERIFY(title->textHeight() <= detay()->bar()->titleBgHeight);
+        // The full name is kept for the next layout of the bar.
+        QCOMPARE(detay()->bar()->title, Profile_db::NAME);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<QSize>("size");

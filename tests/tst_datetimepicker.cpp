@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QtTest>
 
 using Mode = platform::PickerRequest::Mode;
@@ -67,6 +68,40 @@ struct Answers {
         });
     }
 };
+
+// The calendar's cell of a day of the month it shows, in the view's viewport; null when none.
+QRect dayCell(QCalendarWidget *calendar, int day)
+{
+    auto *view = calendar->findChild<QTableView *>();
+    if (!view)
+        return {};
+    QAbstractItemModel *model = view->model();
+    bool inMonth = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const QModelIndex index = model->index(row, col);
+            bool number = false;
+            const int shown = index.data().toString().toInt(&number);
+            if (!number)
+                continue;
+            if (shown == 1)
+                inMonth = !inMonth;
+            if (inMonth && shown == day)
+                return view->visualRect(index);
+        }
+    }
+    return {};
+}
+
+// The darkest grey of a picture's rectangle.
+int darkest(const QImage &img, const QRect &r)
+{
+    int dark = 255;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark = std::min(dark, qGray(img.pixel(x, y)));
+    return dark;
+}
 
 // Taps the calendar's cell of a day of the month it shows.
 bool tapDay(QCalendarWidget *calendar, int day)
@@ -173,15 +208,25 @@ private slots:
     {
         QTest::addColumn<QTime>("preset");
         QTest::addColumn<QTime>("set");  // set in the field before accepting, if valid
+        QTest::addColumn<QStringList>("steps");  // step buttons tapped before accepting
         QTest::addColumn<QTime>("chosen");
-        QTest::newRow("preset accepted") << QTime(8, 5) << QTime() << QTime(8, 5);
-        QTest::newRow("no preset: now, to the minute") << QTime() << QTime() << QTime(9, 41);
-        QTest::newRow("a time set") << QTime(8, 5) << QTime(17, 30) << QTime(17, 30);
+        QTest::newRow("preset accepted") << QTime(8, 5) << QTime() << QStringList() << QTime(8, 5);
+        QTest::newRow("no preset: now, to the minute") << QTime() << QTime() << QStringList() << QTime(9, 41);
+        QTest::newRow("a time set") << QTime(8, 5) << QTime(17, 30) << QStringList() << QTime(17, 30);
+        QTest::newRow("hours stepped up past midnight")
+            << QTime(23, 5) << QTime() << QStringList{"hour_up", "hour_up"} << QTime(1, 5);
+        QTest::newRow("hours stepped down") << QTime(0, 5) << QTime() << QStringList{"hour_down"} << QTime(23, 5);
+        // The minutes go round on their own wheel: the hour stays.
+        QTest::newRow("minutes down past the hour") << QTime(8, 0) << QTime() << QStringList{"minute_down"}
+                                                    << QTime(8, 59);
+        QTest::newRow("minutes up past the hour") << QTime(8, 59) << QTime() << QStringList{"minute_up", "minute_up"}
+                                                  << QTime(8, 1);
     }
     void chooseTime()
     {
         QFETCH(QTime, preset);
         QFETCH(QTime, set);
+        QFETCH(QStringList, steps);
         QFETCH(QTime, chosen);
         Answers answers(m_picker.get());
         m_picker->open(timeRequest(preset));
@@ -189,6 +234,11 @@ private slots:
         QVERIFY(field && !panel()->calendar());
         if (set.isValid())
             field->setTime(set);
+        for (const QString &step : steps) {
+            QAbstractButton *b = panel()->stepButton(step);
+            QVERIFY2(b && b->isVisible(), qPrintable(step));
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
         QTest::mouseClick(panel()->acceptButton(), Qt::LeftButton);
         QCOMPARE(answers.times, QList<QTime>{chosen});
         QCOMPARE(answers.order, (QStringList{"time", "closed"}));
@@ -255,6 +305,95 @@ private slots:
         QVERIFY(qGray(shot.pixel(2, 2)) < 200);
         const QPoint inside = card.topLeft() + QPoint(card.width() / 20, card.height() / 2);
         QCOMPARE(QColor(shot.pixel(inside)), QColor(Qt::white));
+    }
+
+    // Every button of the picker is a tap target of at least 88 design pixels a side at both
+    // sizes, the month's arrows are the app's chevrons in its ink, and the month's name carries
+    // no menu arrow.
+    void controlsScaleWithTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("dateMode");
+        QTest::newRow("date 540x960") << QSize(540, 960) << true;
+        QTest::newRow("time 540x960") << QSize(540, 960) << false;
+        QTest::newRow("date 1080x1920") << QSize(1080, 1920) << true;
+        QTest::newRow("time 1080x1920") << QSize(1080, 1920) << false;
+    }
+    void controlsScaleWithTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, dateMode);
+        m_picker.reset();
+        m_stage = std::make_unique<TestStage>(size);
+        m_picker = std::make_unique<platform::DialogDateTimePicker>();
+        m_picker->open(dateMode ? dateRequest(QDate(2026, 3, 15)) : timeRequest(QTime(8, 5)));
+        const double side = 88 * std::min(size.width() / 640.0, size.height() / 1136.0);
+        QCOMPARE(panel()->tapSide(), int(std::ceil(side)));
+        int buttons = 0;
+        for (QAbstractButton *b : panel()->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible())
+                continue;
+            ++buttons;
+            QVERIFY2(b->width() >= side && b->height() >= side,
+                     qPrintable(QStringLiteral("%1 %2x%3").arg(b->objectName()).arg(b->width()).arg(b->height())));
+        }
+        // Accept, cancel and the four steps or the two arrows with the month and the year.
+        QCOMPARE(buttons, 6);
+        if (!dateMode)
+            return;
+        const QImage shot = panel()->grab().toImage();
+        for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            auto *b = panel()->calendar()->findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY(b);
+            const QRect r(b->mapTo(panel(), QPoint()), b->size());
+            int ink = 0, green = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    ink += qGray(c.rgb()) < 0x60 ? 1 : 0;
+                    green += c.green() > c.red() + 40 ? 1 : 0;
+                }
+            }
+            QVERIFY2(ink > 10 && green == 0, name);
+        }
+        // The month's name alone: its ink no wider nor taller than the text.
+        auto *month = panel()->calendar()->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        const QRect r(month->mapTo(panel(), QPoint()), month->size());
+        QRect ink;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 0x90)
+                    ink |= QRect(x, y, 1, 1);
+        const QFontMetrics fm(month->font());
+        QVERIFY2(!ink.isEmpty() && ink.width() <= fm.horizontalAdvance(month->text()) + 2 && ink.height() <= fm.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
+    }
+
+    // Weekdays in ink, weekends in the app's grey, days before the earliest lighter still.
+    void dayColours_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("low");  // the darkest pixel of the cell lies between these
+        QTest::addColumn<int>("high");
+        QTest::newRow("a weekday") << 16 << 0 << 0x60;
+        QTest::newRow("a Saturday") << 14 << qGray(0xA2A2A2) - 8 << qGray(0xA2A2A2) + 8;
+        QTest::newRow("a weekday before the earliest") << 10 << qGray(0xC0C0C0) << 0xF0;
+        QTest::newRow("a Sunday before the earliest") << 8 << qGray(0xC0C0C0) << 0xF0;
+    }
+    void dayColours()
+    {
+        QFETCH(int, day);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        m_picker->open(dateRequest(QDate(2026, 3, 18), QDate(2026, 3, 12)));
+        QCalendarWidget *calendar = panel()->calendar();
+        auto *view = calendar->findChild<QTableView *>();
+        const QRect cell = dayCell(calendar, day);
+        QVERIFY(!cell.isEmpty());
+        const QImage shot = view->viewport()->grab().toImage();
+        const int dark = ::darkest(shot, cell.adjusted(2, 2, -2, -2));
+        QVERIFY2(dark >= low && dark <= high, qPrintable(QString::number(dark, 16)));
     }
 
     void tapsBesideTheCardReachNothingBelow()

@@ -743,7 +743,10 @@ private slots:
         // No tab bar under the form; the field titles are red.
         QCOMPARE(rgbAt(img, px(30), tabY), 0xFFFFFFu);
         tapPad(app, "1 2 5 0 nokta 7 5");
-        QVERIFY(QFileInfo::exists(app.savePng("expenses-new-amount-" + tag)));
+        // The amount's field lies at the form's end, where the pad was opened from.
+        screen(app)->newHolder()->scrollListEndPosition();
+        const QImage amount = app.shot("expenses-new-amount-" + tag);
+        QVERIFY(distance(amount, img) > 0);
     }
 
     // The pure parts: totals in kuruş and the readers.

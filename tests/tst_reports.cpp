@@ -326,6 +326,38 @@ private slots:
         const QRectF box = ring->mapRectToScene(ring->boundingRect());
         QCOMPARE(rgbAt(shot, box.left() + box.width() * 0.06, box.center().y()), 0x3CB371u);
         QCOMPARE(rgbAt(shot, box.right() - box.width() * 0.06, box.center().y()), 0xE4E8EBu);
+        // Each ring as drawn, measured down the column through its middle against its own row:
+        // square, as high as the row less the margin, and wholly inside the row.
+        const double expected = std::min(h - px(30), px(160));
+        for (int i = 0; i < 6; ++i) {
+            auto *track = app->stage().findVisible(QString::number(i) + "_ring_bg");
+            QVERIFY(track);
+            const QRectF drawn = track->mapRectToScene(track->boundingRect());
+            const double rowTop = App::navigation_height + i * (h + 2);
+            const int x = int(drawn.center().x());
+            // From the row's middle out through the ring's white inside to the far edge of its
+            // stroke, upwards and downwards.
+            const auto isRing = [&](int y) {
+                const quint32 c = rgbAt(shot, x, y);
+                return c == 0xE4E8EBu || c == 0x3CB371u;
+            };
+            const auto edge = [&](int from, int dir) {
+                int y = from;
+                while (y > 0 && y < shot.height() - 1 && !isRing(y))
+                    y += dir;
+                while (y > 0 && y < shot.height() - 1 && isRing(y + dir))
+                    y += dir;
+                return y;
+            };
+            const int middle = int(rowTop + h / 2);
+            const int top = edge(middle, -1);
+            const int bottom = edge(middle, 1);
+            const QString where = QStringLiteral("ring %1: drawn %2..%3, row %4..%5")
+                                      .arg(i).arg(top).arg(bottom).arg(rowTop).arg(rowTop + h);
+            QVERIFY2(top > rowTop && bottom < rowTop + h, qPrintable(where));
+            QVERIFY2(std::abs(bottom - top + 1 - expected) <= 4, qPrintable(where));
+            QVERIFY2(std::abs(drawn.width() - drawn.height()) < 1, qPrintable(where));
+        }
 
         answerWith("get-visit-list", "11~52001~Ahmet Kara~05331~2024-05-01~2024-05-03 09:30:00~3~Moda~Kara~Kadıköy~~|");
         openRow(2);

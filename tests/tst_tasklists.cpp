@@ -386,8 +386,14 @@ private slots:
             tinted = tinted || at(x, App::top_height + px(TaskList::HEIGHT) / 2) != 0xFFFFFF;
         QVERIFY(tinted);
 
-        list()->initialize("2", "3");
+        // The way a user gets an empty list: the CC tab, then "completed" from the filter sheet.
+        QVERIFY(app->stage().tapNamed("bilgi_btn"));
         QVERIFY(idle());
+        QVERIFY(app->stage().tapNamed("myTaskFilter_btn"));
+        QVERIFY(app->stage().tapNamed("PickerListClip3"));
+        QVERIFY(app->stage().tapNamed("tamam_btn"));
+        QCOMPARE(list()->title(), "Bilgi(CC)");
+        QCOMPARE(list()->emptyTextShown(), "Sana atanmış, tamamlanan hiç görev yok..");
         QVERIFY(QFileInfo::exists(app->savePng("tasklists-empty-" + tag)));
     }
 };

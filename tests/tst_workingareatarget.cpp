@@ -4,6 +4,7 @@
 // screen yet, so the test holds it where they will, over the working plans screen.
 
 #include "support/AppHarness.h"
+#include "support/LayoutCheck.h"
 #include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "data/User_db.h"
@@ -739,7 +740,7 @@ private slots:
         const QColor line(QRgb(rgbAt(form, px(10), App::height - App::bottom_height)));
         QVERIFY2(line.green() > line.red() + 30 && line.green() > line.blue() + 30, qPrintable(line.name()));
 
-        // Another's plan: a long name fades out under the issue date; the arrow; no "+".
+        // Another's plan: a long name ends in "..." before the issue date; the arrow; no "+".
         QVERIFY(app->stage().tapNamed("targetNewBack_btn"));
         Task_db::workarea_list_id = "2";
         Task_db::workarea_target_list = {{"3", "10108", "2", "Eğitim takvimi ve dönemin bütün seminerlerinin ayrıntılı planı",
@@ -747,6 +748,11 @@ private slots:
         m_screen->initialize();
         QVERIFY(!m_screen->plusShown());
         const QImage other = app->shot("workingareatarget_other_" + tag);
+        auto *name = qobject_cast<platform::Label *>(app->stage().findVisible("name_txt"));
+        auto *date = qobject_cast<platform::Label *>(app->stage().findVisible("date_txt"));
+        QVERIFY(name && date);
+        QVERIFY2(name->text().startsWith("Eğitim takvimi") && name->text().endsWith("..."), qPrintable(name->text()));
+        QVERIFY(LayoutCheck::drawnRect(name).right() < LayoutCheck::drawnRect(date).left());
         const double rowY = App::top_height + px(45);
         QCOMPARE(rgbAt(other, App::width - px(60), App::top_height + px(10)), 0xFFFFFFu);
         bool arrow = false;

@@ -4,6 +4,7 @@
 // screen, the plan screens and the shell, the hidden project and task levels; pictures at two sizes.
 
 #include "support/AppHarness.h"
+#include "support/LayoutCheck.h"
 #include "support/Pixels.h"
 #include "support/TaskModuleTest.h"
 #include "WorkingAreaActions.h"
@@ -658,6 +659,24 @@ private slots:
         QCOMPARE(rgbAt(img, 4, 4), 0xF6F8F9u);                                              // the light bar
         QCOMPARE(rgbAt(img, App::width / 2, App::top_height + rowH - px(1)), 0xE0E6E8u);     // the row line
         QCOMPARE(rgbAt(img, App::width - px(10), App::top_height + rowH * 1.5), 0xFFFFFFu);  // the backing
+        // The long name ends in "..." clear of the creator and the date beside it.
+        bool cut = false;
+        for (QGraphicsItem *item : app->stage().scene()->items()) {
+            auto *row = dynamic_cast<WorkingAreaList *>(item);
+            if (!row || !row->isVisible())
+                continue;
+            auto *name = qobject_cast<platform::Label *>(row->getChildByName("name_txt"));
+            if (!name || !name->text().startsWith("Eğitim Planı ve"))
+                continue;
+            QVERIFY2(name->text().endsWith("..."), qPrintable(name->text()));
+            for (const char *other : {"creator_txt", "date_txt"}) {
+                auto *label = qobject_cast<platform::Label *>(row->getChildByName(other));
+                QVERIFY(label);
+                QVERIFY(LayoutCheck::drawnRect(name).right() < LayoutCheck::drawnRect(label).left());
+            }
+            cut = true;
+        }
+        QVERIFY(cut);
 
         openPlan("1");
         img = app->stage().grabImage();

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QCalendarWidget;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,13 @@ public:
     [[nodiscard]] QPushButton *acceptButton() const { return m_accept; }
     // nullptr without a cancel label.
     [[nodiscard]] QPushButton *cancelButton() const { return m_cancel; }
+    // Time mode's steps, by name: "hour_up", "hour_down", "minute_up", "minute_down".
+    [[nodiscard]] QAbstractButton *stepButton(const QString &name) const;
+    // The smallest side a tap target of the picker has: 88 design pixels at this screen's scale.
+    [[nodiscard]] int tapSide() const { return m_tapSide; }
+    // Greys for weekend days and for days before the earliest.
+    static constexpr QRgb WEEKEND = 0xA2A2A2;
+    static constexpr QRgb UNAVAILABLE = 0xCDCDCD;
 
     // What the accept button does: reports the day or time shown.
     void accept();
@@ -44,6 +52,11 @@ protected:
 private:
     // The back key and Escape go to the stage, so the shell's order of overlays holds.
     bool passBackKey(int key);
+    // The calendar's month bar with the app's chevrons, scaled, and its day colours.
+    void styleCalendar(double scale);
+    // The time field with a step up and down over and under the hours and the minutes.
+    QWidget *timeField(QWidget *card, double scale);
+    void step(int hours, int minutes);
 
     PickerRequest m_request;
     QLabel *m_title = nullptr;
@@ -51,6 +64,7 @@ private:
     QTimeEdit *m_time = nullptr;
     QPushButton *m_accept = nullptr;
     QPushButton *m_cancel = nullptr;
+    int m_tapSide = 88;
 };
 
 } // namespace platform

@@ -107,6 +107,9 @@ QHash<QString, SymbolDef> builtIn()
     // Bars and screens.
     t.insert(QStringLiteral("BackIcon"), glyph(QStringLiteral("arrow_back_ios"), 44));
     t.insert(QStringLiteral("ForwardIcon"), glyph(QStringLiteral("arrow_forward_ios"), 44));
+    // The time picker's steps.
+    t.insert(QStringLiteral("UpIcon"), glyph(QStringLiteral("expand_less"), 44));
+    t.insert(QStringLiteral("DownIcon"), glyph(QStringLiteral("expand_more"), 44));
     t.insert(QStringLiteral("CloseIcon"), glyph(QStringLiteral("close"), 44));
     t.insert(QStringLiteral("KalemIcon"), glyph(QStringLiteral("edit"), 40));
     t.insert(QStringLiteral("PhoneIcon"), glyph(QStringLiteral("phone"), 40));

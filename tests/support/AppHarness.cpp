@@ -1,5 +1,7 @@
 #include "AppHarness.h"
 
+#include "LayoutCheck.h"
+
 #include "Main.h"
 #include "StartProject.h"
 #include "screens/pdks/UyarilarListClip.h"
@@ -172,11 +174,13 @@ bool AppHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
 
 QString AppHarness::savePng(const QString &name)
 {
+    LayoutCheck::verify(*m_stage, name, __FILE__, __LINE__);
     return save(m_stage->grabImage(), name);
 }
 
 QImage AppHarness::shot(const QString &name)
 {
+    LayoutCheck::verify(*m_stage, name, __FILE__, __LINE__);
     QImage img = m_stage->grabImage();
     save(img, name);
     return img;

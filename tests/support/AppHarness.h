@@ -47,6 +47,7 @@ public:
     void back();
     // Runs the event loop until the condition holds; false when time runs out.
     [[nodiscard]] static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    // Every screenshot is also a layout check (LayoutCheck): its faults fail the running test.
     QString savePng(const QString &name);
     // The same picture, saved as savePng does, for the test to sample: the file may be rewritten
     // meanwhile by another copy of the run.

@@ -1,5 +1,7 @@
 #include "TestStage.h"
 
+#include "LayoutCheck.h"
+
 #include "platform/Fonts.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
@@ -28,6 +30,7 @@ TestStage::~TestStage()
 
 QString TestStage::saveImage(const QString &dir, const QString &name)
 {
+    LayoutCheck::verify(*m_stage, name, __FILE__, __LINE__);
     const QString folder = dir.isEmpty() ? QDir::tempPath() : dir;
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");

@@ -21,7 +21,8 @@ public:
         root()->addChild(node);
         return node;
     }
-    // Writes what the stage shows to TESTS_OUTPUT_DIR (of the test that calls it) as name.png.
+    // Writes what the stage shows to TESTS_OUTPUT_DIR (of the test that calls it) as name.png,
+    // after the layout check (LayoutCheck) whose faults fail the running test.
     QString savePng(const QString &name)
     {
 #ifdef TESTS_OUTPUT_DIR

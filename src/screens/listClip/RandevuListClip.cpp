@@ -9,6 +9,7 @@
 #include "platform/Symbol.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
+#include "utils/FormatUtil.h"
 #include "utils/SearchFold.h"
 
 RandevuListClip::RandevuListClip(int index) : ListRow(index)
@@ -43,6 +44,8 @@ void RandevuListClip::onAddedToStage()
     addChild(m_name);
     CreateTextField::action(m_name, r.name, px(28 + FontSettings::LARGE_SIZE), CreateTextField::Align::Left,
                             FontSettings::bold.fontName, textWidth, 0, px(30), px(30), 0x323232, false);
+    // Long names and firms end in "..." before the arrow, as on the visit list.
+    FormatUtil::textLength(m_name, r.name, textWidth);
     if (filtering) {
         QList<std::pair<qsizetype, qsizetype>> marks;
         for (const SearchFold::Range &range : SearchFold::ranges(r.name, Randevu_db::search))
@@ -54,6 +57,17 @@ void RandevuListClip::onAddedToStage()
     CreateTextField::action(info, r.firma + QStringLiteral(" / ") + r.ilce, px(24 + FontSettings::LARGE_SIZE),
                             CreateTextField::Align::Left, FontSettings::regular.fontName, textWidth, 0, px(30), px(80),
                             0x888A8B, false);
+    // The firm gives way first, so that the district stays in view.
+    if (!(info->textWidth() < textWidth)) {
+        const QString tail = QStringLiteral(" / ") + r.ilce;
+        qsizetype k = r.firma.size();
+        while (k > 0 && !(info->textWidth() < textWidth)) {
+            --k;
+            info->setText(r.firma.left(k).trimmed() + QStringLiteral("...") + tail);
+        }
+        if (!(info->textWidth() < textWidth))
+            FormatUtil::textLength(info, tail.mid(3), textWidth);
+    }
 
     auto *line = new platform::Node(QStringLiteral("row_line"));
     addChild(line);

@@ -74,7 +74,6 @@ void RaporListClip::onAddedToStage()
 
         if (r.id <= 5) {
             const double ring = std::max(px(20), std::min(h - px(30), px(160)));
-            const double k = ring / 100;
             const double ringX = right - ring;
             const double ringY = y + (h - ring) / 2;
             for (const char *symbol : {"ChartsLoaderBg", "ChartsLoader"}) {
@@ -86,7 +85,9 @@ void RaporListClip::onAddedToStage()
                     continue;
                 if (!track)
                     s->gotoFrame(Rapor::ringFrame(r));
-                // Mirrored, so that the ring fills the other way round.
+                // Scaled by the artwork's own height, so that the ring is `ring` across whatever
+                // its design size; mirrored, so that it fills the other way round.
+                const double k = ring / s->height();
                 s->setScaleXY(-k, k);
                 s->setXY(ringX + ring, ringY);
             }

@@ -71,6 +71,25 @@ void NavigationBarLoader::placeTitle()
     CreateTextField::action(m_title, title, FontSettings::NAVIGATION_TEXT_SIZE, alignOf(align),
                             FontSettings::NAVIGATION_FONT_NAME, App::width - px(200), 0, px(100), 0,
                             ColorSettings::navigation_bar_text);
+    fitTitle();
+}
+
+void NavigationBarLoader::fitTitle()
+{
+    // A title wraps; one that would need more lines than the bar holds ends in "…" on the last
+    // line that fits, rather than running past the bar's edges.
+    m_title->setText(title);
+    if (m_title->textHeight() > titleBgHeight && m_title->lineCount() > 1) {
+        const QString dots = QStringLiteral("…");
+        qsizetype fits = 0;
+        qsizetype over = title.size();
+        while (over - fits > 1) {
+            const qsizetype k = (fits + over) / 2;
+            m_title->setText(title.left(k).trimmed() + dots);
+            (m_title->textHeight() > titleBgHeight ? over : fits) = k;
+        }
+        m_title->setText(title.left(fits).trimmed() + dots);
+    }
     m_title->setY(titleBgHeight / 2 - m_title->textHeight() / 2);
 }
 
@@ -125,10 +144,10 @@ void NavigationBarLoader::changeIcon(bool left, const QString &icon, const QStri
 
 void NavigationBarLoader::titleUpdate(const QString &text)
 {
+    title = text;
     if (!m_title)
         return;
-    m_title->setText(text);
-    m_title->setY(titleBgHeight / 2 - m_title->textHeight() / 2);
+    fitTitle();
 }
 
 void NavigationBarLoader::titleAlign(const QString &align)
@@ -136,13 +155,10 @@ void NavigationBarLoader::titleAlign(const QString &align)
     this->align = align;
     if (!m_title)
         return;
-    title = m_title->text();
     placeTitle();
 }
 
 void NavigationBarLoader::screenSizeUpdate()
 {
-    if (m_title)
-        title = m_title->text();
     draw();
 }

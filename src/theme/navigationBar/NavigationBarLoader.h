@@ -19,7 +19,7 @@ public:
     void btnShowControl(bool left, bool visible);
     // Replaces one side's icon and hit area (or adds them, on a side that had none).
     void changeIcon(bool left = false, const QString &icon = QString(), const QString &name = QString());
-    // The title is never cut: a long one wraps and stays centred on the bar.
+    // A long title wraps and stays centred on the bar; one taller than the bar ends in "…".
     void titleUpdate(const QString &text);
     // "center", "left" or "right"; kept for later redraws.
     void titleAlign(const QString &align = QStringLiteral("center"));
@@ -41,6 +41,8 @@ protected:
     void onAddedToStage() override;
 
 private:
+    // Shows `title` in the label, cut to the lines the bar holds.
+    void fitTitle();
     struct Side {
         QString icon;
         QPointer<platform::Node> container;

@@ -2,7 +2,6 @@
 
 #include "component/Create.h"
 #include "modules/task_manager/data/Task_db.h"
-#include "platform/Bitmap.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "settings/App.h"
@@ -10,35 +9,13 @@
 #include "theme/Theme.h"
 #include "utils/FormatUtil.h"
 
-#include <QHash>
-#include <QImage>
-#include <QPainter>
-#include <QtMath>
+#include <algorithm>
 
 namespace {
 constexpr quint32 kText = 0x222B37;
 constexpr quint32 kGrey = 0x9CA6AF;
 constexpr quint32 kLine = 0xE0E6E8;
 constexpr double kColumn = 80;
-constexpr double kFade = 80;
-constexpr int kFadeSteps = 8;
-
-QImage coverPicture(double fade, double block, double h)
-{
-    static QHash<QPair<int, int>, QImage> made;
-    const QSize size(qCeil(fade + block), qCeil(h));
-    QImage &picture = made[{size.width(), size.height()}];
-    if (!picture.isNull())
-        return picture;
-    picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    for (int i = 0; i < kFadeSteps; ++i)
-        p.fillRect(QRectF(i * fade / kFadeSteps, 0, fade / kFadeSteps + 1, h),
-                   QColor(255, 255, 255, qRound(255 * (i + 1) / double(kFadeSteps + 1))));
-    p.fillRect(QRectF(fade, 0, block + 1, h), Qt::white);
-    return picture;
-}
 } // namespace
 
 void StatusRow::drawRow(const QString &background, const Face &face, double indent)
@@ -69,16 +46,15 @@ void StatusRow::drawRow(const QString &background, const Face &face, double inde
     platform::Label *name = Create::text_field(this, QStringLiteral("name_txt"), QString(), Theme::fontSize(0),
                                                platform::Label::Align::Left, Theme::regularFontName, kText,
                                                QRectF(x, 0, w - x, h));
+    const double column = drawCreatorAndDate(face.createdBy, face.date);
     if (name) {
-        FormatUtil::textLength(name, face.name, w - px(50) - x);
+        FormatUtil::textLength(name, face.name, column - px(20) - x);
         name->setY(h / 2 - name->textHeight() / 2);
     }
-
-    drawCreatorAndDate(face.createdBy, face.date);
     Create::movie_clip(this, QStringLiteral("row_line"), kLine, QRectF(in, h - px(2), w - in, px(2)), 1);
 }
 
-void StatusRow::drawCreatorAndDate(const QString &createdBy, const QString &date)
+double StatusRow::drawCreatorAndDate(const QString &createdBy, const QString &date)
 {
     const double h = px(HEIGHT);
     const double w = App::width;
@@ -93,15 +69,10 @@ void StatusRow::drawCreatorAndDate(const QString &createdBy, const QString &date
                                               undated ? QStringLiteral("-") : FormatUtil::tarihTaskString(date),
                                               Theme::fontSize(-6), platform::Label::Align::Right,
                                               Theme::regularFontName, kGrey, bottom);
-    // The backing goes under the two texts, so the name fades out beneath them: one picture per
-    // backing width, shared by the rows; drawn as strips each row cost most of a list frame.
-    const double backing = px(50) + (creator ? creator->textWidth() : 0);
-    auto *cover = new platform::Bitmap(coverPicture(px(kFade), backing, h), QStringLiteral("fade_block"));
-    addChild(cover);
-    cover->setX(w - backing - px(kFade));
-    // Texts above the backing.
+    double widest = 0;
     for (platform::Label *l : {creator, due}) {
         if (l)
-            bringToFront(l);
+            widest = std::max(widest, l->textWidth());
     }
+    return w - px(30) - widest;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A row of a project, a project's task, a group's task or a working plan: the status icon and
-// the name, at the right the creator above the due date on a white backing that fades the name out.
+// the name, at the right the creator above the due date; a long name ends in "..." before them.
 
 #include "component/ListRow.h"
 
@@ -18,7 +18,7 @@ protected:
     };
     // Draws the row; indent (design pixels) moves the icon, the name and the foot line right.
     void drawRow(const QString &background, const Face &face, double indent = 0);
-    // The creator above the middle and the due date below it, at the right, on a white backing
-    // that fades out a long name beneath them.
-    void drawCreatorAndDate(const QString &createdBy, const QString &date);
+    // The creator above the middle and the due date below it, at the right; returns the left
+    // edge of the two, which the name stays clear of.
+    double drawCreatorAndDate(const QString &createdBy, const QString &date);
 };

@@ -35,11 +35,10 @@ void WorkingAreaList::onAddedToStage()
     platform::Label *name = Create::text_field(this, QStringLiteral("name_txt"), QString(), Theme::fontSize(0),
                                                platform::Label::Align::Left, Theme::regularFontName, kText,
                                                QRectF(x, 0, w - x, h));
+    const double column = drawCreatorAndDate(m_record.createdBy, m_record.date);
     if (name) {
-        FormatUtil::textLength(name, m_record.name, w - px(50));
+        FormatUtil::textLength(name, m_record.name, column - px(20) - x);
         name->setY(h / 2 - name->textHeight() / 2);
     }
-
-    drawCreatorAndDate(m_record.createdBy, m_record.date);
     Create::movie_clip(this, QStringLiteral("row_line"), kLine, QRectF(0, h - px(2), w, px(2)), 1);
 }

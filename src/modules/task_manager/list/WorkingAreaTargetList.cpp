@@ -14,8 +14,6 @@ constexpr quint32 kText = 0x222B37;
 constexpr quint32 kGrey = 0x9CA6AF;
 constexpr quint32 kBlue = 0x008CE3;
 constexpr quint32 kLine = 0xE0E6E8;
-constexpr double kFade = 80;
-constexpr int kFadeSteps = 8;
 } // namespace
 
 WorkingAreaTargetList::WorkingAreaTargetList(int index) : ListRow(index)
@@ -65,25 +63,17 @@ void WorkingAreaTargetList::onAddedToStage()
              w - 2 * zone);
         icon(QStringLiteral("icon_edit_32"), QStringLiteral("edit_icon"), QStringLiteral("target_edit_btn"), w - zone);
     } else {
-        if (name) {
-            FormatUtil::textLength(name, m_record.name, w - px(50) - px(20));
-            name->setY(h / 2 - name->textHeight() / 2);
-        }
         const QString date = m_record.iss_date == QLatin1String("-") ? m_record.iss_date
                                                                      : FormatUtil::tarihTaskString(m_record.iss_date);
         platform::Label *due = Create::text_field(this, QStringLiteral("date_txt"), date, Theme::fontSize(-6),
                                                   platform::Label::Align::Right, Theme::regularFontName, kGrey,
                                                   QRectF(0, 0, w - px(50), h));
-        // The white box under the date, and its fade to the left, so a long name fades out.
-        const double backing = px(50) + px(10) + (due ? due->textWidth() : 0);
-        const double left = w - backing;
-        for (int i = 0; i < kFadeSteps; ++i)
-            Create::movie_clip(this, QStringLiteral("fade"), 0xFFFFFF,
-                               QRectF(left - px(kFade) + i * px(kFade) / kFadeSteps, 0, px(kFade) / kFadeSteps + 1, h),
-                               (i + 1) / double(kFadeSteps + 1));
-        Create::movie_clip(this, QStringLiteral("fade_block"), 0xFFFFFF, QRectF(left, 0, backing, h), 1);
-        if (due)
-            bringToFront(due);
+        // A long name ends in "..." clear of the date.
+        const double left = w - px(50) - (due ? due->textWidth() : 0);
+        if (name) {
+            FormatUtil::textLength(name, m_record.name, left - px(20) - px(20));
+            name->setY(h / 2 - name->textHeight() / 2);
+        }
         platform::Symbol *arrow = Create::icon(this, QStringLiteral("icon_double_right_16"), QStringLiteral("arrow_icon"),
                                                1, QRectF(), false, true, true, kBlue, IconSize::LINE);
         if (arrow)
