@@ -40,6 +40,11 @@ for t in "${targets[@]}"; do
     status=1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  # A target that ran nothing is as dead as one that crashed.
+  if [ "$result" = clean ] && ! [ "${runs:-0}" -gt 0 ] 2>/dev/null; then
+    result="FAILED: no executions (see $log)"
+    status=1
+  fi
   summary+=("$(printf '%-22s %12s executions  %s' "$t" "${runs:-?}" "$result")")
 done
 printf '%s\n' "${summary[@]}"

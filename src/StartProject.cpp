@@ -165,9 +165,9 @@ void StartProject::pushRegistration()
     connect(push, &platform::PushNotifications::registrationStarted, this, [] { qDebug() << "push registration started"; });
     connect(push, &platform::PushNotifications::registrationSucceeded, this, &StartProject::registerSuccessHandler);
     connect(push, &platform::PushNotifications::notificationReceived, this,
-            [](const QString &p) { qDebug() << "notification received" << p; });
+            [](const QString &p) { qDebug().noquote() << "notification received" << PhpData::describeAnswer(p); });
     connect(push, &platform::PushNotifications::notificationSelected, this,
-            [](const QString &p) { qDebug() << "notification selected" << p; });
+            [](const QString &p) { qDebug().noquote() << "notification selected" << PhpData::describeAnswer(p); });
     push->registerDevice();
 }
 
@@ -352,7 +352,9 @@ void StartProject::home()
 void StartProject::loadSharedObject()
 {
     const QString id = AppSharedObject::load(AppSharedObject::user_id).toString();
-    if (!id.isEmpty()) {
+    // A stored id without its registration number is no sign-in: every request would go out
+    // as nobody's, or as an earlier staff member's.
+    if (!id.isEmpty() && !AppSharedObject::load(AppSharedObject::user_sicil_no).toString().isEmpty()) {
         User_db::ID = id;
         User_db::NAME = AppSharedObject::load(AppSharedObject::user_name).toString();
         User_db::SICIL_NO = AppSharedObject::load(AppSharedObject::user_sicil_no).toString();
@@ -426,8 +428,10 @@ void StartProject::applyCheck(const QString &answer)
     if (check->sadeceSandik)
         User_db::SADECE_SANDIK = *check->sadeceSandik;
 
-    // A sign-out below forgets the session; the token still goes with this staff member's number.
+    // A sign-out below forgets the session; the token still goes with this staff member's number
+    // and zone.
     const QString sicilNo = User_db::SICIL_NO;
+    const QString zone = User_db::ZONE;
     if (User_db::IP_NO == QLatin1String("0"))
         oturumuKapat();
     else if (User_db::SADECE_SANDIK)
@@ -438,7 +442,7 @@ void StartProject::applyCheck(const QString &answer)
     if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
         User_db::TOKEN_SUCCESS = QStringLiteral("2");
     else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
-        User_db::tokenUpdate(sicilNo);
+        User_db::tokenUpdate(sicilNo, zone);
 }
 
 void StartProject::checkFailed()
@@ -709,15 +713,14 @@ void StartProject::oturumuKapat()
     finishScreens();
     // A sign-out the device did not take would show the login over a stored sign-in that the
     // next launch restores: the app stays where it was and says so.
-    if (!AppSharedObject::save(AppSharedObject::user_id, QString())) {
+    // The id and the name in one write, so neither stays without the other.
+    if (!AppSharedObject::saveAll({{AppSharedObject::user_id, QString()}, {AppSharedObject::user_name, QString()}})) {
         Alert::show(QStringLiteral("Uyarı"),
                     QStringLiteral("Oturum kapatılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
     User_db::IDENT_ID = QStringLiteral("0");
-    // With user_id empty the session is not restored; a name left behind is only logged.
-    AppSharedObject::save(AppSharedObject::user_name, QString());
     User_db::talep_refresh = true;
     User_db::envanter_refresh = true;
     User_db::izin_refresh = true;

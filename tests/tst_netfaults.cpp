@@ -54,7 +54,10 @@
 #include "modules/task_manager/screen/WorkingAreaTarget.h"
 #include "modules/task_manager/screen/WorkingAreaTargetEdit.h"
 #include "modules/task_manager/screen/WorkingAreaTargetNew.h"
+#include "component/ImageLoader.h"
+#include "net/service/PhpData.h"
 #include "net/service/Preloader.h"
+#include "platform/PictureDecoder.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
@@ -147,6 +150,27 @@ int held(const QString &action)
     if (action == QLatin1String("get-resp-list"))
         return int(Randevu_db::user_ar.size());
     return visitsWithCoordinates();
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in KiB; -1 when it cannot be read.
+qint64 residentKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Sets the peak resident (VmHWM) back to what is resident now; false where the kernel does not let it.
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // No answer came at all: the connection went, or the service broke down.
@@ -287,7 +311,10 @@ class TestNetFaults : public DeviceTest {
 
     // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
     // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
-    void timeOutFor(const QString &fault) { fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500); }
+    void timeOutFor(const QString &fault)
+    {
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" || fault.startsWith("trickle") ? 800 : 2500);
+    }
 
     // The button's request, sent once the alert asks "yes".
     std::function<void()> confirmed(const QString &button)
@@ -520,6 +547,13 @@ private slots:
                       row << alert.first << alert.second;
                   },
                   RowOrder::ByFault);
+        // No answer of the service at all: a portal's page with status 200, bytes that are no text,
+        // an answer that trickles past the time-out.
+        for (const auto &[label, action] : {std::pair{"login", "login"}, std::pair{"check after login", "get-ip"}}) {
+            QTest::addRow("%s, web page with status 200", label) << action << "html200" << kNoConnection << kNoConnectionMsg;
+            QTest::addRow("%s, a cut inside a letter", label) << action << "badutf8" << kNoConnection << kNoConnectionMsg;
+            QTest::addRow("%s, a byte every 100 ms", label) << action << "trickle:100" << kNoConnection << kNoConnectionMsg;
+        }
     }
     void signIn()
     {
@@ -532,6 +566,8 @@ private slots:
         location->supported = false;
         app->boot();
         QCOMPARE(app->shownScreens(), QStringList{"Login"});
+        if (fault.startsWith("trickle"))
+            fx->setTimeoutMs(800);
         // Until cleared: the network layer sends a GET once more on its own when the connection
         // drops before an answer, and that second try must meet the fault too.
         fx->setFault(action, fault);
@@ -718,6 +754,12 @@ private slots:
                                                              : load.value(fault));
                   },
                   RowOrder::ByFault);
+        // No answer at all, on a load and on a change: the connection alert, the form kept.
+        for (const char *action : {"get-leaves", "leaves-request"}) {
+            QTest::addRow("%s, web page with status 200", action) << action << "html200" << kNoConnection;
+            QTest::addRow("%s, a cut inside a letter", action) << action << "badutf8" << kNoConnection;
+            QTest::addRow("%s, a byte every 100 ms", action) << action << "trickle:100" << kNoConnection;
+        }
     }
     void leave()
     {
@@ -2818,6 +2860,62 @@ private slots:
             QVERIFY(AppHarness::waitFor([&] { return !detay->isVisible() && busyLeft().isEmpty(); }));
             QCOMPARE(Alert::toast_message, "Randevu başarıyla kaydedildi");
         }
+    }
+
+    // An answer without a length far past its cap, at start: the start-up check (cap 64 MiB) and
+    // the own photo (cap 20 MB). The reply's read buffer is bounded and the count aborts it past
+    // the cap, so the app's peak resident stays within the cap and 32 MiB above resting; the
+    // check's failure shows the login with the connection alert.
+    void boundedAnswers_data()
+    {
+        faultColumns();
+        QTest::addColumn<qint64>("cap");
+        QTest::newRow("start-up check, 1 GB in chunks") << "get-ip" << "chunked:1000000000" << PhpData::maxAnswerBytes;
+        QTest::newRow("own photo, 1 GB in chunks") << "picture" << "chunked:1000000000"
+                                                   << qint64(platform::PictureDecoder::maxBytes);
+        QTest::newRow("own photo, 1 GB closed by the peer") << "picture" << "huge:1000000000"
+                                                            << qint64(platform::PictureDecoder::maxBytes);
+    }
+    void boundedAnswers()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(qint64, cap);
+        // The cap must end it, not the deadline, however slow the machine.
+        fx->setTimeoutMs(120000);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        const bool peakReset = resetPeakResident();
+        const qint64 resting = residentKiB("VmRSS");
+        const qint64 peakBefore = residentKiB("VmHWM");
+        fx->setFault(action, fault);
+        app->boot();
+        if (action == "get-ip") {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, 60000));
+            QCOMPARE(Alert::title, kNoConnection);
+            QCOMPARE(app->shownScreens(), (QStringList{"Login", "AlertDialog"}));
+        } else {
+            QVERIFY(homeShown());
+            // The same picture fetched once more, to hear its end.
+            bool ended = false;
+            QImage got;
+            ImageLoader::fetchPicture(Domain::rerudazeImagePath(ServiceFixture::demo().id), [&](const QImage &image) {
+                ended = true;
+                got = image;
+            });
+            QVERIFY(AppHarness::waitFor([&] { return ended; }, 60000));
+            QVERIFY(got.isNull());
+        }
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
+        const qint64 peak = residentKiB("VmHWM");
+        qInfo("resting %lld KiB, peak %lld KiB (%s)", resting, peak, peakReset ? "reset" : "since start");
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizers keep freed memory in quarantine: resident sizes say nothing here");
+#endif
+        const qint64 bound = (cap + 32 * 1024 * 1024) / 1024;
+        QVERIFY2(peak - (peakReset ? resting : std::max(resting, peakBefore)) <= bound,
+                 qPrintable(QStringLiteral("%1 KiB above resting, bound %2 KiB").arg(peak - resting).arg(bound)));
     }
 };
 
