@@ -97,6 +97,7 @@
 #include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBottomBar.h"
 #include "utils/AppSharedObject.h"
+#include "utils/ImageUpload.h"
 #include "utils/PhoneDial.h"
 #include "utils/ServiceAnswer.h"
 
@@ -294,6 +295,17 @@ class TestNetFaults : public DeviceTest {
     bool homeShown() const
     {
         return AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; });
+    }
+
+    // Whether the home screen's photo of the account has come in.
+    bool ownPhotoShown() const
+    {
+        for (QGraphicsItem *item : app->stage().scene()->items()) {
+            auto *photo = dynamic_cast<ImageUpload *>(item);
+            if (photo && photo->name() == "photo" && photo->pictureHolder()->alpha() > 0)
+                return true;
+        }
+        return false;
     }
 
     // The helpers take arguments or are const: the build makes a test entry of every plain
@@ -2862,10 +2874,10 @@ private slots:
         }
     }
 
-    // An answer without a length far past its cap, at start: the start-up check (cap 64 MiB) and
-    // the own photo (cap 20 MB). The reply's read buffer is bounded and the count aborts it past
-    // the cap, so the app's peak resident stays within the cap and 32 MiB above resting; the
-    // check's failure shows the login with the connection alert.
+    // An answer without a length far past its cap: the start-up check after a sign-in (cap
+    // 64 MiB) and the own photo (cap 20 MB). The reply's read buffer is bounded and the count
+    // aborts it past the cap, so the app's peak resident stays within the cap and 32 MiB above
+    // the app at rest; the check's failure shows the login with the connection alert.
     void boundedAnswers_data()
     {
         faultColumns();
@@ -2881,41 +2893,49 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, fault);
         QFETCH(qint64, cap);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
         // The cap must end it, not the deadline, however slow the machine.
         fx->setTimeoutMs(120000);
         location->supported = false;
         app = std::make_unique<AppHarness>();
-        AppHarness::storeSignIn(ServiceFixture::demo());
+        if (action == "picture")
+            AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{action == "picture" ? "AnaSayfa" : "Login"}; }));
+        QVERIFY(settled());
+        // The account's own photo, fetched once the home screen is up, is in before the fault.
+        if (action == "picture")
+            QVERIFY(AppHarness::waitFor([&] { return ownPhotoShown(); }));
         const bool peakReset = resetPeakResident();
         const qint64 resting = residentKiB("VmRSS");
         const qint64 peakBefore = residentKiB("VmHWM");
         fx->setFault(action, fault);
-        app->boot();
         if (action == "get-ip") {
+            STEP(typeAndSignIn(demo.username, demo.password));
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, 60000));
             QCOMPARE(Alert::title, kNoConnection);
             QCOMPARE(app->shownScreens(), (QStringList{"Login", "AlertDialog"}));
         } else {
-            QVERIFY(homeShown());
-            // The same picture fetched once more, to hear its end.
+            // Fetched as at every start of the home screen.
             bool ended = false;
             QImage got;
-            ImageLoader::fetchPicture(Domain::rerudazeImagePath(ServiceFixture::demo().id), [&](const QImage &image) {
+            ImageLoader::fetchPicture(Domain::rerudazeImagePath(demo.id), [&](const QImage &image) {
                 ended = true;
                 got = image;
             });
             QVERIFY(AppHarness::waitFor([&] { return ended; }, 60000));
             QVERIFY(got.isNull());
+            QCOMPARE(fx->requests("picture").size(), 2);
         }
         QVERIFY2(shieldDown(), qPrintable(busyLeft()));
         const qint64 peak = residentKiB("VmHWM");
-        qInfo("resting %lld KiB, peak %lld KiB (%s)", resting, peak, peakReset ? "reset" : "since start");
+        qInfo("at rest %lld KiB, peak %lld KiB (%s)", resting, peak, peakReset ? "reset" : "since start");
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the sanitizers keep freed memory in quarantine: resident sizes say nothing here");
 #endif
         const qint64 bound = (cap + 32 * 1024 * 1024) / 1024;
-        QVERIFY2(peak - (peakReset ? resting : std::max(resting, peakBefore)) <= bound,
-                 qPrintable(QStringLiteral("%1 KiB above resting, bound %2 KiB").arg(peak - resting).arg(bound)));
+        const qint64 above = peak - (peakReset ? resting : std::max(resting, peakBefore));
+        QVERIFY2(above <= bound, qPrintable(QStringLiteral("%1 KiB above rest, bound %2 KiB").arg(above).arg(bound)));
     }
 };
 
