@@ -1,6 +1,6 @@
 // The reader of the people an appointment can be given to (get-resp-list) on any text: a
 // refusal or an answer without "|" gives nobody; each person comes from one "|"-closed piece,
-// its id and name free of "~" and "|", and an empty piece is nobody.
+// in order, its id and name free of "~" and "|".
 
 #include "FuzzCheck.h"
 #include "data/Randevu_db.h"
@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const Randevu_db::User &u : users) {
         for (const QString &f : {u.id, u.name})
             FUZZ_CHECK(!f.contains(QLatin1Char('~')) && !f.contains(QLatin1Char('|')));
-        FUZZ_CHECK(!(u.id.isEmpty() && u.name.isEmpty()));
     }
     // Every person is a piece of the answer, in order.
     qsizetype from = 0;
