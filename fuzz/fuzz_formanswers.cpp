@@ -1,8 +1,8 @@
 // The answers of the forms that change something on any text: registration, password change,
 // IP registration, phone and e-mail updates; and the photo upload's end on any status, error
 // and answer length. "r=x" and the empty answer never count as done; the password change and
-// the IP registration take exactly "r=s"; an upload is done only when it completed without an
-// error status and within its answer cap.
+// the IP registration take exactly "r=s"; an upload is done only when it completed with status
+// 200 and within its answer cap.
 //
 // Input: the upload's status and error bytes, two length bytes, then the answer text.
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto error = static_cast<QNetworkReply::NetworkError>(data[1] % 2 ? data[1] : 0);
     const qint64 length = (qint64(data[2]) << 14 | qint64(data[3]) << 6) + qint64(size);
     const bool done = PhotoSource::uploadAccepted(error, status, length);
-    FUZZ_CHECK(done == (error == QNetworkReply::NoError && status > 0 && status < 400 &&
+    FUZZ_CHECK(done == (error == QNetworkReply::NoError && status == 200 &&
                         length <= PhotoSource::maxAnswerBytes));
     return 0;
 }

@@ -1,9 +1,12 @@
-// The geocoding answer reader on any bytes: it never crashes, and found coordinates are
+// The geocoding answer reader on any bytes: it never crashes, finds coordinates only in an
+// answer whose status reads "OK", and found coordinates are
 // degrees within range written with "." and no exponent, in their shortest form.
 
 #include "FuzzCheck.h"
 #include "data/Geocoding.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -14,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto found = Geocoding::parse(answer);
     if (!found)
         return 0;
-    FUZZ_CHECK(answer.contains(QLatin1String("OK")));
+    // Read as the JSON reader reads it: an escaped letter ("O\K") is the same text.
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.toUtf8());
+    FUZZ_CHECK(doc.object().value(QLatin1String("status")).toString() == QLatin1String("OK"));
     for (const auto &[text, limit] : {std::pair{found->lat, 90.0}, std::pair{found->lon, 180.0}}) {
         bool ok = false;
         const double v = text.toDouble(&ok);

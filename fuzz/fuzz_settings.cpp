@@ -1,7 +1,7 @@
 // The settings file reader on any text: it never crashes, every refusal names the file, what
 // it accepts keeps every rule it checks (https hosts or loopback http, ending in "/", the
-// geocoding host too when set, a positive time-out, three alphabets, a 9-character salt,
-// numeric positions), and writing the accepted values out again reads back to the same values.
+// geocoding host too when set, a positive time-out, three alphabets, a 9-character salt, an
+// 8-character page salt, a web address for the maps app, numeric positions), and writing the accepted values out again reads back to the same values.
 
 #include "FuzzCheck.h"
 #include "settings/SettingsFile.h"
@@ -32,6 +32,9 @@ QString written(const SettingsValues &s)
     section("geocoding");
     key("host", s.geocodingHost);
     key("key", s.geocodingKey);
+    section("visits");
+    key("member_page_salt", s.memberPageSalt);
+    key("maps_app", s.mapsApp);
     section("push");
     key("app_id", s.pushAppId);
     section("store");
@@ -49,7 +52,7 @@ bool same(const SettingsValues &a, const SettingsValues &b)
            a.backofficeHost == b.backofficeHost && a.timeoutMs == b.timeoutMs &&
            a.baseCode == b.baseCode && a.enigmaChainA == b.enigmaChainA && a.enigmaChainB == b.enigmaChainB &&
            a.tokenSalt == b.tokenSalt && a.geocodingHost == b.geocodingHost && a.geocodingKey == b.geocodingKey &&
-           a.pushAppId == b.pushAppId && a.androidStore == b.androidStore && a.appleStore == b.appleStore &&
+           a.memberPageSalt == b.memberPageSalt && a.mapsApp == b.mapsApp && a.pushAppId == b.pushAppId && a.androidStore == b.androidStore && a.appleStore == b.appleStore &&
            a.deviceLatitude == b.deviceLatitude && a.deviceLongitude == b.deviceLongitude;
 }
 
@@ -80,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(SettingsFile::isAlphabet(s.enigmaChainA));
     FUZZ_CHECK(SettingsFile::isAlphabet(s.enigmaChainB));
     FUZZ_CHECK(s.tokenSalt.size() == 9);
+    FUZZ_CHECK(s.memberPageSalt.size() == 8);
+    FUZZ_CHECK(SettingsFile::isAcceptableHost(s.mapsApp));
     for (const QString &v : {s.deviceLatitude, s.deviceLongitude}) {
         bool number = v.isEmpty();
         if (!number)

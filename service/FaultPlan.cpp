@@ -4,12 +4,15 @@ std::optional<Fault> Fault::parse(const QString &text)
 {
     Fault f;
     const QString t = text.trimmed().toLower();
-    if (t.startsWith(QLatin1String("delay:"))) {
+    for (const auto &[name, mode] :
+         {std::pair{QLatin1String("delay:"), Mode::Delay}, std::pair{QLatin1String("trickle:"), Mode::Trickle}}) {
+        if (!t.startsWith(name))
+            continue;
         bool ok = false;
-        f.delayMs = t.mid(6).toInt(&ok);
-        if (!ok || f.delayMs < 0)
+        f.delayMs = t.mid(name.size()).toInt(&ok);
+        if (!ok || f.delayMs < 0 || (mode == Mode::Trickle && f.delayMs == 0))
             return std::nullopt;
-        f.mode = Mode::Delay;
+        f.mode = mode;
         return f;
     }
     for (const auto &[name, mode] : {std::pair{QLatin1String("huge"), Mode::Huge}, std::pair{QLatin1String("chunked"), Mode::Chunked}}) {
@@ -26,7 +29,8 @@ std::optional<Fault> Fault::parse(const QString &text)
         {QStringLiteral("none"), Mode::None},       {QStringLiteral("hang"), Mode::Hang},
         {QStringLiteral("close"), Mode::Close},     {QStringLiteral("truncate"), Mode::Truncate},
         {QStringLiteral("http500"), Mode::Http500}, {QStringLiteral("plain"), Mode::Plain},
-        {QStringLiteral("empty"), Mode::Empty},
+        {QStringLiteral("empty"), Mode::Empty},     {QStringLiteral("html200"), Mode::Html200},
+        {QStringLiteral("badutf8"), Mode::BadUtf8},
     };
     const auto it = modes.find(t);
     if (it == modes.end())
@@ -46,6 +50,9 @@ QString Fault::toString() const
     case Mode::Http500: return QStringLiteral("http500");
     case Mode::Plain: return QStringLiteral("plain");
     case Mode::Empty: return QStringLiteral("empty");
+    case Mode::Html200: return QStringLiteral("html200");
+    case Mode::Trickle: return QStringLiteral("trickle:%1").arg(delayMs);
+    case Mode::BadUtf8: return QStringLiteral("badutf8");
     case Mode::Huge: return QStringLiteral("huge:%1").arg(bytes);
     case Mode::Chunked: return QStringLiteral("chunked:%1").arg(bytes);
     }

@@ -1,18 +1,21 @@
 #pragma once
 // How the stand-in service misbehaves for one action, so tests can drive every failure path of
-// the app: "delay:N", "hang", "close", "truncate", "http500", "plain", "empty" (or "none"), and
-// "huge[:BYTES]" / "chunked[:BYTES]": BYTES (100 MB unless given) of list rows in place of the
-// answer, without a length, ended by closing the connection or in chunks.
+// the app: "delay:N", "hang", "close", "truncate", "http500", "plain", "empty" (or "none"),
+// "trickle:N" (the answer, its length announced, one byte every N ms), "html200" (a web page
+// with status 200, as a captive portal or a proxy answers), "badutf8" (the
+// answer with a "ı" cut to its first byte: not UTF-8), and "huge[:BYTES]" / "chunked[:BYTES]":
+// BYTES (100 MB unless given) of list rows in place of the answer, without a length, ended by
+// closing the connection or in chunks.
 
 #include <QHash>
 #include <QString>
 #include <optional>
 
 struct Fault {
-    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked };
+    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked, Html200, BadUtf8, Trickle };
     static constexpr qint64 defaultHugeBytes = 100'000'000;
     Mode mode = Mode::None;
-    int delayMs = 0;
+    int delayMs = 0; // of delay, and between the bytes of trickle
     qint64 bytes = 0; // of huge and chunked
     int remaining = -1; // times it still applies; -1: until cleared
 

@@ -46,6 +46,8 @@ namespace {
 const QString kServicePath = QStringLiteral("rerudaze.api/service/index.php");
 const QString kTaskPath = QStringLiteral("rerudaze.api/taskman/index.php");
 constexpr qsizetype kMaxUpload = 8 * 1024 * 1024;
+// What a body without a length may carry on the wire beyond the limit: the lines of its chunks.
+constexpr qsizetype kChunkLines = 1024 * 1024;
 
 ServiceValues masked(const ServiceValues &values)
 {
@@ -190,7 +192,7 @@ bool StandInService::addFault(const QString &faultText, QString *error)
     if (!fault) {
         if (error)
             *error = QStringLiteral("\"%1\" is not ACTION=MODE (MODE: delay:N, hang, close, truncate, http500, plain, "
-                                    "empty, huge[:BYTES], chunked[:BYTES], none)")
+                                    "empty, html200, badutf8, trickle:N, huge[:BYTES], chunked[:BYTES], none)")
                          .arg(faultText);
         return false;
     }
@@ -422,7 +424,8 @@ StandInService::Reply StandInService::control(const QString &path, const QHttpSe
         const QString action = query.queryItemValue(QStringLiteral("action"), QUrl::FullyDecoded);
         auto fault = Fault::parse(query.queryItemValue(QStringLiteral("mode"), QUrl::FullyDecoded));
         if (action.isEmpty() || !fault)
-            return text(400, "action=NAME&mode=delay:N|hang|close|truncate|http500|plain|empty|huge[:BYTES]|chunked[:BYTES]|none"
+            return text(400, "action=NAME&mode=delay:N|hang|close|truncate|http500|plain|empty|html200|badutf8|trickle:N|huge[:BYTES]|"
+                             "chunked[:BYTES]|none"
                         "[&times=N]");
         bool ok = false;
         const int times = query.queryItemValue(QStringLiteral("times")).toInt(&ok);
@@ -508,12 +511,62 @@ void StandInService::respond(QTcpSocket *socket, Reply reply, const Fault &fault
         reply.status = 200;
         reply.body.clear();
         break;
+    case Fault::Mode::Html200:
+        reply = html500();
+        reply.status = 200;
+        reply.body = "<!DOCTYPE html><html><head><title>Giri\xC5\x9F</title></head>"
+                     "<body><h1>A\xC4\x9F giri\xC5\x9Fi</h1><p>Devam etmek i\xC3\xA7in oturum a\xC3\xA7\xC4\xB1n.</p></body></html>";
+        break;
+    case Fault::Mode::BadUtf8: {
+        // "ı" is C4 B1; its first byte alone is no character. An answer without one gets it at its half.
+        const qsizetype at = reply.body.indexOf("\xC4\xB1");
+        if (at >= 0) {
+            reply.body.remove(at + 1, 1);
+        } else {
+            qsizetype n = reply.body.size() / 2;
+            while (n > 0 && (static_cast<unsigned char>(reply.body[n]) & 0xC0) == 0x80)
+                --n;
+            reply.body.insert(n, '\xC4');
+        }
+        break;
+    }
     case Fault::Mode::Huge:
     case Fault::Mode::Chunked:
         stream(socket, fault, reply.scrambled);
         return;
+    case Fault::Mode::Trickle:
+        trickle(socket, reply, fault.delayMs);
+        return;
     }
     write(socket, reply);
+}
+
+void StandInService::trickle(QTcpSocket *socket, const Reply &reply, int everyMs)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The head at once, with the whole length: every byte then keeps the connection alive.
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Cache-Control: no-store\r\nConnection: close\r\n\r\n";
+    socket->write(head);
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QPointer<QTcpSocket> s(socket);
+    connect(timer, &QTimer::timeout, socket, [s, timer, sent, body = reply.body] {
+        if (!s || s->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        if (*sent < body.size())
+            s->write(body.mid((*sent)++, 1));
+        if (*sent >= body.size()) {
+            timer->stop();
+            s->disconnectFromHost();
+        }
+    });
+    timer->start(everyMs);
 }
 
 void StandInService::stream(QTcpSocket *socket, const Fault &fault, bool scrambled)
@@ -573,42 +626,64 @@ void StandInService::BodyLimitServer::incomingConnection(qintptr handle)
         return;
     }
     // Connected before the HTTP server's own reader, so a head announcing too large a body is
-    // answered before the body is read.
-    auto decided = std::make_shared<bool>(false);
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, decided] {
-        if (*decided) {
+    // answered before the body is read, and a body without a length (chunked) is counted as it
+    // comes: the server's reader takes all that has come after each of these calls.
+    struct Watch {
+        bool headSeen = false;
+        bool done = false;
+        qint64 bodyBytes = 0;
+        QString path;
+    };
+    auto watch = std::make_shared<Watch>();
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, watch] {
+        if (watch->done)
             return;
+        if (!watch->headSeen) {
+            constexpr qint64 maxHead = 64 * 1024;
+            const QByteArray peeked = socket->peek(maxHead);
+            const qsizetype end = RequestParsing::headEnd(peeked);
+            if (end < 0) {
+                watch->done = peeked.size() >= maxHead; // a head this long is the HTTP server's to refuse
+                return;
+            }
+            watch->headSeen = true;
+            watch->bodyBytes = socket->bytesAvailable() - end;
+            const QList<QByteArray> requestLine = peeked.first(peeked.indexOf('\r')).split(' ');
+            watch->path = RequestParsing::normalisedPath(QUrl(QString::fromLatin1(requestLine.value(1))));
+            const auto length = RequestParsing::announcedLength(QByteArrayView(peeked).first(end));
+            if (!length || *length <= kMaxUpload) {
+                if (watch->bodyBytes <= kMaxUpload + kChunkLines)
+                    return;
+            }
+        } else {
+            watch->bodyBytes += socket->bytesAvailable();
+            if (watch->bodyBytes <= kMaxUpload + kChunkLines)
+                return;
         }
-        constexpr qint64 maxHead = 64 * 1024;
-        const QByteArray peeked = socket->peek(maxHead);
-        const qsizetype end = RequestParsing::headEnd(peeked);
-        if (end < 0) {
-            *decided = peeked.size() >= maxHead; // a head this long is the HTTP server's to refuse
-            return;
-        }
-        *decided = true;
-        const auto length = RequestParsing::announcedLength(QByteArrayView(peeked).first(end));
-        if (!length || *length <= kMaxUpload)
-            return;
-        auto *service = qobject_cast<StandInService *>(parent());
-        disconnect(socket, &QTcpSocket::readyRead, service, nullptr);
-        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
-        const QList<QByteArray> requestLine = peeked.first(peeked.indexOf('\r')).split(' ');
-        if (service) {
-            LoggedRequest log;
-            log.path = RequestParsing::normalisedPath(QUrl(QString::fromLatin1(requestLine.value(1))));
-            log.endpoint = log.action =
-                log.path == QLatin1String("images/rerudaze/addprofile.php") ? QStringLiteral("upload") : log.path;
-            log.status = 413;
-            service->m_log.append(log);
-        }
-        socket->readAll();
-        write(socket, text(413, "too large"));
+        watch->done = true;
+        refuseTooLarge(socket, watch->path);
     });
     addPendingConnection(socket);
 }
 
-void StandInService::write(QTcpSocket *socket, const Reply &reply)
+void StandInService::BodyLimitServer::refuseTooLarge(QTcpSocket *socket, const QString &path)
+{
+    auto *service = qobject_cast<StandInService *>(parent());
+    disconnect(socket, &QTcpSocket::readyRead, service, nullptr);
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    if (service) {
+        LoggedRequest log;
+        log.path = path;
+        log.endpoint = log.action =
+            log.path == QLatin1String("images/rerudaze/addprofile.php") ? QStringLiteral("upload") : log.path;
+        log.status = 413;
+        service->m_log.append(log);
+    }
+    socket->readAll();
+    write(socket, text(413, "too large"), 2000);
+}
+
+void StandInService::write(QTcpSocket *socket, const Reply &reply, int lingerMs)
 {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
@@ -619,7 +694,10 @@ void StandInService::write(QTcpSocket *socket, const Reply &reply)
     head += "Connection: close\r\n\r\n";
     socket->write(head);
     socket->write(reply.body);
-    socket->disconnectFromHost();
+    if (lingerMs > 0)
+        QTimer::singleShot(lingerMs, socket, [socket] { socket->disconnectFromHost(); });
+    else
+        socket->disconnectFromHost();
 }
 
 StandInService::Reply StandInService::text(int status, const QByteArray &body)

@@ -97,13 +97,17 @@ private:
     };
 
     // Takes the connections; a request whose head announces a body over the upload limit is
-    // answered 413 before its body is read.
+    // answered 413 before its body is read, one without a length (chunked) as soon as what came
+    // of its body passes the limit.
     class BodyLimitServer : public QTcpServer {
     public:
         using QTcpServer::QTcpServer;
 
     protected:
         void incomingConnection(qintptr handle) override;
+
+    private:
+        void refuseTooLarge(QTcpSocket *socket, const QString &path);
     };
 
     Reply protocol(const QString &endpoint, const QHttpServerRequest &request, LoggedRequest &log);
@@ -115,7 +119,11 @@ private:
     void respond(QTcpSocket *socket, Reply reply, const Fault &fault);
     // Fault modes huge and chunked: rows without a length, never held whole.
     void stream(QTcpSocket *socket, const Fault &fault, bool scrambled);
-    static void write(QTcpSocket *socket, const Reply &reply);
+    // Fault mode trickle: the reply one byte every everyMs, its length announced.
+    void trickle(QTcpSocket *socket, const Reply &reply, int everyMs);
+    // Writes the reply and closes the connection; with lingerMs, that much later, reading on
+    // meanwhile: a peer still sending would otherwise get a reset and lose the reply.
+    static void write(QTcpSocket *socket, const Reply &reply, int lingerMs = 0);
     static Reply text(int status, const QByteArray &body);
     static Reply html500();
 

@@ -174,9 +174,9 @@ void StartProject::pushRegistration()
     connect(push, &platform::PushNotifications::registrationStarted, this, [] { qDebug() << "push registration started"; });
     connect(push, &platform::PushNotifications::registrationSucceeded, this, &StartProject::registerSuccessHandler);
     connect(push, &platform::PushNotifications::notificationReceived, this,
-            [](const QString &p) { qDebug() << "notification received" << p; });
+            [](const QString &p) { qDebug().noquote() << "notification received" << PhpData::describeAnswer(p); });
     connect(push, &platform::PushNotifications::notificationSelected, this,
-            [](const QString &p) { qDebug() << "notification selected" << p; });
+            [](const QString &p) { qDebug().noquote() << "notification selected" << PhpData::describeAnswer(p); });
     push->registerDevice();
 }
 
@@ -529,15 +529,14 @@ void StartProject::oturumuKapat()
     finishScreens();
     // A sign-out the device did not take would show the login over a stored sign-in that the
     // next launch restores: the app stays where it was and says so.
-    if (!AppSharedObject::save(AppSharedObject::user_id, QString())) {
+    // The id and the name in one write, so neither stays without the other.
+    if (!AppSharedObject::saveAll({{AppSharedObject::user_id, QString()}, {AppSharedObject::user_name, QString()}})) {
         Alert::show(QStringLiteral("Uyarı"),
                     QStringLiteral("Oturum kapatılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
     User_db::IDENT_ID = QStringLiteral("0");
-    // With user_id empty the session is not restored; a name left behind is only logged.
-    AppSharedObject::save(AppSharedObject::user_name, QString());
     User_db::talep_refresh = true;
     User_db::envanter_refresh = true;
     User_db::izin_refresh = true;

@@ -14,7 +14,9 @@ StartupCheck::StartupCheck(Exits exits, QObject *parent) : QObject(parent), m_ex
 void StartupCheck::loadSharedObject()
 {
     const QString id = AppSharedObject::load(AppSharedObject::user_id).toString();
-    if (!id.isEmpty()) {
+    // A stored id without its registration number is no sign-in: every request would go out
+    // as nobody's, or as an earlier staff member's.
+    if (!id.isEmpty() && !AppSharedObject::load(AppSharedObject::user_sicil_no).toString().isEmpty()) {
         User_db::ID = id;
         User_db::NAME = AppSharedObject::load(AppSharedObject::user_name).toString();
         User_db::SICIL_NO = AppSharedObject::load(AppSharedObject::user_sicil_no).toString();
@@ -88,8 +90,10 @@ void StartupCheck::applyCheck(const QString &answer)
     if (check->sadeceSandik)
         User_db::SADECE_SANDIK = *check->sadeceSandik;
 
-    // A sign-out below forgets the session; the token still goes with this staff member's number.
+    // A sign-out below forgets the session; the token still goes with this staff member's number
+    // and zone.
     const QString sicilNo = User_db::SICIL_NO;
+    const QString zone = User_db::ZONE;
     if (User_db::IP_NO == QLatin1String("0"))
         m_exits.signOut();
     else if (User_db::SADECE_SANDIK)
@@ -100,7 +104,7 @@ void StartupCheck::applyCheck(const QString &answer)
     if (User_db::TOKEN_SUCCESS == QLatin1String("0"))
         User_db::TOKEN_SUCCESS = QStringLiteral("2");
     else if (User_db::TOKEN_SUCCESS == QLatin1String("1"))
-        User_db::tokenUpdate(sicilNo);
+        User_db::tokenUpdate(sicilNo, zone);
 }
 
 void StartupCheck::registerSuccessHandler(const QString &token)

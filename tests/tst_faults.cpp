@@ -80,6 +80,11 @@ private slots:
         QTest::newRow("truncated") << "truncate" << DataReturnEvent::DATA_LOADED << QStringLiteral("prefix");
         // A plain answer is run through the unscrambler all the same: garbled, not lost.
         QTest::newRow("not scrambled") << "plain" << DataReturnEvent::DATA_LOADED << QStringLiteral("plain");
+        // No answer of the service at all: a portal's page, bytes that are no text.
+        QTest::newRow("web page with status 200") << "html200" << DataReturnEvent::DATA_ERROR << QString();
+        QTest::newRow("a cut inside a letter") << "badutf8" << DataReturnEvent::DATA_ERROR << QString();
+        // Each byte restarts the transfer time-out; the deadline from the start still ends it.
+        QTest::newRow("a byte every 100 ms, past the time-out") << "trickle:100" << DataReturnEvent::DATA_ERROR << QString();
     }
     void faultModes()
     {
@@ -114,7 +119,7 @@ private slots:
         } else {
             QCOMPARE(out.item, item);
         }
-        if (mode == QLatin1String("hang"))
+        if (mode == QLatin1String("hang") || mode.startsWith(QLatin1String("trickle")))
             QVERIFY2(clock.elapsed() < 3000, "the transport time-out must end a hung request");
     }
 
@@ -175,12 +180,12 @@ private slots:
     }
 
     // A redirect goes only where the first address could: https, or http to a loopback host,
-    // and for the service never to another host.
+    // and for the service never to another scheme, host or port.
     void redirects_data()
     {
         QTest::addColumn<QString>("target"); // "service" / "service by name": the stand-in
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("to the same host") << "service" << true;
+        QTest::newRow("to another port of the same host") << "service" << false;
         QTest::newRow("to another host on the loopback") << "service by name" << false;
         QTest::newRow("to plain http off the loopback") << "http://192.0.2.1:8080/" << false;
         QTest::newRow("to https on another host") << "https://service.invalid/" << false;
@@ -204,6 +209,65 @@ private slots:
         QCOMPARE(out.type, loaded ? DataReturnEvent::DATA_LOADED : DataReturnEvent::DATA_ERROR);
         QCOMPARE(out.item, loaded ? ServiceFixture::demo().loginAnswer() : QString());
         QCOMPARE(fx.requests(QStringLiteral("login")).size(), loaded ? 1 : 0);
+    }
+
+    // A redirect on the same scheme, host and port is followed; one that is not followed, or
+    // one of a chain that never ends, is a failure, never its empty body as the answer.
+    void redirectsOnTheSameAddress_data()
+    {
+        QTest::addColumn<int>("redirects"); // -1: every request
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("once, then the answer") << 1 << true;
+        QTest::newRow("again and again") << -1 << false;
+    }
+    void redirectsOnTheSameAddress()
+    {
+        QFETCH(int, redirects);
+        QFETCH(bool, loaded);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const QString answer = ServiceFixture::demo().loginAnswer();
+        CannedPeer peer;
+        QVERIFY(peer.start());
+        peer.setAnswer(CannedPeer::ok(PhpCrypto::encrypto(answer).toUtf8()));
+        peer.redirectTo(peer.root() + QStringLiteral("again/"), redirects);
+        const Outcome out = login(peer.root() + QStringLiteral("rerudaze.api/service/index.php"));
+        QCOMPARE(out.count, 1);
+        QCOMPARE(out.type, loaded ? DataReturnEvent::DATA_LOADED : DataReturnEvent::DATA_ERROR);
+        QCOMPARE(out.item, loaded ? answer : QString());
+        QCOMPARE(peer.requests() > 1, true);
+    }
+
+    // What is no answer of the service at all fails: a redirect without a target (not followed),
+    // any status but 200 even with a body that would read, a web page in place of the answer.
+    void noAnswerAtAll_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("body"); // "answer": the login's answer, scrambled
+        QTest::newRow("302 without a Location") << QByteArray("HTTP/1.1 302 Found") << QByteArray();
+        QTest::newRow("304 Not Modified") << QByteArray("HTTP/1.1 304 Not Modified") << QByteArray();
+        QTest::newRow("204 No Content") << QByteArray("HTTP/1.1 204 No Content") << QByteArray();
+        QTest::newRow("203 with the answer") << QByteArray("HTTP/1.1 203 Non-Authoritative Information") << QByteArray("answer");
+        QTest::newRow("a page sent as plain text")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain") << QByteArray("\r\n <html><body>r=s</body></html>");
+        QTest::newRow("the answer sent as HTML") << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/html") << QByteArray("answer");
+    }
+    void noAnswerAtAll()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, body);
+        ServiceFixture fx; // the settings the client and the scrambler read
+        QVERIFY(fx.start());
+        if (body == "answer")
+            body = PhpCrypto::encrypto(ServiceFixture::demo().loginAnswer()).toUtf8();
+        CannedPeer peer;
+        QVERIFY(peer.start());
+        peer.setAnswer(head + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        const Outcome out = login(peer.root() + QStringLiteral("rerudaze.api/service/index.php"));
+        QCOMPARE(out.count, 1);
+        QCOMPARE(out.type, DataReturnEvent::DATA_ERROR);
+        QCOMPARE(out.item, QString());
+        QCOMPARE(peer.requests(), 1);
     }
 
     void debugLineShowsTheStartAndTheLength_data()

@@ -6,6 +6,7 @@
 #include "StartProject.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
+#include "platform/DeviceStore.h"
 #include "platform/Label.h"
 #include "platform/Location.h"
 #include "platform/Stage.h"
@@ -18,6 +19,7 @@
 #include "utils/AppSharedObject.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -249,6 +251,90 @@ private slots:
         QVERIFY(!user()->isVisible() && !password()->isVisible());
         for (const QString &line : std::as_const(debugLines()))
             QVERIFY2(!line.contains(pass), qPrintable("the password reached the log: " + line));
+    }
+
+    // The sign-in's keys go to the device in one write. A device that takes none signs nobody in
+    // and says so, with what was typed kept; one that takes only a first write (a full device)
+    // holds the whole sign-in, never one staff member's id with another's number.
+    void signInIsOneWrite_data()
+    {
+        QTest::addColumn<int>("writesTaken");
+        QTest::newRow("the device takes no write") << 0;
+        QTest::newRow("the device takes the first write only") << 1;
+    }
+    void signInIsOneWrite()
+    {
+        QFETCH(int, writesTaken);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        const ServiceFixture::Account sef = ServiceFixture::supervisor();
+        // What a sign-out of demo leaves on the device.
+        AppHarness::storeSignIn(demo);
+        AppSharedObject::save(AppSharedObject::user_id, QString());
+        AppSharedObject::save(AppSharedObject::user_name, QString());
+        QStringList before;
+        for (const QString &key : kStoredKeys)
+            before.append(AppSharedObject::load(key).toString());
+        bootLogin();
+
+        int writes = 0;
+        platform::DeviceStore::setWriteGate([&] { return ++writes <= writesTaken; });
+        auto open = qScopeGuard([] { platform::DeviceStore::setWriteGate({}); });
+        type(sef.username, sef.password);
+        QVERIFY(app->stage().tapNamed("login_giris_btn"));
+        QVERIFY(fx->waitForRequests("login"));
+        if (writesTaken == 0) {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, "Uyarı");
+            QCOMPARE(Alert::msg, "Oturum açılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz.");
+            QCOMPARE(Alert::yesBtnName, "Tamam");
+            QCOMPARE(app->shownScreens(), (QStringList{"Login", "AlertDialog"}));
+            QVERIFY(User_db::ID.isEmpty() && User_db::SICIL_NO.isEmpty());
+            QVERIFY(app->stage().tapNamed("yes_btn"));
+            QCOMPARE(app->shownScreens(), QStringList{"Login"});
+            QVERIFY(fieldsShown());
+            QCOMPARE(user()->text(), sef.username);
+            QCOMPARE(password()->text(), sef.password);
+            QVERIFY(fx->requests("get-ip").isEmpty());
+        } else {
+            QVERIFY2(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; }),
+                     qPrintable(app->shownScreens().join(',')));
+        }
+        if (writesTaken == 0)
+            QCOMPARE(writes, 1); // the sign-in tried one write, and nothing after it
+
+        // The next launch sees what the device holds: nothing of sef, or all of sef.
+        platform::DeviceStore::setWriteGate({});
+        app.reset();
+        AppSharedObject::reset();
+        fx->clearRequests();
+        QStringList after;
+        for (const QString &key : kStoredKeys)
+            after.append(AppSharedObject::load(key).toString());
+        if (writesTaken == 0)
+            QCOMPARE(after, before);
+        else
+            QCOMPARE(after, (QStringList{sef.id, sef.sicilNo, sef.name, sef.temsilcilik, sef.zone}));
+        app = std::make_unique<AppHarness>(QSize(540, 960));
+        app->boot();
+        if (writesTaken == 0) {
+            QCOMPARE(app->shownScreens(), QStringList{"Login"});
+            QTest::qWait(100);
+            QVERIFY(fx->requests("get-ip").isEmpty());
+        } else {
+            QVERIFY(fx->waitForRequests("get-ip"));
+            QCOMPARE(fx->lastRequest("get-ip").value("id"), sef.sicilNo);
+        }
+    }
+
+    // A stored id without its registration number is no sign-in to restore.
+    void restoreWithoutARegistrationNumber()
+    {
+        AppHarness::storeSignIn(ServiceFixture::demo());
+        AppSharedObject::save(AppSharedObject::user_sicil_no, QString());
+        bootLogin();
+        QTest::qWait(100);
+        QVERIFY(fx->requests("get-ip").isEmpty());
+        QVERIFY(User_db::ID.isEmpty() && User_db::SICIL_NO.isEmpty());
     }
 
     void fieldsTakeAtMostTheirLength_data()

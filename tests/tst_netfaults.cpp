@@ -54,7 +54,10 @@
 #include "modules/task_manager/screen/WorkingAreaTarget.h"
 #include "modules/task_manager/screen/WorkingAreaTargetEdit.h"
 #include "modules/task_manager/screen/WorkingAreaTargetNew.h"
+#include "component/ImageLoader.h"
+#include "net/service/PhpData.h"
 #include "net/service/Preloader.h"
+#include "platform/PictureDecoder.h"
 #include "platform/AppLifecycle.h"
 #include "platform/BusyDialog.h"
 #include "platform/Clock.h"
@@ -91,9 +94,11 @@
 #include "screens/Takvim.h"
 #include "screens/Vacation.h"
 #include "settings/App.h"
+#include "settings/Domain.h"
 #include "setup/Scn.h"
 #include "theme/navigationBar/NavigationBottomBar.h"
 #include "utils/AppSharedObject.h"
+#include "utils/ImageUpload.h"
 #include "utils/PhoneDial.h"
 #include "utils/ServiceAnswer.h"
 
@@ -147,6 +152,27 @@ int held(const QString &action)
     if (action == QLatin1String("get-resp-list"))
         return int(Randevu_db::user_ar.size());
     return visitsWithCoordinates();
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in KiB; -1 when it cannot be read.
+qint64 residentKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Sets the peak resident (VmHWM) back to what is resident now; false where the kernel does not let it.
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 // No answer came at all: the connection went, or the service broke down.
@@ -272,6 +298,17 @@ class TestNetFaults : public DeviceTest {
         return AppHarness::waitFor([&] { return app->shownScreens() == QStringList{"AnaSayfa"}; });
     }
 
+    // Whether the home screen's photo of the account has come in.
+    bool ownPhotoShown() const
+    {
+        for (QGraphicsItem *item : app->stage().scene()->items()) {
+            auto *photo = dynamic_cast<ImageUpload *>(item);
+            if (photo && photo->name() == "photo" && photo->pictureHolder()->alpha() > 0)
+                return true;
+        }
+        return false;
+    }
+
     // The helpers take arguments or are const: the build makes a test entry of every plain
     // "void name()" of this class.
 
@@ -287,7 +324,10 @@ class TestNetFaults : public DeviceTest {
 
     // The short time-out only where it is waited for (a hung answer, and a cut-short one whose
     // rest never comes): a slow answer under the sanitizers must not pass for a hung one.
-    void timeOutFor(const QString &fault) { fx->setTimeoutMs(fault == "hang" || fault == "truncate" ? 800 : 2500); }
+    void timeOutFor(const QString &fault)
+    {
+        fx->setTimeoutMs(fault == "hang" || fault == "truncate" || fault.startsWith("trickle") ? 800 : 2500);
+    }
 
     // The button's request, sent once the alert asks "yes".
     std::function<void()> confirmed(const QString &button)
@@ -520,6 +560,13 @@ private slots:
                       row << alert.first << alert.second;
                   },
                   RowOrder::ByFault);
+        // No answer of the service at all: a portal's page with status 200, bytes that are no text,
+        // an answer that trickles past the time-out.
+        for (const auto &[label, action] : {std::pair{"login", "login"}, std::pair{"check after login", "get-ip"}}) {
+            QTest::addRow("%s, web page with status 200", label) << action << "html200" << kNoConnection << kNoConnectionMsg;
+            QTest::addRow("%s, a cut inside a letter", label) << action << "badutf8" << kNoConnection << kNoConnectionMsg;
+            QTest::addRow("%s, a byte every 100 ms", label) << action << "trickle:100" << kNoConnection << kNoConnectionMsg;
+        }
     }
     void signIn()
     {
@@ -532,6 +579,8 @@ private slots:
         location->supported = false;
         app->boot();
         QCOMPARE(app->shownScreens(), QStringList{"Login"});
+        if (fault.startsWith("trickle"))
+            fx->setTimeoutMs(800);
         // Until cleared: the network layer sends a GET once more on its own when the connection
         // drops before an answer, and that second try must meet the fault too.
         fx->setFault(action, fault);
@@ -718,6 +767,12 @@ private slots:
                                                              : load.value(fault));
                   },
                   RowOrder::ByFault);
+        // No answer at all, on a load and on a change: the connection alert, the form kept.
+        for (const char *action : {"get-leaves", "leaves-request"}) {
+            QTest::addRow("%s, web page with status 200", action) << action << "html200" << kNoConnection;
+            QTest::addRow("%s, a cut inside a letter", action) << action << "badutf8" << kNoConnection;
+            QTest::addRow("%s, a byte every 100 ms", action) << action << "trickle:100" << kNoConnection;
+        }
     }
     void leave()
     {
@@ -2843,6 +2898,70 @@ private slots:
             QVERIFY(AppHarness::waitFor([&] { return !detay->isVisible() && busyLeft().isEmpty(); }));
             QCOMPARE(Alert::toast_message, "Randevu başarıyla kaydedildi");
         }
+    }
+
+    // An answer without a length far past its cap: the start-up check after a sign-in (cap
+    // 64 MiB) and the own photo (cap 20 MB). The reply's read buffer is bounded and the count
+    // aborts it past the cap, so the app's peak resident stays within the cap and 32 MiB above
+    // the app at rest; the check's failure shows the login with the connection alert.
+    void boundedAnswers_data()
+    {
+        faultColumns();
+        QTest::addColumn<qint64>("cap");
+        QTest::newRow("start-up check, 1 GB in chunks") << "get-ip" << "chunked:1000000000" << PhpData::maxAnswerBytes;
+        QTest::newRow("own photo, 1 GB in chunks") << "picture" << "chunked:1000000000"
+                                                   << qint64(platform::PictureDecoder::maxBytes);
+        QTest::newRow("own photo, 1 GB closed by the peer") << "picture" << "huge:1000000000"
+                                                            << qint64(platform::PictureDecoder::maxBytes);
+    }
+    void boundedAnswers()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, fault);
+        QFETCH(qint64, cap);
+        const ServiceFixture::Account demo = ServiceFixture::demo();
+        // The cap must end it, not the deadline, however slow the machine.
+        fx->setTimeoutMs(120000);
+        location->supported = false;
+        app = std::make_unique<AppHarness>();
+        if (action == "picture")
+            AppHarness::storeSignIn(demo);
+        app->boot();
+        QVERIFY(AppHarness::waitFor([&] { return app->shownScreens() == QStringList{action == "picture" ? "AnaSayfa" : "Login"}; }));
+        QVERIFY(settled());
+        // The account's own photo, fetched once the home screen is up, is in before the fault.
+        if (action == "picture")
+            QVERIFY(AppHarness::waitFor([&] { return ownPhotoShown(); }));
+        const bool peakReset = resetPeakResident();
+        const qint64 resting = residentKiB("VmRSS");
+        const qint64 peakBefore = residentKiB("VmHWM");
+        fx->setFault(action, fault);
+        if (action == "get-ip") {
+            STEP(typeAndSignIn(demo.username, demo.password));
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }, 60000));
+            QCOMPARE(Alert::title, kNoConnection);
+            QCOMPARE(app->shownScreens(), (QStringList{"Login", "AlertDialog"}));
+        } else {
+            // Fetched as at every start of the home screen.
+            bool ended = false;
+            QImage got;
+            ImageLoader::fetchPicture(Domain::rerudazeImagePath(demo.id), [&](const QImage &image) {
+                ended = true;
+                got = image;
+            });
+            QVERIFY(AppHarness::waitFor([&] { return ended; }, 60000));
+            QVERIFY(got.isNull());
+            QCOMPARE(fx->requests("picture").size(), 2);
+        }
+        QVERIFY2(shieldDown(), qPrintable(busyLeft()));
+        const qint64 peak = residentKiB("VmHWM");
+        qInfo("at rest %lld KiB, peak %lld KiB (%s)", resting, peak, peakReset ? "reset" : "since start");
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizers keep freed memory in quarantine: resident sizes say nothing here");
+#endif
+        const qint64 bound = (cap + 32 * 1024 * 1024) / 1024;
+        const qint64 above = peak - (peakReset ? resting : std::max(resting, peakBefore));
+        QVERIFY2(above <= bound, qPrintable(QStringLiteral("%1 KiB above rest, bound %2 KiB").arg(above).arg(bound)));
     }
 };
 

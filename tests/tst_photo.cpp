@@ -295,6 +295,9 @@ void TestPhoto::failedUpload_data()
     QTest::newRow("connection refused") << "" << ServiceFixture::demo().id << true;
     QTest::newRow("100 MB answer without a length") << "huge" << ServiceFixture::demo().id << false;
     QTest::newRow("100 MB answer in chunks") << "chunked" << ServiceFixture::demo().id << false;
+    QTest::newRow("a web page with status 200") << "html200" << ServiceFixture::demo().id << false;
+    // Each byte restarts the transfer time-out; the upload's deadline from its start ends it.
+    QTest::newRow("the answer a byte every 400 ms") << "trickle:400" << ServiceFixture::demo().id << false;
 }
 
 void TestPhoto::failedUpload()

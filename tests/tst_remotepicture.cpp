@@ -13,6 +13,7 @@
 #include "utils/ImageUpload.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -242,6 +243,8 @@ void TestRemotePicture::failure_data()
     QTest::newRow("HTTP 500") << "ok" << encoded(solid(50, 50), "JPG") << "http500" << false;
     QTest::newRow("100 MB without a length") << "ok" << encoded(solid(50, 50), "JPG") << "huge" << false;
     QTest::newRow("100 MB in chunks") << "ok" << encoded(solid(50, 50), "JPG") << "chunked" << false;
+    // Each byte restarts the transfer time-out: only the deadline from the start ends it.
+    QTest::newRow("a byte every 50 ms, past the time-out") << "ok" << encoded(solid(50, 50), "JPG") << "trickle:50" << false;
     QTest::newRow("connection refused") << "ok" << QByteArray() << "" << true;
 }
 
@@ -257,6 +260,8 @@ void TestRemotePicture::failure()
                                     : serve(stem, bytes);
     if (!fault.isEmpty())
         m_fx->setFault(QStringLiteral("picture"), fault);
+    m_fx->setTimeoutMs(fault.startsWith(QLatin1String("trickle")) ? 800 : 5000);
+    auto restore = qScopeGuard([this] { m_fx->setTimeoutMs(5000); });
 
     auto *view = new ImageUpload(QStringLiteral("UserIcon"), 0, 0, 100, 100, 1, url, true, true, true);
     ErrorCounter errors(view);
@@ -305,6 +310,8 @@ void TestRemotePicture::redirects_data()
     // The cache's shared download keeps the same rule.
     QTest::newRow("cached, to another host on the loopback") << "service by name" << true << true;
     QTest::newRow("cached, to plain http off the loopback") << "http://192.0.2.1:8080/" << false << true;
+    // A chain that never ends is no picture.
+    QTest::newRow("to itself, again and again") << "itself" << false << false;
 }
 
 void TestRemotePicture::redirects()
@@ -316,6 +323,7 @@ void TestRemotePicture::redirects()
     CannedPeer peer;
     QVERIFY(peer.start());
     peer.redirectTo(target == QLatin1String("service by name") ? QStringLiteral("http://localhost:%1/").arg(m_fx->port())
+                    : target == QLatin1String("itself")       ? peer.root()
                                                               : target);
     auto *view = new ImageUpload(QStringLiteral("UserIcon"), 0, 0, 100, 100, 1,
                                  peer.root() + QStringLiteral("images/rerudaze/moved.jpg"), true, true, cache);
@@ -328,5 +336,5 @@ void TestRemotePicture::redirects()
         QTRY_COMPARE(errors.count, 1);
         QVERIFY(view->getChildByName(QStringLiteral("icon_mc"))->isVisible());
     }
-    QCOMPARE(peer.requests(), 1);
+    QCOMPARE(peer.requests() > 1, target == QLatin1String("itself"));
 }

@@ -370,6 +370,61 @@ private slots:
         QVERIFY(fx.service().database().rows(QStringLiteral("SELECT user_id FROM photos")).isEmpty());
     }
 
+    // A body without a length (chunked) is counted as it comes: past the limit it is answered
+    // 413 while the sender is still sending, so the service never holds more than the limit;
+    // one within it is taken as any other.
+    void chunkedBodyCountedAsItComes_data()
+    {
+        QTest::addColumn<qint64>("bytes"); // 0: a picture, in chunks of 1000 bytes
+        QTest::addColumn<int>("status");
+        QTest::newRow("200 MB in chunks") << qint64(200'000'000) << 413;
+        QTest::newRow("a picture in chunks") << qint64(0) << 200;
+    }
+    void chunkedBodyCountedAsItComes()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(int, status);
+        ServiceFixture fx;
+        QVERIFY(fx.start());
+        const QByteArray picture = jpegOf(Qt::blue);
+        const qint64 total = bytes ? bytes : picture.size();
+        const QByteArray block(64 * 1024, 'x');
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, fx.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /images/rerudaze/addprofile.php?dosya=101.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                     "Content-Type: application/octet-stream\r\nTransfer-Encoding: chunked\r\n\r\n");
+        qint64 sent = 0;
+        QByteArray answer;
+        // Sent as the socket drains, and no more once an answer has come.
+        auto more = [&] {
+            answer += socket.readAll();
+            while (answer.isEmpty() && sent < total && socket.bytesToWrite() < 256 * 1024) {
+                const QByteArray piece = bytes ? block.left(int(std::min<qint64>(block.size(), total - sent)))
+                                               : picture.mid(sent, 1000);
+                socket.write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+                sent += piece.size();
+                if (sent == total)
+                    socket.write("0\r\n\r\n");
+            }
+        };
+        connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+        more();
+        QVERIFY2(QTest::qWaitFor([&] {
+            answer += socket.readAll();
+            return answer.contains("\r\n\r\n") || socket.state() != QAbstractSocket::ConnectedState;
+        }, 60000), qPrintable(QStringLiteral("no answer after %1 bytes").arg(sent)));
+        QVERIFY2(answer.startsWith("HTTP/1.1 " + QByteArray::number(status) + ' '), answer.left(200).constData());
+        if (status == 413) {
+            // The limit, the lines of its chunks, and what the sockets buffer on the way.
+            QVERIFY2(sent < 8 * 1024 * 1024 + 1024 * 1024 + 16 * 1024 * 1024, qPrintable(QString::number(sent)));
+            QCOMPARE(fx.lastRequest(QStringLiteral("upload")).status, 413);
+            QVERIFY(fx.service().database().rows(QStringLiteral("SELECT user_id FROM photos")).isEmpty());
+        } else {
+            QCOMPARE(fx.service().database().rows(QStringLiteral("SELECT user_id FROM photos")).size(), 1);
+        }
+    }
+
     void picturesAndPages()
     {
         ServiceFixture fx;

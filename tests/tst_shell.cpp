@@ -838,6 +838,10 @@ private slots:
         if (sent > 0) {
             QCOMPARE(tokens.constLast().value("id"), ServiceFixture::ipZero().sicilNo);
             QCOMPARE(tokens.constLast().value("token"), "push-token-1");
+            // The session variables too are the ones read before the sign-out forgot them.
+            QCOMPARE(tokens.constLast().value("udid"), ServiceFixture::ipZero().sicilNo);
+            QCOMPARE(tokens.constLast().value("zone"), ServiceFixture::ipZero().zone);
+            QVERIFY(tokens.constLast().tokenOk);
         }
     }
 };

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -275,6 +276,34 @@ private slots:
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), "Ayşe");
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_zone).toString(), "34");
         QVERIFY(asideFiles().isEmpty());
+    }
+
+    // The keys of one record go to the device in one write: all of them, or none.
+    void severalKeysInOneWrite()
+    {
+        AppSharedObject::save(AppSharedObject::user_id, "7");
+        AppSharedObject::save(AppSharedObject::user_sicil_no, "10101");
+        const QVariantMap record{{AppSharedObject::user_id, "102"},
+                                 {AppSharedObject::user_sicil_no, "10102"},
+                                 {AppSharedObject::user_name, "Mehmet Demir"}};
+        int writes = 0;
+        platform::DeviceStore::setWriteGate([&] {
+            ++writes;
+            return false;
+        });
+        auto open = qScopeGuard([] { platform::DeviceStore::setWriteGate({}); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write store"));
+        QVERIFY(!AppSharedObject::saveAll(record));
+        QCOMPARE(writes, 1);
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), "7");
+        QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), "10101");
+        QVERIFY(!AppSharedObject::load(AppSharedObject::user_name).isValid());
+
+        platform::DeviceStore::setWriteGate({});
+        QVERIFY(AppSharedObject::saveAll(record));
+        reopen();
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            QCOMPARE(AppSharedObject::load(it.key()), it.value());
     }
 
     // Past its budget the cache lets the pictures used least recently go, but not one in view.

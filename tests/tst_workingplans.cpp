@@ -688,12 +688,12 @@ private slots:
         platform::Node *arrow = detailsBody()->getChildByName("arrow_icon");
         QVERIFY(arrow);
         const double arrowLeft = arrow->mapToItem(detailsBody(), arrow->boundingRect().topLeft()).x();
-        bool cut = false;
+        bool chipCut = false;
         for (const TaskNewList::Chip &c : detailsBody()->chips("target")) {
             QVERIFY2(c.rect.right() < arrowLeft, qPrintable(c.text));
-            cut = cut || c.text.endsWith("...");
+            chipCut = chipCut || c.text.endsWith("...");
         }
-        QVERIFY(cut);
+        QVERIFY(chipCut);
 
         QVERIFY(app->stage().tapNamed("workingAreaEdit_btn"));
         img = app->stage().grabImage();

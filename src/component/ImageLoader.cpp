@@ -83,9 +83,17 @@ QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(
     QNetworkRequest request = platform::Network::request(QUrl(url));
     platform::ReplyGuard::verifyRedirects(request);
     QNetworkReply *reply = platform::Network::manager()->get(request);
+    platform::Network::bound(reply);
     // A redirect may lead to another host, but only to one the address rule allows (https, or
     // http to a loopback host).
     platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Any);
+    receivePicture(reply, std::move(done), std::move(box));
+    return reply;
+}
+
+void ImageLoader::receivePicture(QNetworkReply *reply, std::function<void(const QImage &)> done,
+                                 std::function<QSizeF()> box)
+{
     // A picture larger than any the app shows is cut off before it fills the memory, whether
     // or not its length was announced.
     auto body = std::make_shared<QByteArray>();
@@ -107,7 +115,9 @@ QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(
                      [reply, body, overCap, done = std::move(done), box = std::move(box)] {
                          reply->deleteLater();
                          QImage image;
-                         if (reply->error() == QNetworkReply::NoError && !*overCap &&
+                         // A redirect not followed (a 3xx) or any status but 200 is no picture.
+                         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                         if (reply->error() == QNetworkReply::NoError && status == 200 && !*overCap &&
                              platform::ReplyGuard::takeAvailable(reply, *body, platform::PictureDecoder::maxBytes) &&
                              reply->bytesAvailable() == 0)
                              image = platform::PictureDecoder::decodeToCover(*body, box ? box() : QSizeF());
@@ -115,5 +125,4 @@ QNetworkReply *ImageLoader::fetchPicture(const QString &url, std::function<void(
                          if (done)
                              done(image);
                      });
-    return reply;
 }

@@ -37,4 +37,9 @@ public:
     // download meanwhile count), gives the box to cover; none or an invalid one: whole.
     static QNetworkReply *fetchPicture(const QString &url, std::function<void(const QImage &)> done,
                                        std::function<QSizeF()> box = {});
+    // Takes a picture reply in progress: its body counted against the decoder's cap as it
+    // comes, decoded at its end (status 200 only); done as for fetchPicture. fetchPicture hands
+    // over the transport's reply, the fuzz target a fake one.
+    static void receivePicture(QNetworkReply *reply, std::function<void(const QImage &)> done,
+                               std::function<QSizeF()> box = {});
 };

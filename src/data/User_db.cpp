@@ -5,15 +5,17 @@
 
 #include <QDebug>
 
-void User_db::tokenUpdate(const QString &sicilNo)
+void User_db::tokenUpdate(const QString &sicilNo, const QString &zone)
 {
     if (sicilNo.isEmpty())
         return;
     qDebug("tokenUpdate ");
-    (new PhpData)
-        ->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("update-token")},
-                                 {QStringLiteral("id"), sicilNo},
-                                 {QStringLiteral("token"), TOKEN}});
+    auto *request = new PhpData;
+    // Sent after a sign-out too: the session variables are the ones given, not the forgotten ones.
+    request->setSession(sicilNo, zone);
+    request->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("update-token")},
+                                    {QStringLiteral("id"), sicilNo},
+                                    {QStringLiteral("token"), TOKEN}});
 }
 
 void User_db::locationUpdate()

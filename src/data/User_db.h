@@ -129,10 +129,11 @@ public:
     static inline QList<SandikUserRecord> sandik_user_ar = {};
     static inline int sandik_user_select = -1;
 
-    // Sends the push token (update-token) with the registration number, by default the signed-in
-    // one; without a number nothing is sent. The answer and a failure are ignored.
+    // Sends the push token (update-token) with the registration number and zone, by default the
+    // signed-in ones (given, they stand for the session variables too); without a number nothing
+    // is sent. The answer and a failure are ignored.
     static void tokenUpdate() { tokenUpdate(SICIL_NO); }
-    static void tokenUpdate(const QString &sicilNo);
+    static void tokenUpdate(const QString &sicilNo, const QString &zone = ZONE);
     // Sends the last position (update-info); the outcome is only logged.
     static void locationUpdate();
 

@@ -18,6 +18,17 @@ namespace platform {
 
 namespace {
 Q_LOGGING_CATEGORY(lcStore, "staffapp.devicestore")
+
+std::function<bool()> &writeGate()
+{
+    static std::function<bool()> gate;
+    return gate;
+}
+} // namespace
+
+void DeviceStore::setWriteGate(std::function<bool()> gate)
+{
+    writeGate() = std::move(gate);
 }
 
 DeviceStore::DeviceStore(const QString &name)
@@ -44,6 +55,17 @@ bool DeviceStore::setValue(const QString &key, const QVariant &value)
     if (write())
         return true;
     // What is held stays what the file holds, so a later write cannot carry this value after all.
+    m_values = before;
+    return false;
+}
+
+bool DeviceStore::setValues(const QVariantMap &values)
+{
+    const QJsonObject before = m_values;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_values.insert(it.key(), QJsonValue::fromVariant(it.value()));
+    if (write())
+        return true;
     m_values = before;
     return false;
 }
@@ -110,6 +132,10 @@ bool DeviceStore::write() const
     if (bytes.size() > maxFileSize) {
         qCWarning(lcStore).noquote() << "refused to write store" << m_path << ":" << bytes.size()
                                      << "bytes, more than the" << maxFileSize << "that are read back";
+        return false;
+    }
+    if (writeGate() && !writeGate()()) {
+        qCWarning(lcStore).noquote() << "cannot write store" << m_path << ": refused by the write gate";
         return false;
     }
     QSaveFile file(m_path);

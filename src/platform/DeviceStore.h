@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+#include <functional>
 
 namespace platform {
 
@@ -22,6 +24,12 @@ public:
     // took it. A write that fails, or whose file would be larger than the store reads back, is
     // refused: the old file stays, and so does the old value.
     bool setValue(const QString &key, const QVariant &value);
+    // Several keys in one write: all of them on the device, or none.
+    bool setValues(const QVariantMap &values);
+
+    // For tests: asked before every write of any store; false fails the write as a full device
+    // would. None set: every write goes to the file.
+    static void setWriteGate(std::function<bool()> gate);
 
     [[nodiscard]] QString filePath() const { return m_path; }
 

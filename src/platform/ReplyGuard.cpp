@@ -21,7 +21,14 @@ bool ReplyGuard::redirectAllowed(const QUrl &asked, const QUrl &target, Hosts ho
     const QUrl resolved = asked.resolved(target);
     if (!resolved.isValid() || !SettingsFile::isAcceptableHost(resolved.toString(QUrl::RemoveQuery)))
         return false;
-    return hosts == Hosts::Any || resolved.host().compare(asked.host(), Qt::CaseInsensitive) == 0;
+    if (hosts == Hosts::Any)
+        return true;
+    // The same origin: another port of the host may be another program.
+    const auto port = [](const QUrl &u) {
+        return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return resolved.scheme().compare(asked.scheme(), Qt::CaseInsensitive) == 0 &&
+           resolved.host().compare(asked.host(), Qt::CaseInsensitive) == 0 && port(resolved) == port(asked);
 }
 
 void ReplyGuard::watchRedirects(QNetworkReply *reply, Hosts hosts)

@@ -15,14 +15,15 @@ namespace platform {
 class ReplyGuard {
 public:
     enum class Hosts {
-        Same, // the service: a redirect to another host is refused
+        Same, // the service: a redirect to another scheme, host or port is refused
         Any,  // pictures: any host that passes the address rule
     };
 
     // Makes the request wait for watchRedirects' verdict on each redirect.
     static void verifyRedirects(QNetworkRequest &request);
     // Lets a redirect through when its target is https (or http to a loopback host) and, for
-    // Hosts::Same, on the host first asked; otherwise aborts the reply (an error at its end).
+    // Hosts::Same, on the scheme, host and port first asked; otherwise aborts the reply (an
+    // error at its end).
     static void watchRedirects(QNetworkReply *reply, Hosts hosts);
     [[nodiscard]] static bool redirectAllowed(const QUrl &asked, const QUrl &target, Hosts hosts);
 

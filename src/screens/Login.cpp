@@ -303,17 +303,24 @@ void Login::phpError()
 
 void Login::loginSuccess(const QStringList &fields)
 {
+    // One write for the whole sign-in: keys of two staff members must never meet on the device,
+    // or the next launch would send one's requests under the other's number.
+    const bool stored = AppSharedObject::saveAll({{AppSharedObject::user_id, fields.value(0)},
+                                                  {AppSharedObject::user_name, fields.value(1)},
+                                                  {AppSharedObject::user_sicil_no, fields.value(2)},
+                                                  {AppSharedObject::user_temsilci, fields.value(3)},
+                                                  {AppSharedObject::user_zone, fields.value(4)}});
+    NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
+    if (!stored) {
+        // Nobody is signed in: what was typed stays for another try.
+        alert(QStringLiteral("Uyarı"), QStringLiteral("Oturum açılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz."));
+        return;
+    }
     User_db::ID = fields.value(0);
     User_db::NAME = fields.value(1);
     User_db::SICIL_NO = fields.value(2);
     User_db::TEMSILCILIK = fields.value(3);
     User_db::ZONE = fields.value(4);
-    AppSharedObject::save(AppSharedObject::user_id, User_db::ID);
-    AppSharedObject::save(AppSharedObject::user_sicil_no, User_db::SICIL_NO);
-    AppSharedObject::save(AppSharedObject::user_name, User_db::NAME);
-    AppSharedObject::save(AppSharedObject::user_temsilci, User_db::TEMSILCILIK);
-    AppSharedObject::save(AppSharedObject::user_zone, User_db::ZONE);
     Takvim_db::openNotes(User_db::SICIL_NO);
-    NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
     NavigationEvent::raise(this, QStringLiteral("LoginSuccess"));
 }

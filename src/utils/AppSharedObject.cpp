@@ -25,6 +25,11 @@ bool AppSharedObject::save(const QString &key, const QVariant &value)
     return store().setValue(key, value);
 }
 
+bool AppSharedObject::saveAll(const QVariantMap &values)
+{
+    return store().setValues(values);
+}
+
 QVariant AppSharedObject::load(const QString &key)
 {
     return store().value(key);

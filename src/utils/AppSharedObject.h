@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 class AppSharedObject {
 public:
@@ -20,6 +21,8 @@ public:
     // A text, or a list of records (QVariantList of QVariantMap). False when the device did not
     // take the write (logged); the key then keeps its old value.
     static bool save(const QString &key, const QVariant &value);
+    // The keys of one record (a sign-in) in one write: all on the device, or none (false).
+    static bool saveAll(const QVariantMap &values);
     // A null QVariant when the key was never stored.
     [[nodiscard]] static QVariant load(const QString &key);
 

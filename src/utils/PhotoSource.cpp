@@ -116,33 +116,14 @@ void PhotoSource::rerudazeSendServicePhoto()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
     platform::ReplyGuard::verifyRedirects(request);
     QNetworkReply *reply = platform::Network::manager()->post(request, m_held);
+    platform::Network::bound(reply, platform::Network::uploadDeadlineMs(m_held.size()));
     platform::ReplyGuard::watchRedirects(reply, platform::ReplyGuard::Hosts::Same);
-    // The answer is only logged: its start is kept, the rest counted and dropped as it comes.
-    auto head = std::make_shared<QByteArray>();
-    auto received = std::make_shared<qint64>(0);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, head, received] {
-        const QByteArray chunk = reply->readAll();
-        *received += chunk.size();
-        if (head->size() < logBytes)
-            head->append(chunk.left(logBytes - head->size()));
-        if (*received > maxAnswerBytes)
-            reply->abort();
-    });
     const quint64 generation = m_generation;
     QPointer<PhotoSource> self(this);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply, generation, head, received] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->isOpen()) {
-            const QByteArray rest = reply->readAll();
-            *received += rest.size();
-            if (head->size() < logBytes)
-                head->append(rest.left(logBytes - head->size()));
-        }
-        qDebug().noquote() << "addprofile" << status << QString::fromUtf8(*head) << "(" << *received << "bytes)";
+    receiveUploadAnswer(reply, [self, generation](bool accepted) {
         if (!self)
             return;
-        const QString message = uploadAccepted(reply->error(), status, *received) ? UPLOAD_SUCCESS : ERROR;
+        const QString message = accepted ? UPLOAD_SUCCESS : ERROR;
         const bool release = self->m_generation == generation;
         if (self->messageBeforeRelease()) {
             self->send(message);
@@ -156,8 +137,39 @@ void PhotoSource::rerudazeSendServicePhoto()
     });
 }
 
+void PhotoSource::receiveUploadAnswer(QNetworkReply *reply, std::function<void(bool)> done)
+{
+    // The answer is only logged: its start is kept, the rest counted and dropped as it comes.
+    auto head = std::make_shared<QByteArray>();
+    auto received = std::make_shared<qint64>(0);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, head, received] {
+        const QByteArray chunk = reply->readAll();
+        *received += chunk.size();
+        if (head->size() < logBytes)
+            head->append(chunk.left(logBytes - head->size()));
+        if (*received > maxAnswerBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, head, received, done = std::move(done)] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->isOpen()) {
+            const QByteArray rest = reply->readAll();
+            *received += rest.size();
+            if (head->size() < logBytes)
+                head->append(rest.left(logBytes - head->size()));
+        }
+        qDebug().noquote() << "addprofile" << status << QString::fromUtf8(*head) << "(" << *received << "bytes)";
+        // A web page in place of the answer (a portal, a proxy's error) is no upload done.
+        const bool page = platform::Network::isPage(reply, *head);
+        if (done)
+            done(!page && uploadAccepted(reply->error(), status, *received));
+    });
+}
+
 bool PhotoSource::uploadAccepted(QNetworkReply::NetworkError error, int status, qint64 answerBytes)
 {
-    // An error page is no success, even when the transport completed; nor is an endless answer.
-    return error == QNetworkReply::NoError && status > 0 && status < 400 && answerBytes <= maxAnswerBytes;
+    // An error page is no success, even when the transport completed; nor is a redirect not
+    // followed, nor an endless answer.
+    return error == QNetworkReply::NoError && status == 200 && answerBytes <= maxAnswerBytes;
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QNetworkReply>
+#include <functional>
 
 class PhotoSource : public platform::Node {
     Q_OBJECT
@@ -32,8 +33,13 @@ public:
     // maxAnswerBytes is no answer of the service.
     static constexpr qint64 maxAnswerBytes = 1024 * 1024;
     static constexpr qsizetype logBytes = 2048;
-    // Whether an upload's end counts as done: completed, no error status, not over the cap.
+    // Whether an upload's end counts as done: completed with status 200, not over the cap.
     [[nodiscard]] static bool uploadAccepted(QNetworkReply::NetworkError error, int status, qint64 answerBytes);
+    // Takes the upload's reply in progress: its answer logged (its first logBytes) and counted,
+    // the reply aborted past maxAnswerBytes; done, once, whether the upload counts as done
+    // (uploadAccepted, and no web page). The upload hands over the transport's reply, the fuzz
+    // target a fake one.
+    static void receiveUploadAnswer(QNetworkReply *reply, std::function<void(bool)> done);
 
     // The encoded JPEG waiting for its upload; empty when none is held.
     [[nodiscard]] QByteArray heldPhoto() const { return m_held; }

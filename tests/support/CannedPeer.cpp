@@ -14,9 +14,11 @@ CannedPeer::CannedPeer(QObject *parent) : QObject(parent)
                     return;
                 socket->readAll();
                 ++m_requests;
-                if (m_redirectRoot.isEmpty()) {
+                if (m_redirectRoot.isEmpty() || m_redirectsLeft == 0) {
                     socket->write(m_answer);
                 } else {
+                    if (m_redirectsLeft > 0)
+                        --m_redirectsLeft;
                     // "GET /path?query HTTP/1.1": the target without its leading slash.
                     const QByteArray target = head.left(head.indexOf('\r')).split(' ').value(1).mid(1);
                     socket->write(redirect(m_redirectRoot + QString::fromLatin1(target)));

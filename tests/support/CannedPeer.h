@@ -23,8 +23,13 @@ public:
         m_answer = raw;
         m_redirectRoot.clear();
     }
-    // Answers "302 Found" to root followed by the request's own path and query.
-    void redirectTo(const QString &root) { m_redirectRoot = root; }
+    // Answers "302 Found" to root followed by the request's own path and query; with times, only
+    // to that many requests, and the answer set to the ones after them.
+    void redirectTo(const QString &root, int times = -1)
+    {
+        m_redirectRoot = root;
+        m_redirectsLeft = times;
+    }
     [[nodiscard]] int requests() const { return m_requests; }
 
     // A "302 Found" to the address.
@@ -36,5 +41,6 @@ private:
     QTcpServer m_server;
     QByteArray m_answer;
     QString m_redirectRoot;
+    int m_redirectsLeft = -1; // -1: every request
     int m_requests = 0;
 };

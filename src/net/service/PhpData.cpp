@@ -101,7 +101,9 @@ void PhpData::sendData(const QString &url, const RequestPairs &pairs, SuccessFnc
     this->loaderShow = loaderShow;
 
     const QString t = QString::number(platform::Clock::nowMs());
-    const QString r = User_db::SICIL_NO.isEmpty() ? QStringLiteral("0") : User_db::SICIL_NO;
+    const QString sicilNo = m_session ? m_session->first : User_db::SICIL_NO;
+    const QString zone = m_session ? m_session->second : User_db::ZONE;
+    const QString r = sicilNo.isEmpty() ? QStringLiteral("0") : sicilNo;
 
     RequestPairs vars;
     for (const auto &[key, value] : pairs) {
@@ -109,7 +111,7 @@ void PhpData::sendData(const QString &url, const RequestPairs &pairs, SuccessFnc
             m_action = value;
         put(vars, key, key == kDo ? value : PhpCrypto::encrypto(value));
     }
-    put(vars, QStringLiteral("zone"), PhpCrypto::encrypto(User_db::ZONE));
+    put(vars, QStringLiteral("zone"), PhpCrypto::encrypto(zone));
     const QByteArray token = (r + SettingsFile::current().tokenSalt + t).toUtf8();
     put(vars, QStringLiteral("tokenMD"),
         QString::fromLatin1(QCryptographicHash::hash(token, QCryptographicHash::Md5).toHex()));
@@ -122,6 +124,11 @@ void PhpData::sendData(const QString &url, const RequestPairs &pairs, SuccessFnc
     target.setQuery(encodeQuery(vars), QUrl::StrictMode);
     start(target, true);
     emit dataSent(DataReturnEvent(DataReturnEvent::DATA_SENT));
+}
+
+void PhpData::setSession(const QString &sicilNo, const QString &zone)
+{
+    m_session.emplace(sicilNo, zone);
 }
 
 void PhpData::getData(const QString &url)
@@ -223,9 +230,10 @@ void PhpData::finish(QNetworkReply *reply, bool scrambled)
     m_reply = nullptr;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status >= 400) {
+    // Only a 200 is an answer: a redirect not followed, or any other status, is none.
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
         m_body = QByteArray();
-        fail(status >= 400 ? QStringLiteral("HTTP %1").arg(status) : reply->errorString());
+        fail(reply->error() == QNetworkReply::NoError ? QStringLiteral("HTTP %1").arg(status) : reply->errorString());
         return;
     }
     // What came after the last readyRead, and the cap once more at the end.
@@ -235,19 +243,25 @@ void PhpData::finish(QNetworkReply *reply, bool scrambled)
         return;
     }
     const qsizetype bytes = m_body.size();
+    // A proxy's or server's page in place of the service's answer (an outside address may
+    // answer with a page: it is handed over as received).
+    if (scrambled && platform::Network::isPage(reply, m_body)) {
+        m_body = QByteArray();
+        fail(QStringLiteral("a web page in place of the answer (%1 bytes)").arg(bytes));
+        return;
+    }
     auto toUtf16 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = toUtf16(m_body);
     // The bytes are not needed once they are text: an answer is not held twice.
     m_body = QByteArray();
+    // An answer that is not text cannot be unscrambled or read: no answer at all.
     if (toUtf16.hasError()) {
-        // An answer that is not text cannot be unscrambled: handed over as empty.
-        qDebug().noquote() << "gelen data" << m_action << ": (not UTF-8, handed over empty," << bytes << "bytes)";
-        text = QString();
-    } else {
-        if (scrambled)
-            text = PhpCrypto::decrypt(std::move(text));
-        qDebug().noquote() << "gelen data" << m_action << ":" << describeAnswer(text);
+        fail(QStringLiteral("not UTF-8 (%1 bytes)").arg(bytes));
+        return;
     }
+    if (scrambled)
+        text = PhpCrypto::decrypt(std::move(text));
+    qDebug().noquote() << "gelen data" << m_action << ":" << describeAnswer(text);
     m_done = true;
     emit dataLoaded(DataReturnEvent(DataReturnEvent::DATA_LOADED, std::move(text)));
     deleteLater();

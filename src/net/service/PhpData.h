@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QNetworkReply;
@@ -33,6 +34,10 @@ public:
                   bool loaderShow = false);
     // A plain GET of an outside address; the answer is handed over as received.
     void getData(const QString &url);
+    // Before sendData: the session variables (udid, zone, tokenMD) from these values instead of
+    // the session's, for a request of a session that has ended since (the push token after a
+    // sign-out).
+    void setSession(const QString &sicilNo, const QString &zone);
 
     // Keys whose values never reach the debug output ("pwd", "posta"; later features add theirs).
     static void addSecretKey(const QString &key);
@@ -79,4 +84,5 @@ private:
     QString m_action; // the "do" value, or "getData", for the debug lines
     bool m_started = false;
     bool m_done = false;
+    std::optional<std::pair<QString, QString>> m_session; // registration number and zone
 };

@@ -4,6 +4,7 @@
 #include "component/ButtonLoader.h"
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "screens/Harcamalar.h"
 #include "screens/dialog/Alert.h"
@@ -110,7 +111,8 @@ qint64 HarcamalarListClip::sum(const QList<User_db::HarcamaRecord> &items)
         bool ok = true;
         const qint64 k = kurus(item.price, &ok);
         if (!ok)
-            qWarning() << "expense price is no number, counted 0:" << item.id << item.price.left(40);
+            qWarning().noquote() << "expense price is no number, counted 0:" << PhpData::describeAnswer(item.id)
+                                 << PhpData::describeAnswer(item.price.left(40));
         if (__builtin_add_overflow(total, k, &total))
             return k > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     }
