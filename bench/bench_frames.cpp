@@ -199,12 +199,16 @@ public:
         change(what, [this, qtKey] { QTest::keyClick(window(), Qt::Key(qtKey)); });
     }
 
-    // Back to the home screen: the screen's back button where it shows one, else the back key.
+    // Back to the home screen: an open alert or picker closed by the back key, then the
+    // screen's back button where it shows one, else the back key.
     bool home()
     {
-        for (int i = 0; i < 4 && !onlyHome(); ++i) {
-            if (!tap(QStringLiteral("return to home"), QStringLiteral("back_btn")))
-                key(QStringLiteral("return to home"), Qt::Key_Back);
+        for (int i = 0; i < 6 && !onlyHome(); ++i) {
+            const QStringList up = m_app.shownScreens();
+            const bool overlay = up.contains(QStringLiteral("AlertDialog")) || up.contains(QStringLiteral("PickerList"));
+            const QString what = overlay ? QStringLiteral("closing an overlay by the back key") : QStringLiteral("return to home");
+            if (overlay || !tap(what, QStringLiteral("back_btn")))
+                key(what, Qt::Key_Back);
         }
         return onlyHome();
     }

@@ -35,7 +35,10 @@ notes=()
 header=
 for name in "${order[@]}"; do
   exe="$BUILD_DIR/bench/bench_$name"
-  if ! timeout 300 "$exe" >"$logs/$name.out" 2>"$logs/$name.log"; then
+  # The frame drive makes every change several times over, each until its screen settles.
+  limit=300
+  [ "$name" = frames ] && limit=900
+  if ! timeout "$limit" "$exe" >"$logs/$name.out" 2>"$logs/$name.log"; then
     echo "bench.sh: bench_$name failed; its log ends:" >&2
     tail -20 "$logs/$name.log" >&2
     exit 1
