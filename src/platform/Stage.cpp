@@ -313,6 +313,31 @@ bool subtreeDrawsThroughPixmap(const QGraphicsItem *item)
 
 bool Stage::planKeep(Node *cover, Keep &plan) const
 {
+    // Only screens ask for a picture (the cover's own, or a modal's, near the root): the walk
+    // through all that is shown is made only when one does, not for each frame of a long list.
+    const auto asks = [](const QGraphicsItem *item) {
+        const auto *node = qobject_cast<const Node *>(item->toGraphicsObject());
+        return node && (node->stagePicture() == Node::StagePicture::Kept ||
+                        node->stagePicture() == Node::StagePicture::ChildrenLive);
+    };
+    bool asked = false;
+    for (const QGraphicsItem *i = cover; i && !asked; i = i->parentItem())
+        asked = asks(i);
+    std::function<void(const QGraphicsItem *, int)> near = [&](const QGraphicsItem *item, int depth) {
+        for (const QGraphicsItem *child : item->childItems()) {
+            if (asked)
+                return;
+            if (!child->isVisible())
+                continue;
+            asked = asks(child);
+            if (depth > 0)
+                near(child, depth - 1);
+        }
+    };
+    if (!asked)
+        near(m_root, 4);
+    if (!asked)
+        return false;
     // The nodes painted from the cover on, in the order of painting. Live nodes are drawn over
     // the picture, so no kept node painted after one may touch it: such a live node is kept too.
     std::vector<const Node *> demoted;
