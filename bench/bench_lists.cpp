@@ -563,7 +563,7 @@ int main(int argc, char **argv)
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "
                               "first row to the last; the same frame: the list on a screen standing still, drawn again "
                               "as many times as the throw had frames; the jump is scrollListEndPosition on a list just "
-                              "built, with the frame after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
+                              "built, with the frame after it, the longest of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
     table.print();
     return 0;
 }
