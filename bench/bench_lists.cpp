@@ -292,7 +292,7 @@ public:
             runs.push_back(msSince(t));
             dropList(list);
         }
-        return BenchTable::median(runs);
+        return BenchTable::percentile(runs, 1.0);
     }
 
     // Frames of six drags (finger moving 24 px every 8 ms) and of the throw after each. On a
@@ -378,7 +378,7 @@ void ownListRows(Bench &bench, BenchTable &table, const QString &what, const Row
     const QString ms = QStringLiteral("ms");
     const QString target = QStringLiteral("<= 4");
     table.add(QStringLiteral("%1 build + first frame, 5000 rows").arg(what), bench.buildAndFirstFrame(5000, true, rows), ms,
-              QStringLiteral("<= 150"));
+              QStringLiteral("<= 4"));
     std::vector<double> drag;
     std::vector<double> fling;
     bench.dragAndThrow(5000, drag, fling, rows);
@@ -410,15 +410,17 @@ int main(int argc, char **argv)
     for (int rows : SIZES) {
         const double ours = bench.buildAndFirstFrame(rows);
         const double theirs = bench.listViewBuildAndFirstFrame(rows);
+        // The list's first frame is the frame after a change like any other; the longest list
+        // is held against the model view instead.
         table.add(QStringLiteral("list build + first frame, %1 rows").arg(rows), ours, QStringLiteral("ms"),
-                  rows == 5000 ? QStringLiteral("<= 150") : QStringLiteral("-"), T::ratio(ours, theirs));
+                  rows == 20000 ? QStringLiteral("<= 0.5x QListView") : QStringLiteral("<= 4"), T::ratio(ours, theirs));
         table.add(QStringLiteral("  QListView, %1 rows").arg(rows), theirs, QStringLiteral("ms"), QStringLiteral("-"),
                   QStringLiteral("1.00"));
     }
     // What building every row at once would cost (the list that does not scroll does so).
     table.add(QStringLiteral("  every row made at once, 5000 rows"), bench.buildAndFirstFrame(5000, false), QStringLiteral("ms"));
 
-    table.add(QStringLiteral("jump to the end + its frame, 20000 rows"), bench.jumpToEnd(20000), QStringLiteral("ms"),
+    table.add(QStringLiteral("jump to the end + its frame, 20000 rows (max)"), bench.jumpToEnd(20000), QStringLiteral("ms"),
               QStringLiteral("<= 16"));
 
     std::vector<double> drag;
@@ -463,7 +465,7 @@ int main(int argc, char **argv)
     ownListRows(bench, table, QStringLiteral("leave requests"), talep, qt, true);
     for (int items : {50, 500}) {
         table.add(QStringLiteral("expense items list build + first frame, %1 items").arg(items),
-                  bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("-"));
+                  bench.expenseBuildAndFirstFrame(items), ms, QStringLiteral("<= 4"));
     }
     const std::vector<double> expenseDrag = bench.expenseDrag(500);
     table.add(QStringLiteral("expense items drag frame, 500 items (median)"), T::median(expenseDrag), ms, target);
@@ -561,7 +563,7 @@ int main(int argc, char **argv)
                               "stage, and on a screen (white backdrop, title bar) fast drags and throws from the "
                               "first row to the last; the same frame: the list on a screen standing still, drawn again "
                               "as many times as the throw had frames; the jump is scrollListEndPosition on a list just "
-                              "built, with the frame after it, median of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
+                              "built, with the frame after it, the longest of %3").arg(SCREEN.width()).arg(SCREEN.height()).arg(RUNS));
     table.print();
     return 0;
 }

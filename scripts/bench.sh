@@ -36,7 +36,12 @@ notes=()
 header=
 for name in "${order[@]}"; do
   exe="$BUILD_DIR/bench/bench_$name"
-  if ! timeout 300 "$exe" >"$logs/$name.out" 2>"$logs/$name.log"; then
+  # The frame drive makes every change several times over, each until its screen settles; the
+  # lists build and throw lists of up to 20,000 rows many times.
+  limit=300
+  [ "$name" = frames ] && limit=900
+  [ "$name" = lists ] && limit=600
+  if ! timeout "$limit" "$exe" >"$logs/$name.out" 2>"$logs/$name.log"; then
     echo "bench.sh: bench_$name failed; its log ends:" >&2
     tail -20 "$logs/$name.log" >&2
     exit 1

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/Fonts.h"
+#include "platform/Module.h"
 #include "platform/Paths.h"
 #include "platform/Stage.h"
 #include "settings/App.h"
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
     // The web view's engine shares the app's GL contexts; it must be said before the app exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    // The app may load its modules' libraries ahead of their first use (tests load none).
+    platform::Module::setPreloadAllowed(true);
     QCoreApplication::setApplicationName(QStringLiteral("staffapp"));
     QCoreApplication::setApplicationVersion(QStringLiteral(STAFFAPP_VERSION));
 

@@ -446,6 +446,9 @@ private slots:
         bootHome(app);
         app.raise("MenuEtkilesimStart");
         QCOMPARE(app.shownScreens(), QStringList{"Etkilesim"});
+        // The screen is up at once; its view is made after that frame.
+        QVERIFY(log.isEmpty());
+        QVERIFY(AppHarness::waitFor([&] { return !RecordingWebView::live().isEmpty(); }));
         const QString page = App::main_domain + "rerudaze.api/interaction.php?id=" + kDemo.sicilNo;
         QCOMPARE(log, (QStringList{"create", QString("rect 0,%1 540x%2").arg(int(App::navigation_height)).arg(960 - int(App::navigation_height)),
                                    "load " + page}));
@@ -471,6 +474,7 @@ private slots:
         QVERIFY(AppHarness::waitFor([&] { return app.shownScreens() == QStringList{"AnaSayfa"}; }));
         log.clear();
         app.raise("MenuEtkilesimStart");
+        QVERIFY(AppHarness::waitFor([&] { return !RecordingWebView::live().isEmpty(); }));
         QCOMPARE(log.value(0), "create");
         QCOMPARE(log.value(2), "load " + App::main_domain + "rerudaze.api/interaction.php?id=" + sef.sicilNo);
     }

@@ -194,6 +194,51 @@ private slots:
         QCOMPARE_LE(distance(shot(ts.stage()), both(green, green, QPointF(100, 0))), 2);
     }
 
+    // The rings of a screen's rows: painted directly in their first frame (no picture made for
+    // a frame that may be the only one), then one picture for all that look the same.
+    void ringsPaintDirectlyFirstThenShareOnePicture()
+    {
+        TestStage ts(SIZE);
+        const QString name = QStringLiteral("ChartsLoader");
+        const platform::SymbolDef *def = platform::SymbolLibrary::find(name);
+        QVERIFY(def && def->drawFrame);
+        auto *a = ts.add(new platform::Symbol(name, QStringLiteral("a")));
+        auto *b = ts.add(new platform::Symbol(name, QStringLiteral("b")));
+        for (auto *ring : {a, b}) {
+            ring->setScaleXY(0.4, 0.4);
+            ring->setTint(0x3366CC);
+            ring->gotoFrame(40);
+        }
+        a->setPos(10, 10);
+        b->setPos(110, 10);
+        const auto expected = [&](int frameB) {
+            QImage image(SIZE, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            for (const auto &[x, frame] : {std::pair{10.0, 40}, std::pair{110.0, frameB}}) {
+                p.save();
+                p.translate(x, 10);
+                p.scale(0.4, 0.4);
+                def->drawFrame(p, QRectF(0, 0, 200, 200), 0x3366CC, frame);
+                p.restore();
+            }
+            p.end();
+            return image.convertToFormat(QImage::Format_ARGB32);
+        };
+        const int before = platform::KeptDrawing::sharedCount();
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(40)), 2);
+        QCOMPARE(platform::KeptDrawing::sharedCount(), before);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(40)), 2);
+        QCOMPARE(platform::KeptDrawing::sharedCount(), before + 1);
+        // Another frame is a new drawing: direct once more, then a picture of its own.
+        b->gotoFrame(75);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(75)), 2);
+        QCOMPARE(platform::KeptDrawing::sharedCount(), before + 1);
+        QCOMPARE_LE(distance(shot(ts.stage()), expected(75)), 2);
+        QCOMPARE(platform::KeptDrawing::sharedCount(), before + 2);
+    }
+
     void maskKeepsItsSmoothEdge()
     {
         TestStage ts(SIZE);

@@ -2758,6 +2758,8 @@ private slots:
         Kisiler_db::add(member);
         Profile_db::pickPerson(member);
         app->raise("ProfileStart");
+        // The page's view is made after the frame that shows the profile.
+        QVERIFY(AppHarness::waitFor([] { return !platform::RecordingWebView::live().isEmpty(); }));
         QCOMPARE(platform::RecordingWebView::live().size(), 1);
         faultNow(action, fault, 1);
         if (action == "get-gsm") {

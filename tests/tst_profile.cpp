@@ -99,6 +99,9 @@ private slots:
         app->raise("ProfileStart");
         QCOMPARE(app->shownScreens(), (QStringList{"AnaSayfa", "Profile"}));
         QCOMPARE(profile()->view(), "form");
+        // The page's view comes after the frame that shows the profile.
+        QVERIFY(RecordingWebView::live().isEmpty());
+        QVERIFY(AppHarness::waitFor([] { return !RecordingWebView::live().isEmpty(); }));
         QCOMPARE(RecordingWebView::live().size(), 1);
         const QUrl page = RecordingWebView::live().constLast()->page();
         QCOMPARE(page.toString(), Profile::pageUrl("1", fx->settings().memberPageSalt));
@@ -180,6 +183,7 @@ private slots:
         const int geocodes = int(fx->requests("geocode").size());
         const int stores = int(fx->requests("set-geo-location").size());
         app->raise("ProfileStart");
+        QVERIFY(AppHarness::waitFor([] { return !RecordingWebView::live().isEmpty(); }));
         const int created = int(webLog.count("create"));
         QVERIFY(app->stage().tapNamed("harita_btn"));
         QCOMPARE(profile()->view(), "harita");
@@ -218,7 +222,7 @@ private slots:
         QVERIFY(RecordingWebView::live().isEmpty());
         QVERIFY(profile()->web()->url().isEmpty());
         app->raise("ProfileStart");
-        QCOMPARE(webLog.count("create"), created + 1);
+        QVERIFY(AppHarness::waitFor([&] { return webLog.count("create") == created + 1; }));
     }
 
     void directionsLink_data()

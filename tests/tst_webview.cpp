@@ -39,8 +39,9 @@ namespace {
 const QString PAGE_A = QStringLiteral("https://service.example/rerudaze.api/interaction.php?id=7");
 const QString PAGE_B = QStringLiteral("https://service.example/rerudaze.api/qrreader/?op=1");
 
-// Runs one step of a script: "create x,y,w,h url", "show", "hide", "viewRefresh x,y,w,h",
-// "urlRefresh", "remove", "follow url" (a link followed inside the page).
+// Runs one step of a script: "create x,y,w,h url", "later x,y,w,h url" (made after the frame),
+// "frame" (the frame passes), "show", "hide", "viewRefresh x,y,w,h", "urlRefresh", "remove",
+// "follow url" (a link followed inside the page).
 void run(WebLoadControl &control, const QString &step)
 {
     const QStringList parts = step.split(u' ');
@@ -51,7 +52,12 @@ void run(WebLoadControl &control, const QString &step)
     const QString op = parts[0];
     if (op == QLatin1String("create"))
         control.create(rect(parts[1]), parts[2]);
-    else if (op == QLatin1String("show"))
+    else if (op == QLatin1String("later"))
+        control.createAfterFrame(rect(parts[1]), parts[2]);
+    else if (op == QLatin1String("frame")) {
+        QTRY_VERIFY(!control.viewPending());
+        QCoreApplication::processEvents();
+    } else if (op == QLatin1String("show"))
         control.show();
     else if (op == QLatin1String("hide"))
         control.hide();
@@ -127,6 +133,20 @@ void TestWebView::controlStates_data()
         << created + QStringList{"hide", "rect 0,200 540x700", "show"} << PAGE_A << true;
     QTest::newRow("hidden at the end") << QStringList{create, "show", "hide"} << created + QStringList{"show", "hide"}
                                        << PAGE_A << false;
+    // Made after the frame: until then the control keeps what is asked of the view.
+    const QString later = QStringLiteral("later 0,100,540,860 ") + PAGE_A;
+    QTest::newRow("made after the frame") << QStringList{later, "frame"} << created << PAGE_A << true;
+    QTest::newRow("not made before the frame") << QStringList{later} << QStringList{} << PAGE_A << false;
+    QTest::newRow("hidden and moved before it is made")
+        << QStringList{later, "hide", "viewRefresh 0,200,540,700", "frame"}
+        << QStringList{"create", "rect 0,200 540x700", "hide", "load " + PAGE_A} << PAGE_A << false;
+    QTest::newRow("hidden, then shown again before it is made")
+        << QStringList{later, "hide", "show", "frame"} << created << PAGE_A << true;
+    QTest::newRow("removed before it is made: never made")
+        << QStringList{later, "remove", "frame", "show"} << QStringList{} << QString() << false;
+    QTest::newRow("asked for anew before it is made: the last address only")
+        << QStringList{later, "later 0,50,540,910 " + PAGE_B, "frame"}
+        << QStringList{"create", "rect 0,50 540x910", "load " + PAGE_B} << PAGE_B << true;
     QTest::newRow("urlRefresh after a link loads the created address")
         << QStringList{create, "follow " + PAGE_B, "urlRefresh"} << created + QStringList{"load " + PAGE_A} << PAGE_A
         << true;
@@ -148,7 +168,7 @@ void TestWebView::controlStates()
     QCOMPARE(control.url(), expectedUrl);
     const auto views = RecordingWebView::live();
     QVERIFY(views.size() <= 1);
-    QCOMPARE(control.holdsView(), views.size() == 1);
+    QCOMPARE(control.holdsView() && !control.viewPending(), views.size() == 1);
     QCOMPARE(!views.isEmpty() && views.first()->isShown(), shownAtEnd);
 }
 

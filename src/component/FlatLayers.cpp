@@ -48,7 +48,7 @@ void FlatLayers::layersChanged()
         if (upright(t))
             compose(keyOf(t), view->renderHints());
     }
-    update();
+    drawingChanged();
 }
 
 void FlatLayers::compose(const QTransform &key, QPainter::RenderHints hints)

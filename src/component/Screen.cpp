@@ -12,6 +12,9 @@ void Screen::drawVeil(double alpha)
     veil.addRect(0, 0, App::width, App::height);
     addShape(veil, QColor(0, 0, 0, int(alpha * 255)));
     setTapsEnabled(true);
+    // The veiled stage beneath stays one picture while the modal is up; only its own content
+    // is painted in each frame.
+    setStagePicture(StagePicture::ChildrenLive);
 }
 
 void Screen::onTap(std::function<void(platform::TouchEvent &)> handler)

@@ -26,7 +26,7 @@ void Bitmap::setSize(double width, double height)
 void Bitmap::setSmoothing(bool on)
 {
     m_smooth = on;
-    update();
+    drawingChanged();
 }
 
 QRectF Bitmap::ownRect() const

@@ -1,5 +1,7 @@
 #include "KeptDrawing.h"
 
+#include "KeptFirstFrame.h"
+
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
@@ -31,7 +33,24 @@ void dropUnheld()
             ++it;
     }
 }
+int s_firstFrameScopes = 0;
+
 } // namespace
+
+KeptFirstFrame::KeptFirstFrame()
+{
+    ++s_firstFrameScopes;
+}
+
+KeptFirstFrame::~KeptFirstFrame()
+{
+    --s_firstFrameScopes;
+}
+
+bool KeptFirstFrame::active()
+{
+    return s_firstFrameScopes > 0;
+}
 
 int KeptDrawing::sharedCount()
 {
@@ -41,7 +60,11 @@ int KeptDrawing::sharedCount()
 
 void KeptDrawing::reset()
 {
-    m_image = QImage();
+    // The memory stays for the next picture when no other drawing shares it.
+    if (!m_image.isDetached())
+        m_image = QImage();
+    m_valid = false;
+    m_seen = false;
     m_misses = 0;
     m_givenUp = false;
 }
@@ -58,9 +81,11 @@ bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::func
     // The same scale and the same offset within a pixel give the same pixels.
     const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
     const QTransform key(t.m11(), 0, 0, t.m22(), t.dx() - whole.x(), t.dy() - whole.y());
-    if (m_image.isNull() || key != m_for) {
-        if (!m_image.isNull() && ++m_misses > 2) {
+    if (!m_valid || key != m_for) {
+        const bool again = m_seen && key == m_seenFor;
+        if (!again && (m_valid || m_seen) && ++m_misses > 2) {
             m_givenUp = true;
+            m_valid = false;
             m_image = QImage();
             return false;
         }
@@ -68,34 +93,45 @@ bool KeptDrawing::paint(QPainter &painter, const QRectF &bounds, const std::func
         const QRect box = key.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
         if (box.isEmpty() || qint64(box.width()) * box.height() > kMaxPixels) {
             m_givenUp = true;
+            m_valid = false;
             m_image = QImage();
             return false;
         }
+        // The picture held is for another scale or offset: its memory may serve the new one.
+        m_valid = false;
         QByteArray name;
         if (what) {
             QDataStream out(&name, QIODevice::WriteOnly);
             out << what() << bounds << key << int(painter.renderHints());
             const auto found = shared().constFind(name);
-            if (found != shared().constEnd())
+            if (found != shared().constEnd()) {
                 m_image = *found;
-            else
-                m_image = QImage();
-        } else {
-            m_image = QImage();
+                m_valid = true;
+            }
         }
-        if (m_image.isNull()) {
-            m_image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (!m_valid) {
+            if (!again && KeptFirstFrame::active()) {
+                // Painted directly this time; kept when it is drawn so again.
+                m_seen = true;
+                m_seenFor = key;
+                return false;
+            }
+            // The memory of the picture before is used again where no other drawing holds it.
+            if (m_image.isNull() || !m_image.isDetached() || m_image.size() != box.size())
+                m_image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
             m_image.fill(Qt::transparent);
             QPainter p(&m_image);
             p.setRenderHints(painter.renderHints());
             p.setTransform(key * QTransform::fromTranslate(-box.left(), -box.top()));
             draw(p);
             p.end();
+            m_valid = true;
             if (!name.isEmpty()) {
                 dropUnheld();
                 shared().insert(name, m_image);
             }
         }
+        m_seen = false;
         m_for = key;
         m_offset = box.topLeft();
     } else {

@@ -16,8 +16,11 @@ namespace platform {
 
 class KeptDrawing {
 public:
-    // Blits the kept picture of draw over bounds (the drawing's own coordinates), making it
-    // first when needed. False, with nothing painted, where the picture cannot stand in for
+    // Blits the kept picture of draw over bounds (the drawing's own coordinates). The first frame
+    // of a drawing is painted directly (false): the picture is made on the second frame at the
+    // same scale and offset, so a drawing shown once costs no more than painting it, unless
+    // another drawing that says the same has one already. False, with nothing painted, where the
+    // picture cannot stand in for
     // painting directly: a turned or mirrored transform, a picture above a megapixel, or a
     // drawing that keeps moving by fractions of a pixel (then it is not kept until reset).
     // what, when given, says what the drawing is (called only when a picture is to be made):
@@ -31,6 +34,11 @@ public:
 
 private:
     QImage m_image;
+    // The picture's memory, kept for the next one when the drawing changes.
+    bool m_valid = false;
+    // Seen once at this scale and offset within a pixel, not made yet.
+    bool m_seen = false;
+    QTransform m_seenFor;
     QTransform m_for;  // scale and offset within a pixel that the picture was made for
     QPoint m_offset;   // of the picture from the whole-pixel part of the offset
     int m_misses = 0;

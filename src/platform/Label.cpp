@@ -36,7 +36,7 @@ void Label::setColor(QRgb color)
 {
     m_color = color;
     m_kept.reset();
-    update();
+    drawingChanged();
 }
 
 void Label::setMarks(const QList<std::pair<qsizetype, qsizetype>> &marks, QRgb color)
@@ -44,7 +44,7 @@ void Label::setMarks(const QList<std::pair<qsizetype, qsizetype>> &marks, QRgb c
     m_marks = marks;
     m_markColor = color;
     m_kept.reset();
-    update();
+    drawingChanged();
 }
 
 void Label::setWordWrap(bool wrap)

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
+#include <string>
+#include <thread>
+#include <vector>
 #if defined(Q_OS_UNIX)
 #include <dlfcn.h>
 #endif
@@ -34,7 +37,48 @@ QStringList places(const QString &name)
     return found;
 }
 
+bool s_preloadAllowed = false;
+
 } // namespace
+
+void setPreloadAllowed(bool allowed)
+{
+    s_preloadAllowed = allowed;
+}
+
+void preload(std::initializer_list<const char *> names)
+{
+    static bool started = false;
+    if (!s_preloadAllowed || started)
+        return;
+    started = true;
+#if defined(Q_OS_UNIX)
+    // The places are worked out here: the worker touches nothing of Qt.
+    std::vector<std::vector<std::string>> files;
+    for (const char *name : names) {
+        std::vector<std::string> one;
+        for (const QString &place : places(QString::fromLatin1(name))) {
+            const QFileInfo info(place);
+            const QString file = QStringLiteral("lib") + info.fileName() + QStringLiteral(".so");
+            one.push_back((info.path() == QLatin1String(".") && !place.contains(QLatin1Char('/')) ? file
+                                                                                            : QDir(info.path()).filePath(file))
+                              .toStdString());
+        }
+        files.push_back(std::move(one));
+    }
+    std::thread([files = std::move(files)] {
+        for (const auto &one : files) {
+            for (const std::string &file : one) {
+                // Kept loaded for the run, as entry() keeps it.
+                if (::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE))
+                    break;
+            }
+        }
+    }).detach();
+#else
+    Q_UNUSED(names);
+#endif
+}
 
 QFunctionPointer entry(const char *name, const char *entryName)
 {

@@ -57,7 +57,11 @@ bool whole(double v)
 // Paints the source's pixels in one colour, keeping each pixel's alpha.
 class TintEffect : public QGraphicsEffect {
 public:
-    explicit TintEffect(QRgb rgb) : m_color(QColor::fromRgb(rgb)) {}
+    TintEffect(QRgb rgb, Node *node) : m_color(QColor::fromRgb(rgb)), m_node(node)
+    {
+        // The stage knows it by this name: one it may leave out of a frame (see draw).
+        setObjectName(QStringLiteral("staffapp-tint"));
+    }
     void setColor(QRgb rgb)
     {
         m_color = QColor::fromRgb(rgb);
@@ -67,6 +71,15 @@ public:
 protected:
     void draw(QPainter *painter) override
     {
+        // What it tints lies under a cover or in the stage's kept picture in this frame: nothing
+        // is drawn, and no blank source is kept for later frames.
+        if (m_node) {
+            for (QGraphicsItem *child : m_node->childItems()) {
+                const auto *node = qobject_cast<const Node *>(child->toGraphicsObject());
+                if (node && node->isVisible() && node->hiddenByCover())
+                    return;
+            }
+        }
         QPoint offset;
         QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
         if (pixmap.isNull())
@@ -84,6 +97,7 @@ protected:
 
 private:
     QColor m_color;
+    QPointer<Node> m_node;
 };
 
 } // namespace
@@ -277,6 +291,7 @@ void Node::setAlpha(double alpha)
 void Node::setTint(std::optional<QRgb> rgb)
 {
     m_tint = rgb;
+    ++m_drawingVersion;
     applyTint();
 }
 
@@ -289,7 +304,7 @@ void Node::applyTint()
     if (auto *effect = dynamic_cast<TintEffect *>(graphicsEffect()))
         effect->setColor(*m_tint);
     else
-        setGraphicsEffect(new TintEffect(*m_tint));
+        setGraphicsEffect(new TintEffect(*m_tint, this));
 }
 
 void Node::setMask(MaskShape shape, const QRectF &rect)
@@ -408,7 +423,23 @@ void Node::updateBounds()
 {
     prepareGeometryChange();
     m_boundsDirty = true;
+    drawingChanged();
+}
+
+void Node::drawingChanged()
+{
+    ++m_drawingVersion;
     update();
+}
+
+bool Node::drawsNothing() const
+{
+    if (metaObject() != &Node::staticMetaObject)
+        return false;
+    return std::all_of(m_shapes.begin(), m_shapes.end(), [](const Shape &s) {
+        return (s.fill.style() == Qt::NoBrush || (s.fill.style() == Qt::SolidPattern && s.fill.color().alpha() == 0)) &&
+               s.stroke.style() == Qt::NoPen;
+    });
 }
 
 QRectF Node::boundingRect() const

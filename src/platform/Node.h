@@ -118,6 +118,19 @@ public:
     // Keeps a device-pixel picture of the node and its children (rows of long lists).
     void setCacheAsBitmap(bool on);
 
+    // How the stage may keep the node in one opaque picture of the screen it shows, copied in
+    // place of painting what is unchanged. Kept: while the node shows, it and all beneath it are
+    // kept (its Live nodes drawn over the picture each frame). ChildrenLive: the same for the
+    // node's own drawing (a modal's veil) and what is beneath it; its children are drawn each
+    // frame. Live: drawn each frame, never in the picture.
+    enum class StagePicture { None, Kept, ChildrenLive, Live };
+    void setStagePicture(StagePicture how) { m_stagePicture = how; }
+    [[nodiscard]] StagePicture stagePicture() const { return m_stagePicture; }
+    // Goes up whenever what the node draws itself changes (shapes, text, picture, tint).
+    [[nodiscard]] quint64 drawingVersion() const { return m_drawingVersion; }
+    // A plain node whose shapes are all invisible hit areas: nothing of it shows.
+    [[nodiscard]] bool drawsNothing() const;
+
     // Listeners: for taps (TouchEvent::BEGIN, MOVE, END) and any message type.
     int addEventListener(const QString &type, Listener listener);
     void removeEventListener(int id);
@@ -138,6 +151,8 @@ protected:
     // The bounds of what the node itself paints (subclasses add labels, glyphs, bitmaps).
     [[nodiscard]] virtual QRectF ownRect() const;
     void ownGeometryChanged();
+    // What the node draws changed: it is painted again, and kept pictures holding it are stale.
+    void drawingChanged();
     // Shows the tint of tint(); by default through an offscreen pass over node and children.
     virtual void applyTint();
 
@@ -188,6 +203,8 @@ private:
     bool m_subtreeCovered = false;
     std::vector<QRect> m_paintedInFront;
     KeptDrawing m_keptShapes;
+    StagePicture m_stagePicture = StagePicture::None;
+    quint64 m_drawingVersion = 0;
 };
 
 } // namespace platform

@@ -1,9 +1,14 @@
 #include "Stage.h"
 
+#include "Bitmap.h"
 #include "Clock.h"
+#include "Label.h"
+#include "Symbol.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -75,6 +80,8 @@ Stage::Stage(QSize deviceSize, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(deviceSize);
     setFocusPolicy(Qt::StrongFocus);
+    m_keepTimer.setSingleShot(true);
+    connect(&m_keepTimer, &QTimer::timeout, this, [this] { keepPictureNow(); });
 }
 
 Stage::~Stage()
@@ -199,10 +206,51 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
                  toDevice.dy() == std::round(toDevice.dy());
     for (const QGraphicsItem *i = cover; i && whole; i = i->parentItem())
         whole = i->cacheMode() == QGraphicsItem::NoCache;
-    std::vector<QRect> inFront = whole ? paintedInFront(cover, reach) : std::vector<QRect>();
-    if (!inFront.empty()) {
-        cover->setPaintedInFront(std::move(inFront));
-        m_banded = cover;
+    // What is unchanged since the picture of it was kept is copied, opaque, in one go; only the
+    // live nodes are painted over it.
+    Keep plan;
+    const bool keepable = whole && planKeep(cover, plan);
+    const Kept *kept = nullptr;
+    if (keepable && m_making) {
+        m_madeDigest = plan.digest;
+        for (Node *node : plan.live) {
+            node->setSubtreeCovered(true);
+            m_covered.push_back(node);
+        }
+    } else if (keepable) {
+        const auto at = std::find_if(m_kept.begin(), m_kept.end(), [&plan](const Kept &k) { return k.digest == plan.digest; });
+        if (at != m_kept.end())
+            kept = &*at;
+        else {
+            m_sameTwice = plan.digest == m_lastDigest;
+            keepLater();
+        }
+        m_lastDigest = plan.digest;
+    } else {
+        m_lastDigest = 0;
+    }
+    if (kept) {
+        painter->save();
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QRect area = reach.toAlignedRect() & QRect(QPoint(0, 0), m_size);
+        painter->drawImage(area.topLeft(), kept->image, area);
+        painter->restore();
+        for (size_t i = 0; i < plan.kept.size(); ++i) {
+            Node *node = plan.kept[i];
+            if (plan.holdsLive[i])
+                node->setCovered(true);
+            else
+                node->setSubtreeCovered(true);
+            m_covered.push_back(node);
+        }
+        ++m_keptFrames;
+    } else {
+        std::vector<QRect> inFront = whole ? paintedInFront(cover, reach) : std::vector<QRect>();
+        if (!inFront.empty()) {
+            cover->setPaintedInFront(std::move(inFront));
+            m_banded = cover;
+        }
     }
     for (size_t i = 0; i < coverAt; ++i) {
         Node *node = before[i];
@@ -214,6 +262,238 @@ void Stage::drawBackground(QPainter *painter, const QRectF &rect)
             m_covered.push_back(node);
         }
     }
+}
+
+namespace {
+
+// FNV-1a over the bytes of the values.
+struct Digest {
+    quint64 value = 1469598103934665603ull;
+    template <typename T> void add(const T &v)
+    {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            value ^= bytes[i];
+            value *= 1099511628211ull;
+        }
+    }
+};
+
+bool drawsThroughPixmap(const QGraphicsItem *item)
+{
+    return item->graphicsEffect() || item->cacheMode() != QGraphicsItem::NoCache;
+}
+
+// A node's tint leaves itself out of a frame where its children lie in the kept picture: one
+// that draws nothing of its own and has a shown child (the icon holders of the bars).
+bool tintLeavesItselfOut(const Node *node)
+{
+    const QGraphicsEffect *effect = node->graphicsEffect();
+    if (!effect || effect->objectName() != QLatin1String("staffapp-tint") || node->cacheMode() != QGraphicsItem::NoCache ||
+        node->hasGraphics())
+        return false;
+    const auto kids = node->childItems();
+    return std::any_of(kids.begin(), kids.end(), [](const QGraphicsItem *child) {
+        return child->isVisible() && qobject_cast<const Node *>(child->toGraphicsObject());
+    });
+}
+
+bool subtreeDrawsThroughPixmap(const QGraphicsItem *item)
+{
+    if (drawsThroughPixmap(item))
+        return true;
+    for (const QGraphicsItem *child : item->childItems()) {
+        if (child->isVisible() && subtreeDrawsThroughPixmap(child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Stage::planKeep(Node *cover, Keep &plan) const
+{
+    // Only screens ask for a picture (the cover's own, or a modal's, near the root): the walk
+    // through all that is shown is made only when one does, not for each frame of a long list.
+    const auto asks = [](const QGraphicsItem *item) {
+        const auto *node = qobject_cast<const Node *>(item->toGraphicsObject());
+        return node && (node->stagePicture() == Node::StagePicture::Kept ||
+                        node->stagePicture() == Node::StagePicture::ChildrenLive);
+    };
+    bool asked = false;
+    for (const QGraphicsItem *i = cover; i && !asked; i = i->parentItem())
+        asked = asks(i);
+    std::function<void(const QGraphicsItem *, int)> near = [&](const QGraphicsItem *item, int depth) {
+        for (const QGraphicsItem *child : item->childItems()) {
+            if (asked)
+                return;
+            if (!child->isVisible())
+                continue;
+            asked = asks(child);
+            if (depth > 0)
+                near(child, depth - 1);
+        }
+    };
+    if (!asked)
+        near(m_root, 4);
+    if (!asked)
+        return false;
+    // The nodes painted from the cover on, in the order of painting. Live nodes are drawn over
+    // the picture, so no kept node painted after one may touch it: such a live node is kept too.
+    std::vector<const Node *> demoted;
+    for (int round = 0; round < 8; ++round) {
+        bool wanted = false;
+        bool past = false;
+        bool fails = false;
+        struct Entry {
+            Node *node;
+            bool live;
+        };
+        std::vector<Entry> order;
+        std::function<void(QGraphicsItem *, bool)> visit = [&](QGraphicsItem *item, bool childrenLive) {
+            for (QGraphicsItem *child : item->childItems()) {
+                if (fails)
+                    return;
+                if (!child->isVisible())
+                    continue;
+                auto *node = qobject_cast<Node *>(child->toGraphicsObject());
+                // Painted in another order than the children's, or not ours.
+                if (!node || node->zValue() < 0 || (node->flags() & QGraphicsItem::ItemStacksBehindParent)) {
+                    fails = true;
+                    return;
+                }
+                const Node::StagePicture how = node->stagePicture();
+                if (how == Node::StagePicture::Kept || how == Node::StagePicture::ChildrenLive)
+                    wanted = true;
+                if (node == cover)
+                    past = true;
+                if (!past) {
+                    // Beneath the cover: left out of the frame, all but the cover's ancestors.
+                    if (node->isAncestorOf(cover)) {
+                        if (drawsThroughPixmap(node)) {
+                            fails = true;
+                            return;
+                        }
+                        visit(node, false);
+                    }
+                    continue;
+                }
+                const bool live = (how == Node::StagePicture::Live || childrenLive) &&
+                                  std::find(demoted.begin(), demoted.end(), node) == demoted.end();
+                if (live) {
+                    if (subtreeDrawsThroughPixmap(node)) {
+                        fails = true;
+                        return;
+                    }
+                    order.push_back({node, true});
+                    continue;
+                }
+                if (drawsThroughPixmap(node) && !tintLeavesItselfOut(node)) {
+                    fails = true;
+                    return;
+                }
+                order.push_back({node, false});
+                visit(node, how == Node::StagePicture::ChildrenLive);
+            }
+        };
+        visit(m_root, false);
+        if (fails || !wanted || !past)
+            return false;
+        // From the last painted back: a live node under a kept one painted after it is kept.
+        std::vector<QRectF> keptAfter;
+        bool again = false;
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (it->live) {
+                const QRectF r = it->node->mapRectToScene(it->node->boundingRect() | it->node->childrenBoundingRect())
+                                     .adjusted(-1, -1, 1, 1);
+                if (std::any_of(keptAfter.begin(), keptAfter.end(), [&r](const QRectF &k) { return k.intersects(r); })) {
+                    demoted.push_back(it->node);
+                    again = true;
+                }
+            } else if (!it->node->drawsNothing()) {
+                const QRectF r = it->node->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+                if (!r.isEmpty())
+                    keptAfter.push_back(r);
+            }
+        }
+        if (again)
+            continue;
+        std::vector<const QGraphicsItem *> holders;
+        Digest digest;
+        digest.add(m_size);
+        for (const Entry &e : order) {
+            digest.add(e.node);
+            digest.add(e.live);
+            if (e.live) {
+                for (const QGraphicsItem *i = e.node->parentItem(); i; i = i->parentItem()) {
+                    // Only a plain node's own drawing can be left out with its children painted.
+                    if (qobject_cast<const Symbol *>(i->toGraphicsObject()) || qobject_cast<const Label *>(i->toGraphicsObject()) ||
+                        qobject_cast<const Bitmap *>(i->toGraphicsObject()))
+                        return false;
+                    holders.push_back(i);
+                }
+                continue;
+            }
+            const QTransform t = e.node->sceneTransform();
+            digest.add(e.node->drawingVersion());
+            digest.add(t.m11());
+            digest.add(t.m22());
+            digest.add(t.dx());
+            digest.add(t.dy());
+            digest.add(e.node->effectiveOpacity());
+            digest.add(e.node->boundingRect());
+        }
+        plan.digest = digest.value;
+        for (const Entry &e : order) {
+            if (e.live) {
+                plan.live.push_back(e.node);
+                continue;
+            }
+            plan.kept.push_back(e.node);
+            plan.holdsLive.push_back(std::find(holders.begin(), holders.end(), e.node) != holders.end());
+        }
+        return true;
+    }
+    return false;
+}
+
+void Stage::keepLater()
+{
+    // Two frames alike in a row: what they show stays, the picture is made in the next idle
+    // turn. Otherwise once the frames have stopped for a while.
+    m_keepTimer.start(m_sameTwice ? 0 : 250);
+}
+
+bool Stage::keepPictureNow()
+{
+    m_keepTimer.stop();
+    QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+    m_making = true;
+    m_madeDigest = 0;
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(renderHints());
+        render(&painter, QRectF(QPointF(0, 0), QSizeF(m_size)), QRect(QPoint(0, 0), m_size));
+    }
+    m_making = false;
+    if (m_madeDigest == 0)
+        return false;
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (it->digest == m_madeDigest) {
+            m_kept.erase(it);
+            break;
+        }
+    }
+    m_kept.insert(m_kept.begin(), Kept{m_madeDigest, std::move(image)});
+    if (m_kept.size() > 2)
+        m_kept.pop_back();
+    return true;
+}
+
+void Stage::dropKeptPictures()
+{
+    m_kept.clear();
+    m_keepTimer.stop();
 }
 
 std::vector<QRect> Stage::paintedInFront(const Node *cover, const QRectF &clip) const

@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 namespace platform {
@@ -41,6 +42,15 @@ public:
     // What the screen shows now, native fields included.
     [[nodiscard]] QImage grabImage();
 
+    // Drops the kept pictures of screens (at sign-out: they show the staff member's own data).
+    void dropKeptPictures();
+    // Makes the kept picture for what is shown now, where one may be kept and none is (the
+    // frame after the next then copies it); false where none can be. Runs by itself in an idle
+    // turn after a frame; tests call it to see the copied frames at once.
+    bool keepPictureNow();
+    // How many frames copied a kept picture, for tests.
+    [[nodiscard]] int keptPictureFrames() const { return m_keptFrames; }
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -59,7 +69,30 @@ private:
     // ground) that cover the most, top to bottom; empty when none.
     [[nodiscard]] std::vector<QRect> paintedInFront(const Node *cover, const QRectF &clip) const;
 
+    // What a kept picture of the stage holds in a frame: the nodes painted from the cover on,
+    // less the ones drawn over it each frame, and a digest of how they are drawn.
+    struct Keep {
+        std::vector<Node *> kept;
+        std::vector<bool> holdsLive;  // for each kept node: whether a live node lies under it
+        std::vector<Node *> live;
+        quint64 digest = 0;
+    };
+    [[nodiscard]] bool planKeep(Node *cover, Keep &plan) const;
+    void keepLater();
+
     QGraphicsScene *m_scene;
+    struct Kept {
+        quint64 digest = 0;
+        QImage image;
+    };
+    // The latest first; two, so that a modal over a screen does not cost the screen's.
+    std::vector<Kept> m_kept;
+    quint64 m_lastDigest = 0;
+    bool m_making = false;
+    quint64 m_madeDigest = 0;
+    bool m_sameTwice = false;
+    QTimer m_keepTimer;
+    int m_keptFrames = 0;
     Node *m_root;
     QSize m_size;
     bool m_pressed = false;

@@ -1,9 +1,11 @@
 #include "Symbol.h"
 
 #include "Fonts.h"
+#include "KeptFirstFrame.h"
 #include "SymbolLibrary.h"
 
 #include <QPainter>
+#include <optional>
 
 namespace platform {
 
@@ -33,7 +35,7 @@ void Symbol::gotoFrame(int frame)
 void Symbol::applyTint()
 {
     m_kept.reset();
-    update();
+    drawingChanged();
 }
 
 QRectF Symbol::ownRect() const
@@ -59,7 +61,18 @@ void Symbol::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     // The font engine caches glyphs up to 64 device pixels; larger ones are outlines.
     const bool slow = m_def->draw || m_def->drawFrame || (!frame.glyph.isEmpty() && ownRect().height() * painter->worldTransform().m22() > 64);
-    if (!slow || !m_kept.paint(*painter, ownRect(), [this](QPainter &p) { drawFrame(p); }))
+    // Symbols of one frame, tint and size draw the same: one picture serves them all (the rings
+    // of a list's rows).
+    const auto what = [this] {
+        QByteArray key = m_symbol.toUtf8();
+        key += ':' + QByteArray::number(m_frame) + ':' + QByteArray::number(tint() ? qint64(*tint()) : -1);
+        return key;
+    };
+    // Drawn art (rings) paints directly on its first frame; its picture comes with the second.
+    std::optional<KeptFirstFrame> direct;
+    if (m_def->draw || m_def->drawFrame)
+        direct.emplace();
+    if (!slow || !m_kept.paint(*painter, ownRect(), [this](QPainter &p) { drawFrame(p); }, what))
         drawFrame(*painter);
     painter->restore();
 }

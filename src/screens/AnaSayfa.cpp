@@ -9,6 +9,8 @@
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/Location.h"
+#include "platform/Module.h"
+#include "platform/Stage.h"
 #include "platform/Symbol.h"
 #include "screens/dialog/Alert.h"
 #include "screens/list/MenuList.h"
@@ -24,6 +26,7 @@
 #include <QDebug>
 #include <QLocale>
 #include <QPainterPath>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -91,6 +94,9 @@ void AnaSayfa::drawGame()
     auto *bg = new platform::Node(QStringLiteral("bg"));
     addChild(bg);
     DrawRoundRect::Action(bg, W, H, 0, 0, 0, 0, 0, 0, 0xFFFFFF, 1);
+    // The zone picture, veil, fade and tiles stay one opaque picture while they are unchanged;
+    // the photo and the badges are painted over it in each frame.
+    setStagePicture(StagePicture::Kept);
 
     // The zone picture goes under a light veil and a fade into the white above it; the three
     // are kept as one opaque picture, made anew when the zone's picture arrives.
@@ -138,6 +144,7 @@ void AnaSayfa::drawGame()
 
     m_photoLayer = new platform::Node(QStringLiteral("photo_layer"));
     addChild(m_photoLayer);
+    m_photoLayer->setStagePicture(StagePicture::Live);
     auto *profil = new platform::Node(QStringLiteral("profil_btn"));
     addChild(profil);
     DrawRoundRect::Action(profil, px(200), px(160), 0, 0, 0, 0, 0, 0, 0xFFFFFF, 0);
@@ -206,6 +213,13 @@ void AnaSayfa::initialize()
     if (!m_locationStarted)
         geoStart();
     setVisible(true);
+    // Once the home screen has stood still a while, the web engine's and the camera's libraries
+    // are loaded on a worker, so that the first page or scan does not wait for the loader. The
+    // engine itself is not started: that would cost its memory for nothing.
+    QTimer::singleShot(3000, this, [this] {
+        if (isVisible())
+            platform::Module::preload({"staffapp_webengine", "staffapp_media", "staffapp_qr"});
+    });
 }
 
 void AnaSayfa::disposeTemporarily()
@@ -383,6 +397,8 @@ void AnaSayfa::geoUpdateHandler(double latitude, double longitude)
 
 void AnaSayfa::forgetSession()
 {
+    if (auto *stage = platform::Stage::instance())
+        stage->dropKeptPictures();
     if (m_source) {
         m_source->stop();
         m_source.reset();

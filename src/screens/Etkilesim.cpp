@@ -57,7 +57,8 @@ void Etkilesim::webLoader()
         return;
     }
     const double bar = App::navigation_height;
-    m_web->create(QRectF(0, bar, App::width, App::height - bar), pageUrl(User_db::SICIL_NO));
+    // The screen shows in the tap's frame; the view, which may load the engine, comes after it.
+    m_web->createAfterFrame(QRectF(0, bar, App::width, App::height - bar), pageUrl(User_db::SICIL_NO));
     web_start = true;
     m_pageSicilNo = User_db::SICIL_NO;
 }

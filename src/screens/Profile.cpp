@@ -163,7 +163,9 @@ void Profile::loadPage()
     if (!person)
         return;
     const double bar = App::navigation_height;
-    m_web->create(QRectF(0, bar, App::width, App::height - bar), pageUrl(person->ID(), SettingsFile::current().memberPageSalt));
+    // The screen shows in the tap's frame; the view, which may load the engine, comes after it.
+    m_web->createAfterFrame(QRectF(0, bar, App::width, App::height - bar),
+                            pageUrl(person->ID(), SettingsFile::current().memberPageSalt));
 }
 
 QString Profile::gsmNumber(const QString &answer, const QString &tel)

@@ -27,6 +27,8 @@
 #include "theme/color/ColorSettings.h"
 #include "utils/FormatUtil.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr quint32 kHeaderFill = 0xF7F7F7;
@@ -261,6 +263,16 @@ void Takvim::listLoad()
             return;
         }
         self->m_list->initialize();
+        // The list covers the calendar whole: the calendar is not drawn under it.
+        if (self->m_parts)
+            self->m_parts->setVisible(false);
+        // The month is laid out in an idle turn, not in the tap that first asks for the calendar.
+        if (!self->m_laidOut) {
+            QTimer::singleShot(0, self, [self] {
+                if (self && !self->m_laidOut && self->m_mode == Mode::List)
+                    self->screenSizeUpdate();
+            });
+        }
     });
     connect(php, &PhpData::dataError, this, [self, current, mark](const DataReturnEvent &) {
         if (!self || !BusySign::sameLoad(mark))

@@ -32,7 +32,7 @@ void LoaderSpinner::start()
         const int step = int((platform::Clock::nowMs() / kStepMs) % kSpokes);
         if (step != self->m_step) {
             self->m_step = step;
-            self->update();
+            self->drawingChanged();
         }
     });
 }

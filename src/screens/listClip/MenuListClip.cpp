@@ -76,6 +76,9 @@ void MenuListClip::onAddedToStage()
                             FontSettings::bold.fontName, side, 0, m_badge->x(), 0, 0xFFFFFF, false);
     m_badge->setVisible(false);
     m_count->setVisible(false);
+    // Counts come and go over the home screen's kept picture.
+    m_badge->setStagePicture(StagePicture::Live);
+    m_count->setStagePicture(StagePicture::Live);
     countUpdate();
 }
 
