@@ -529,8 +529,12 @@ void StartProject::oturumuKapat()
     finishScreens();
     // A sign-out the device did not take would show the login over a stored sign-in that the
     // next launch restores: the app stays where it was and says so.
-    // The id and the name in one write, so neither stays without the other.
-    if (!AppSharedObject::saveAll({{AppSharedObject::user_id, QString()}, {AppSharedObject::user_name, QString()}})) {
+    // The whole sign-in in one write: of the staff member only the agenda notes stay on the device.
+    if (!AppSharedObject::saveAll({{AppSharedObject::user_id, QString()},
+                                   {AppSharedObject::user_name, QString()},
+                                   {AppSharedObject::user_sicil_no, QString()},
+                                   {AppSharedObject::user_temsilci, QString()},
+                                   {AppSharedObject::user_zone, QString()}})) {
         Alert::show(QStringLiteral("Uyarı"),
                     QStringLiteral("Oturum kapatılamadı. Lütfen cihazınızda yer açıp tekrar deneyiniz."),
                     QStringLiteral("Tamam"));

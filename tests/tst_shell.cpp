@@ -685,7 +685,8 @@ private slots:
         QVERIFY2(!AppHarness::picker().isOpen(), "the picker stayed over the sign-in");
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_id).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::user_name).toString(), QString());
-        QCOMPARE(AppSharedObject::load(AppSharedObject::user_sicil_no).toString(), ServiceFixture::demo().sicilNo);
+        for (const auto key : {AppSharedObject::user_sicil_no, AppSharedObject::user_temsilci, AppSharedObject::user_zone})
+            QCOMPARE(AppSharedObject::load(key).toString(), QString());
         QCOMPARE(AppSharedObject::load(AppSharedObject::calendar).toList(), notes);
         QCOMPARE(User_db::IDENT_ID, "0");
         QVERIFY(User_db::ID.isEmpty());
