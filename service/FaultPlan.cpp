@@ -26,7 +26,7 @@ std::optional<Fault> Fault::parse(const QString &text)
         {QStringLiteral("none"), Mode::None},       {QStringLiteral("hang"), Mode::Hang},
         {QStringLiteral("close"), Mode::Close},     {QStringLiteral("truncate"), Mode::Truncate},
         {QStringLiteral("http500"), Mode::Http500}, {QStringLiteral("plain"), Mode::Plain},
-        {QStringLiteral("empty"), Mode::Empty},
+        {QStringLiteral("empty"), Mode::Empty},     {QStringLiteral("drop"), Mode::Drop},
     };
     const auto it = modes.find(t);
     if (it == modes.end())
@@ -46,6 +46,7 @@ QString Fault::toString() const
     case Mode::Http500: return QStringLiteral("http500");
     case Mode::Plain: return QStringLiteral("plain");
     case Mode::Empty: return QStringLiteral("empty");
+    case Mode::Drop: return QStringLiteral("drop");
     case Mode::Huge: return QStringLiteral("huge:%1").arg(bytes);
     case Mode::Chunked: return QStringLiteral("chunked:%1").arg(bytes);
     }

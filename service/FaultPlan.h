@@ -2,14 +2,15 @@
 // How the stand-in service misbehaves for one action, so tests can drive every failure path of
 // the app: "delay:N", "hang", "close", "truncate", "http500", "plain", "empty" (or "none"), and
 // "huge[:BYTES]" / "chunked[:BYTES]": BYTES (100 MB unless given) of list rows in place of the
-// answer, without a length, ended by closing the connection or in chunks.
+// answer, without a length, ended by closing the connection or in chunks. All of them carry the
+// action out and then spoil the answer, but "drop": the connection is closed before the action.
 
 #include <QHash>
 #include <QString>
 #include <optional>
 
 struct Fault {
-    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked };
+    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked, Drop };
     static constexpr qint64 defaultHugeBytes = 100'000'000;
     Mode mode = Mode::None;
     int delayMs = 0;
@@ -31,6 +32,8 @@ public:
     // The fault for this request, counting down a limited one.
     [[nodiscard]] Fault take(const QString &action);
     [[nodiscard]] QHash<QString, Fault> all() const { return m_faults; }
+    // The mode that the next request of this action meets, without counting it.
+    [[nodiscard]] Fault::Mode next(const QString &action) const { return m_faults.value(action).mode; }
 
 private:
     QHash<QString, Fault> m_faults;
