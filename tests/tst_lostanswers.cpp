@@ -25,6 +25,7 @@
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "screens/pdks/UyarilarListClip.h"
 #include "screens/randevu/Form.h"
+#include "settings/App.h"
 #include "setup/Scn.h"
 #include "net/service/Preloader.h"
 
@@ -421,6 +422,42 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(d.stored(), after);
         QVERIFY(AppHarness::waitFor(d.shownOnce));
+    }
+
+    // Deleting what no longer exists is done, so a delete whose answer was lost may be sent again.
+    void deletingWhatIsGone_data()
+    {
+        QTest::addColumn<bool>("taskEndpoint");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("task") << true << QStringList{"delete-task", "task-id", "9999"} << "r=s";
+        QTest::newRow("project") << true << QStringList{"delete-project", "id", "9999"} << "r=s";
+        QTest::newRow("target") << true << QStringList{"delete-target", "id", "9999", "members", "10101", "zone", "34"}
+                                << "r=s";
+        QTest::newRow("plan") << true << QStringList{"working-area-delete", "id", "9999", "members", "10101", "zone", "34"}
+                              << "r=s";
+        QTest::newRow("comment") << true << QStringList{"delete-task-comment", "comment-id", "9999"} << "r=s";
+        QTest::newRow("expense item") << false << QStringList{"remove-from-expense-list", "id", "9999"} << "ok";
+        // In another's name it stays a refusal.
+        QTest::newRow("plan, another's name")
+            << true << QStringList{"working-area-delete", "id", "9999", "members", "10106", "zone", "34"} << "r=x";
+    }
+    void deletingWhatIsGone()
+    {
+        QFETCH(bool, taskEndpoint);
+        QFETCH(QStringList, pairs);
+        QFETCH(QString, answer);
+        STEP(startHome());
+        RequestPairs sent{{"do", pairs.at(0)}};
+        for (qsizetype i = 1; i + 1 < pairs.size(); i += 2)
+            sent.append({pairs.at(i), pairs.at(i + 1)});
+        const auto got = std::make_shared<QString>("<none>");
+        auto *php = new PhpData;
+        connect(php, &PhpData::dataLoaded, php, [got](const DataReturnEvent &e) { *got = e.item; });
+        connect(php, &PhpData::dataError, php, [got](const DataReturnEvent &) { *got = "<failed>"; });
+        php->sendData(taskEndpoint ? Domain::app : App::domain, sent);
+        QVERIFY(AppHarness::waitFor([got] { return *got != "<none>"; }));
+        QCOMPARE(got->trimmed(), answer);
     }
 
     // A read-back that fails too says the record may have been stored, and keeps the form.
