@@ -145,6 +145,10 @@ QString removeItem(const ActionRequest &r)
     const auto row = r.db->row(QStringLiteral("SELECT id FROM expense_items WHERE CAST(id AS TEXT) = ? AND sicil_no = ?"
                                               " AND status = '0' AND form_id IS NULL"),
                                {id, r.udid});
+    // An item already gone is no error: an answer lost on the way may be asked for again.
+    if (!row && r.isCaller(r.udid) && !id.isEmpty() &&
+        !r.db->row(QStringLiteral("SELECT 1 FROM expense_items WHERE CAST(id AS TEXT) = ?"), {id}))
+        return kOk;
     if (!row || !r.isCaller(r.udid))
         return kFail;
     r.db->exec(QStringLiteral("DELETE FROM expense_items WHERE CAST(id AS TEXT) = ?"), {id});

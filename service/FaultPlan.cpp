@@ -30,7 +30,7 @@ std::optional<Fault> Fault::parse(const QString &text)
         {QStringLiteral("close"), Mode::Close},     {QStringLiteral("truncate"), Mode::Truncate},
         {QStringLiteral("http500"), Mode::Http500}, {QStringLiteral("plain"), Mode::Plain},
         {QStringLiteral("empty"), Mode::Empty},     {QStringLiteral("html200"), Mode::Html200},
-        {QStringLiteral("badutf8"), Mode::BadUtf8},
+        {QStringLiteral("badutf8"), Mode::BadUtf8}, {QStringLiteral("drop"), Mode::Drop},
     };
     const auto it = modes.find(t);
     if (it == modes.end())
@@ -53,6 +53,7 @@ QString Fault::toString() const
     case Mode::Html200: return QStringLiteral("html200");
     case Mode::Trickle: return QStringLiteral("trickle:%1").arg(delayMs);
     case Mode::BadUtf8: return QStringLiteral("badutf8");
+    case Mode::Drop: return QStringLiteral("drop");
     case Mode::Huge: return QStringLiteral("huge:%1").arg(bytes);
     case Mode::Chunked: return QStringLiteral("chunked:%1").arg(bytes);
     }

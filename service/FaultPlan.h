@@ -5,14 +5,15 @@
 // with status 200, as a captive portal or a proxy answers), "badutf8" (the
 // answer with a "ı" cut to its first byte: not UTF-8), and "huge[:BYTES]" / "chunked[:BYTES]":
 // BYTES (100 MB unless given) of list rows in place of the answer, without a length, ended by
-// closing the connection or in chunks.
+// closing the connection or in chunks. All of them carry the action out and then spoil the
+// answer, but "drop": the connection is closed before the action.
 
 #include <QHash>
 #include <QString>
 #include <optional>
 
 struct Fault {
-    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked, Html200, BadUtf8, Trickle };
+    enum class Mode { None, Delay, Hang, Close, Truncate, Http500, Plain, Empty, Huge, Chunked, Html200, BadUtf8, Trickle, Drop };
     static constexpr qint64 defaultHugeBytes = 100'000'000;
     Mode mode = Mode::None;
     int delayMs = 0; // of delay, and between the bytes of trickle
@@ -34,6 +35,8 @@ public:
     // The fault for this request, counting down a limited one.
     [[nodiscard]] Fault take(const QString &action);
     [[nodiscard]] QHash<QString, Fault> all() const { return m_faults; }
+    // The mode that the next request of this action meets, without counting it.
+    [[nodiscard]] Fault::Mode next(const QString &action) const { return m_faults.value(action).mode; }
 
 private:
     QHash<QString, Fault> m_faults;

@@ -281,6 +281,8 @@ QString updateProjectDueDate(const ActionRequest &r)
 // The project goes from every task it was linked to.
 QString deleteProject(const ActionRequest &r)
 {
+    if (TaskEndpoint::alreadyGone(r, QStringLiteral("task_projects"), QStringLiteral("id")))
+        return kDone;
     const int project = madeProject(r);
     if (!project)
         return kFail;

@@ -237,7 +237,10 @@ bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket
         faultKey = log.action;
     } else if (path == QLatin1String("images/rerudaze/addprofile.php")) {
         log.endpoint = log.action = faultKey = QStringLiteral("upload");
-        reply = request.method() == QHttpServerRequest::Method::Post ? upload(request, log) : text(405, "POST only");
+        // A dropped upload stores nothing.
+        reply = request.method() != QHttpServerRequest::Method::Post ? text(405, "POST only")
+                : m_faults.next(faultKey) == Fault::Mode::Drop ? Reply{}
+                                                                : upload(request, log);
     } else if (path.startsWith(QLatin1String("images/rerudaze/")) || path.startsWith(QLatin1String("images/profile/")) ||
                path.startsWith(QLatin1String("images/zone/"))) {
         const QString kind = path.section(QLatin1Char('/'), 1, 1);
@@ -289,6 +292,7 @@ bool StandInService::handleRequest(const QHttpServerRequest &request, QTcpSocket
     switch (fault.mode) {
     case Fault::Mode::Http500: log.status = 500; break;
     case Fault::Mode::Hang:
+    case Fault::Mode::Drop:
     case Fault::Mode::Close: log.status = 0; break; // nothing is answered
     default: log.status = reply.status;
     }
@@ -334,7 +338,10 @@ StandInService::Reply StandInService::protocol(const QString &endpoint, const QH
 
     QString answer;
     const auto handler = m_actions.constFind(endpoint + QLatin1Char('/') + log.action);
-    if (handler == m_actions.constEnd()) {
+    if (m_faults.next(log.action) == Fault::Mode::Drop) {
+        // Lost on the way in: the action is not carried out and the connection closes.
+        answer = QString();
+    } else if (handler == m_actions.constEnd()) {
         qCWarning(lcStandIn).noquote() << "unknown action" << endpoint << log.action;
         answer = QStringLiteral("r=x");
     } else {
@@ -486,6 +493,7 @@ void StandInService::respond(QTcpSocket *socket, Reply reply, const Fault &fault
         // Keep the connection open and never answer; the client's time-out must end it.
         m_hung.append(s);
         return;
+    case Fault::Mode::Drop:
     case Fault::Mode::Close:
         QTimer::singleShot(0, this, [s] {
             if (s)

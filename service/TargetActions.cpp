@@ -144,6 +144,8 @@ QString updateTargetDate(const ActionRequest &r)
 // Only the target's or the plan's creator; its projects stay, bound to no target.
 QString deleteTarget(const ActionRequest &r)
 {
+    if (alreadyGone(r, QStringLiteral("task_targets"), QStringLiteral("id")) && r.value(QStringLiteral("members")) == r.udid)
+        return DONE;
     const auto t = ownTarget(r, QStringLiteral("id"));
     if (!t || r.value(QStringLiteral("members")) != r.udid || r.value(QStringLiteral("zone")) != t->zone)
         return FAIL;

@@ -269,6 +269,8 @@ QString updateTaskComment(const ActionRequest &r)
 
 QString deleteTaskComment(const ActionRequest &r)
 {
+    if (alreadyGone(r, QStringLiteral("task_comments"), QStringLiteral("comment-id")))
+        return DONE;
     const int id = ownComment(r);
     if (!id)
         return FAIL;

@@ -57,6 +57,8 @@ QString updateTaskDsc(const ActionRequest &r)
 // A task with sub-tasks stays until they are gone.
 QString deleteTask(const ActionRequest &r)
 {
+    if (alreadyGone(r, QStringLiteral("task_tasks"), QStringLiteral("task-id")))
+        return DONE;
     const int id = taskOf(r, QStringLiteral("task-id"));
     if (!id || !createdChain(r, id) ||
         r.db->row(QStringLiteral("SELECT 1 FROM task_tasks WHERE parent_id = ?"), {id}))

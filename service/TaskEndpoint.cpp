@@ -57,6 +57,15 @@ bool createdChain(const ActionRequest &r, int task)
     return false;
 }
 
+bool alreadyGone(const ActionRequest &r, const QString &table, const QString &key)
+{
+    bool ok = false;
+    const int id = r.value(key).toInt(&ok);
+    if (!ok || id <= 0 || !signedIn(r))
+        return false;
+    return !r.db->row(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(table), {id});
+}
+
 QString dateText(const QVariant &offset)
 {
     if (offset.isNull())

@@ -26,6 +26,9 @@ inline const QString DONE = QStringLiteral("r=s");
 [[nodiscard]] bool sameZone(const ActionRequest &r, int task);
 // Whether the caller created the task or one of the tasks above it.
 [[nodiscard]] bool createdChain(const ActionRequest &r, int task);
+// Whether the signed-in caller names, under the key, an id that the table no longer holds:
+// deleting what is already gone is done, so a delete whose answer was lost may be sent again.
+[[nodiscard]] bool alreadyGone(const ActionRequest &r, const QString &table, const QString &key);
 // A day offset from today as "yyyy-MM-dd"; a null offset is "0000-00-00".
 [[nodiscard]] QString dateText(const QVariant &offset);
 // The task endpoint's JSON answers, compact.

@@ -125,6 +125,9 @@ QString updateWorkingAreaDsc(const ActionRequest &r)
 // The plan with its targets; the projects bound to them lose their target.
 QString deleteWorkingArea(const ActionRequest &r)
 {
+    if (alreadyGone(r, QStringLiteral("task_workareas"), QStringLiteral("id")) &&
+        callerIs(r, r.value(QStringLiteral("members"))))
+        return DONE;
     const int plan = ownPlan(r);
     if (!plan || !callerIs(r, r.value(QStringLiteral("members"))))
         return FAIL;

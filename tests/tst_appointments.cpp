@@ -548,7 +548,8 @@ private slots:
         QTest::newRow("nothing chosen") << false << false << "" << "Lütfen randevuya gidecek kişiyi seçiniz.";
         QTest::newRow("no status") << true << false << "" << "Lütfen durum bilgisini seçiniz.";
         QTest::newRow("refused") << true << true << "r=x" << "Randevu kaydedilemedi. Lütfen daha sonra tekrar deneyiniz.";
-        QTest::newRow("empty answer") << true << true << "" << "Randevu kaydedilemedi. Lütfen daha sonra tekrar deneyiniz.";
+        // An empty answer may be a lost one: the visit list read back does not hold the visit.
+        QTest::newRow("empty answer") << true << true << "" << "Kaydınız oluşturulmadı. Lütfen tekrar gönderiniz.";
     }
     void saveChecks()
     {
@@ -571,9 +572,10 @@ private slots:
             QVERIFY(AppHarness::waitFor([&] { return !busy() && alertOpen(); }));
         }
         QVERIFY(alertOpen());
-        QCOMPARE(Alert::title, "Uyarı");
+        const bool readBack = sends && canned.isEmpty();
+        QCOMPARE(Alert::title, readBack ? "Bağlantı Sağlanamadı!" : "Uyarı");
         QCOMPARE(Alert::msg, message);
-        QCOMPARE(Alert::yesBtnName, "Kapat");
+        QCOMPARE(Alert::yesBtnName, readBack ? "Tamam" : "Kapat");
         QCOMPARE(int(fx->requests("add-appointment").size()), sends ? 1 : 0);
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QCOMPARE(app->shownScreens(), (QStringList{"Takvim", "Randevu", "RandevuDetay"}));

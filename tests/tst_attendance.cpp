@@ -266,7 +266,9 @@ private slots:
         QTest::addColumn<QString>("fault");  // "" with the refusal as the answer
         QTest::addColumn<QString>("title");
         QTest::newRow("refused") << "" << "Uyarı";
-        QTest::newRow("connection reset") << "close" << "Bağlantı Sağlanamadı!";
+        // Lost before the service acted: the warnings read back still hold it. (An answer lost after
+        // the service acted is read back and found; see the lost-answer suite.)
+        QTest::newRow("connection reset") << "drop" << "Bağlantı Sağlanamadı!";
     }
     // An empty answer is no failure: it is the list with no warning left (see excuse()).
     void failedExcuseIsOfferedAgain()

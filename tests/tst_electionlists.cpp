@@ -384,11 +384,14 @@ private slots:
             QVERIFY(AppHarness::waitFor([&] { return User_db::referans_ar.size() == before - 1; }));
             QVERIFY(!app.stage().findVisible("delete_bg_" + first.id));
         } else {
+            // Any answer but "ok" and "r=x" may be a lost one: the list is read back, and still holds the entry.
+            const bool readBack = answer != "r=x";
             QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
-            QCOMPARE(Alert::title, "Hata!");
-            QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+            QCOMPARE(Alert::title, readBack ? "Bağlantı Sağlanamadı!" : "Hata!");
+            QCOMPARE(Alert::msg, readBack ? "Kayıt silinmedi. Lütfen tekrar deneyiniz."
+                                          : "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
             QTest::qWait(100);
-            QCOMPARE(fx->requests("reference-list").size(), 1);
+            QCOMPARE(fx->requests("reference-list").size(), readBack ? 2 : 1);
             QVERIFY(app.stage().findVisible("delete_bg_" + first.id));
         }
     }
@@ -400,8 +403,9 @@ private slots:
         QTest::addColumn<QString>("message"); // "" = added
         QTest::newRow("a member") << "200041" << "" << "";
         QTest::newRow("no such member") << "999" << "" << "Kişi bulunamadı. Lütfen tekrar deneyiniz..";
-        QTest::newRow("one blank") << "200041" << " " << "Bir hata oluştu. Lütfen tekrar deneyiniz..";
-        QTest::newRow("blanks and a line end") << "200041" << " \n " << "Bir hata oluştu. Lütfen tekrar deneyiniz..";
+        // A blank answer may be a lost one: the list read back does not hold the member.
+        QTest::newRow("one blank") << "200041" << " " << "Kaydınız oluşturulmadı. Lütfen tekrar gönderiniz.";
+        QTest::newRow("blanks and a line end") << "200041" << " \n " << "Kaydınız oluşturulmadı. Lütfen tekrar gönderiniz.";
         QTest::newRow("empty field") << "" << "" << "Kişi bulunamadı. Lütfen tekrar deneyiniz..";
     }
     void adding()
@@ -430,14 +434,15 @@ private slots:
             QVERIFY(Alert::toast_message.endsWith(", referanslarınıza başarıyla eklendi."));
             QCOMPARE(User_db::referans_ar.last().sicil_no, typed);
         } else {
+            const bool readBack = message.startsWith("Kaydınız");
             QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
-            QCOMPARE(Alert::title, "Hata!");
+            QCOMPARE(Alert::title, readBack ? "Bağlantı Sağlanamadı!" : "Hata!");
             QCOMPARE(Alert::msg, message);
             // The dialog comes back with what was typed.
             QVERIFY(app.stage().tapNamed("yes_btn"));
             QVERIFY(dialog->isVisible());
             QCOMPARE(dialog->field()->text(), typed);
-            QCOMPARE(fx->requests("reference-list").size(), 1);
+            QCOMPARE(fx->requests("reference-list").size(), readBack ? 2 : 1);
         }
     }
 

@@ -601,8 +601,11 @@ private slots:
         settle("add-to-expense-list", 1);
         QCOMPARE(fx->lastRequest("add-to-expense-list").value("amount"), "4");
         QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
-        QCOMPARE(Alert::title, "Hata!");
-        QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+        // An empty answer may be a lost one: the items read back do not hold the item.
+        const bool readBack = reply.isEmpty();
+        QCOMPARE(Alert::title, readBack ? "Bağlantı Sağlanamadı!" : "Hata!");
+        QCOMPARE(Alert::msg, readBack ? "Kaydınız oluşturulmadı. Lütfen tekrar gönderiniz."
+                                      : "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
         QVERIFY(Alert::toast_message.isEmpty());
         QVERIFY(screen(app)->newHolder()->isVisible());
         QCOMPARE(newForm(app)->value("firma")->text(), "Lezzet Lokantası");

@@ -307,14 +307,18 @@ private slots:
             QVERIFY(screen()->tabBar()->isVisible());
             return;
         }
+        // Any answer but "ok" and "r=x" may be a lost one: the requests are read back, and the
+        // request is not under revision.
+        const bool readBack = answer != "r=x";
         QVERIFY(alertDialog()->isOpen());
-        QCOMPARE(Alert::title, "Uyarı!");
-        QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+        QCOMPARE(Alert::title, readBack ? "Bağlantı Sağlanamadı!" : "Uyarı!");
+        QCOMPARE(Alert::msg, readBack ? "Kaydınız oluşturulmadı. Lütfen tekrar gönderiniz."
+                                      : "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(screen()->revizyonList()->isVisible());
         QCOMPARE(text("donus_txt"), day(5));
         QCOMPARE(text("neden_txt"), "Yeni tarihler");
-        QCOMPARE(int(fx->requests("get-leaves-reqs").size()), loads);
+        QCOMPARE(int(fx->requests("get-leaves-reqs").size()), readBack ? loads + 1 : loads);
     }
 
     void newFormStartsFresh()
@@ -522,9 +526,11 @@ private slots:
         QVERIFY(fx->waitForRequests("leaves-request"));
         QVERIFY(settled());
         QVERIFY(alertDialog()->isOpen());
-        // Worded as the service's refusal, not as a lost connection.
-        QCOMPARE(Alert::title, "Uyarı");
-        QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
+        // A refusal is worded as the service's; an empty answer may be a lost one, and the requests
+        // read back do not hold the request.
+        QCOMPARE(Alert::title, answer.isEmpty() ? "Bağlantı Sağlanamadı!" : "Uyarı");
+        QCOMPARE(Alert::msg, answer.isEmpty() ? "Kaydınız oluşturulmadı. Lütfen tekrar gönderiniz."
+                                              : "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
         QCOMPARE(Alert::yesBtnName, "Tamam");
         QVERIFY(app->stage().tapNamed("yes_btn"));
         QVERIFY(screen()->newList()->isVisible());

@@ -750,16 +750,15 @@ private slots:
         faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert; "toast" = the revision's notice
         const QHash<QString, QString> load{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
-        // Any answer but a refusal is the service's words to show; the empty one is a refusal.
-        const QHash<QString, QString> request{{"delay:300", "Bilgi"},       {"hang", kNoConnection},
-                                              {"close", kNoConnection},    {"truncate", "Bilgi"},
-                                              {"http500", kNoConnection},  {"plain", "Bilgi"},
-                                              {"empty", "Uyarı"}};
-        // Only "ok" is an acceptance: half of it, or it unscrambled, is not.
-        const QHash<QString, QString> revision{{"delay:300", "toast"},     {"hang", kNoConnection},
-                                               {"close", kNoConnection},   {"truncate", "Uyarı!"},
-                                               {"http500", kNoConnection}, {"plain", "Uyarı!"},
-                                               {"empty", "Uyarı!"}};
+        // Any answer but a refusal is the service's words to show. The service stored the request
+        // whatever became of its answer: a lost or empty one is read back and found.
+        const QHash<QString, QString> request{{"delay:300", "Bilgi"}, {"hang", "Bilgi"},    {"close", "Bilgi"},
+                                              {"truncate", "Bilgi"},  {"http500", "Bilgi"}, {"plain", "Bilgi"},
+                                              {"empty", "Bilgi"}};
+        // Only "ok" is an acceptance; anything else but a refusal is read back, and the revision found.
+        const QHash<QString, QString> revision{{"delay:300", "toast"}, {"hang", "toast"},    {"close", "toast"},
+                                               {"truncate", "toast"},  {"http500", "toast"}, {"plain", "toast"},
+                                               {"empty", "toast"}};
         faultRows({"get-leaves", "get-leaves-reqs", "leaves-request", "revision-request"},
                   [&](QTestData &row, const QString &action, const QString &fault) {
                       row << (action == "leaves-request"     ? request.value(fault)
@@ -818,8 +817,10 @@ private slots:
             QVERIFY(fx->waitForRequests(action));
         }
         QVERIFY2(shieldDown(), qPrintable(busyLeft()));
-        if (fault == "hang")
+        if (fault == "hang" && title != "toast")
             QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+        if (title == "toast")
+            QVERIFY(AppHarness::waitFor([&] { return !screen->revizyonList()->isVisible() && busyLeft().isEmpty(); }));
         if (title.isEmpty() || title == "toast") {
             QVERIFY(!alertDialog()->isOpen());
         } else {
@@ -870,9 +871,6 @@ private slots:
         faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert
         QTest::addColumn<QString>("message");
-        const QString hata = QStringLiteral("Hata!");
-        const QString addEmpty = QStringLiteral("Bir hata oluştu. Lütfen tekrar deneyiniz..");
-        const QString later = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
         const std::pair<QString, QString> none;
         const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
         // Half of the two events ends before the first row's "|"; the scrambler keeps "|" and
@@ -890,21 +888,23 @@ private slots:
             {"get-reflist",
              {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
               {"plain", none}, {"empty", none}}},
-            // Any name but an empty one is the added member's.
+            // Any name but an empty one is the added member's. The service added the member whatever
+            // became of its answer: a lost or empty one is read back from the own list and found.
             {"add-to-reg-reference",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", {hata, addEmpty}}}},
-            // Only "ok" removes.
+             {{"delay:300", none}, {"hang", none}, {"close", none}, {"truncate", none}, {"http500", none},
+              {"plain", none}, {"empty", none}}},
+            // Only "ok" removes; anything else but a refusal is read back, and the member found gone.
             {"remove-user-reference-list",
-             {{"delay:300", none}, {"hang", {hata, later}}, {"close", {hata, later}}, {"truncate", {hata, later}},
-              {"http500", {hata, later}}, {"plain", {hata, later}}, {"empty", {hata, later}}}},
+             {{"delay:300", none}, {"hang", none}, {"close", none}, {"truncate", none},
+              {"http500", none}, {"plain", none}, {"empty", none}}},
             // A short card is built as far as it goes.
             {"get-election-info",
              {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
               {"plain", none}, {"empty", lost}}},
+            // The status was saved whatever became of the answer: the card read back holds it.
             {"set-election-status",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", {hata, later}}}},
+             {{"delay:300", none}, {"hang", none}, {"close", none}, {"truncate", none}, {"http500", none},
+              {"plain", none}, {"empty", none}}},
         };
         faultRows({"eventlistdata", "get-ref-persons", "get-reflist", "add-to-reg-reference", "remove-user-reference-list",
                    "get-election-info", "set-election-status"},
@@ -1018,28 +1018,23 @@ private slots:
         }
     }
 
-    // The expense screen's six requests. Loads and sends show the connection alert on a
-    // transport failure; a delete or a form that is not "ok", and a save that is refused, show
-    // "Hata!"; the units load quietly. What was typed stays, and the next try goes through.
+    // The expense screen's six requests. Loads show the connection alert on a transport
+    // failure; the units load quietly. A delete, a form or a save whose answer is lost or is not
+    // "ok" is read back, and the service carried each out: the delete and the save end as done,
+    // the form with its "Bilgi". What was typed stays, and the next try goes through.
     void expenses_data()
     {
         faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert
-        const QString error = QStringLiteral("Hata!");
         const QHash<QString, QString> transport{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
-        // Half of "ok" is "o", which a save takes as done; a delete or a form wants "ok".
-        const QHash<QString, QHash<QString, QString>> answers{
-            {"get-units", {}},
-            {"get-expense-list", {}},
-            {"expense-forms", {}},
-            {"remove-from-expense-list", {{"truncate", error}, {"plain", error}, {"empty", error}}},
-            {"create-expense-form", {{"truncate", error}, {"plain", error}, {"empty", error}}},
-            {"add-to-expense-list", {{"empty", error}}},
-        };
-        faultRows({answers.keyBegin(), answers.keyEnd()}, [&](QTestData &row, const QString &action, const QString &fault) {
-            QString title = action == "get-units" ? QString() : transport.value(fault, answers.value(action).value(fault));
-            if (action == "create-expense-form" && fault.startsWith("delay"))
+        const QStringList actions{"get-units", "get-expense-list", "expense-forms", "remove-from-expense-list",
+                                  "create-expense-form", "add-to-expense-list"};
+        faultRows({actions.cbegin(), actions.cend()}, [&](QTestData &row, const QString &action, const QString &fault) {
+            QString title;
+            if (action == "create-expense-form")
                 title = QStringLiteral("Bilgi");
+            else if (action != "get-units" && action != "remove-from-expense-list" && action != "add-to-expense-list")
+                title = transport.value(fault);
             row << title;
         });
     }
@@ -1068,6 +1063,7 @@ private slots:
         if (!atOpening)
             fx->setFault(action, fault);
 
+        QString deleted; // the item the last delete asked for
         // Starts the request once; returns how many of it the service should then have seen.
         const auto attempt = [&]() -> int {
             const int seen = int(fx->requests(action).size());
@@ -1079,7 +1075,8 @@ private slots:
             } else if (action == "expense-forms") {
                 app->stage().tapNamed("formlist_btn");
             } else if (action == "remove-from-expense-list") {
-                app->stage().tapNamed("delete_bg_" + User_db::harcama_ar.value(0).id);
+                deleted = User_db::harcama_ar.value(0).id;
+                app->stage().tapNamed("delete_bg_" + deleted);
                 app->stage().tapNamed("yes_btn");
             } else if (action == "create-expense-form") {
                 if (!screen->builderHolder()->isVisible()) {
@@ -1157,8 +1154,9 @@ private slots:
         fx->clearFaults();
         // The retry waits as long as any answer takes on a loaded machine; only the fault was short.
         fx->setTimeoutMs(5000);
+        // The list read back, or reloaded after the answer, no longer holds the deleted item.
         if (action == "remove-from-expense-list")
-            User_db::harcama_ar.removeFirst();
+            QVERIFY(AppHarness::waitFor([&] { return User_db::harcama_ar.value(0).id != deleted; }));
         if (action == "create-expense-form") {
             screen->builderHolder()->scrollListStartPosition();
             QVERIFY(app->stage().tapNamed("birim_btn"));
@@ -1203,9 +1201,10 @@ private slots:
         QTest::addColumn<bool>("alert");
         faultRows({"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"},
                   [](QTestData &row, const QString &action, const QString &fault) {
-                      // The excuse's answer is the list still open; an empty one is the empty list.
+                      // The excuse's answer is the list still open; an empty one is the empty list. An
+                      // excuse whose answer was lost is read back from the open list, and found stored.
                       const bool alert = lost(fault);
-                      row << (alert && action != "inventory-logs" && action != "qrreader");
+                      row << (alert && action != "inventory-logs" && action != "qrreader" && action != "pdks-setexcuse");
                   });
     }
     void selfService()
@@ -2594,12 +2593,10 @@ private slots:
         for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar",
                                    "reference-list"})
             expected.insert(QString::fromLatin1(action), listFaults);
-        // Only "ok" removes; a lost request is the connection's.
-        const std::pair<QString, QString> later{QStringLiteral("Hata!"),
-                                                QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.")};
-        expected.insert("remove-from-reference-list", {{"delay:300", none}, {"hang", lost}, {"close", lost},
-                                                       {"truncate", later}, {"http500", lost}, {"plain", later},
-                                                       {"empty", later}});
+        // Only "ok" removes; a lost or garbled answer is read back, and the service removed the entry.
+        expected.insert("remove-from-reference-list", {{"delay:300", none}, {"hang", none}, {"close", none},
+                                                       {"truncate", none}, {"http500", none}, {"plain", none},
+                                                       {"empty", none}});
         // Half a number is still digits; one read unscrambled is no number, as is an empty answer.
         const std::pair<QString, QString> noNumber{QStringLiteral("Bilgi!"),
                                                    QStringLiteral("Bu kişiye ait telefon numarası bulunamadı.")};
@@ -2702,6 +2699,9 @@ private slots:
         if (title.isEmpty()) {
             if (action == "get-phone")
                 QCOMPARE(dialled.scheme(), "tel");
+            // The list reloads without the removed entry, whatever became of the answer.
+            if (action == "remove-from-reference-list")
+                QVERIFY(recovered());
             return;
         }
         // What was typed is still there.
@@ -2798,13 +2798,13 @@ private slots:
         faultColumns();
         QTest::addColumn<QString>("outcome"); // "done", "any" or the alert's message
         const QString notFound = QStringLiteral("Aradığınız isme uygun kişi bulunamadı.");
-        const QString notSaved = QStringLiteral("Randevu kaydedilemedi. Lütfen daha sonra tekrar deneyiniz.");
         const QHash<QString, QString> search{{"delay:300", "done"}, {"hang", kNoConnectionMsg}, {"close", kNoConnectionMsg},
                                              {"truncate", "any"},  {"http500", kNoConnectionMsg}, {"plain", "any"},
                                              {"empty", notFound}};
-        const QHash<QString, QString> save{{"delay:300", "done"}, {"hang", kNoConnectionMsg}, {"close", kNoConnectionMsg},
-                                           {"truncate", "any"},  {"http500", kNoConnectionMsg}, {"plain", "any"},
-                                           {"empty", notSaved}};
+        // The service stored the visit whatever became of its answer: the visit list read back holds it.
+        const QHash<QString, QString> save{{"delay:300", "done"}, {"hang", "done"},    {"close", "done"},
+                                           {"truncate", "done"},  {"http500", "done"}, {"plain", "done"},
+                                           {"empty", "done"}};
         faultRows({"get-persons", "add-appointment"},
                   [&](QTestData &row, const QString &action, const QString &fault) {
                       row << (action == "get-persons" ? search : save).value(fault);
@@ -2817,6 +2817,9 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, outcome);
         fx->setTimeoutMs(5000);
+        // A lost answer is read back from the visit list, which the stand-in files by month around
+        // its own today: the app's day must be the same.
+        now = QDateTime::currentMSecsSinceEpoch();
         STEP(startHome());
         auto *randevu = qobject_cast<Randevu *>(app->screen("Randevu"));
         auto *detay = qobject_cast<RandevuDetay *>(app->screen("RandevuDetay"));

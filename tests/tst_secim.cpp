@@ -534,8 +534,9 @@ private slots:
         const QString card = "|Ali Veli~~~~~~~A~1~";
         QTest::newRow("save refused") << card << "r=x" << "Hata!"
                                       << "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz." << true;
-        QTest::newRow("save answered empty") << card << "" << "Hata!"
-                                             << "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz." << true;
+        // An empty answer may be a lost one: the card read back does not hold the status sent.
+        QTest::newRow("save answered empty") << card << "" << "Bağlantı Sağlanamadı!"
+                                             << "Değişiklik kaydedilmedi. Lütfen tekrar deneyiniz." << true;
         QTest::newRow("unknown status") << "7~2026-11-03 09:15:00~~~1~~0" + card << "r=s" << "Hata"
                                         << "Lütfen katılım durumunu seçiniz." << false;
         QTest::newRow("unknown result") << "1~2026-11-03 09:15:00~~~1~~8" + card << "r=s" << "Hata"

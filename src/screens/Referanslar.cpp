@@ -2,12 +2,15 @@
 
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
+#include "screens/LostAnswer.h"
 #include "screens/ReferenceAdd.h"
 #include "screens/ReferencePage.h"
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/ReferanslarListClip.h"
 #include "settings/App.h"
 #include "utils/ServiceAnswer.h"
+
+#include <algorithm>
 
 using ReferencePage::busy;
 
@@ -150,9 +153,33 @@ void Referanslar::referanceEkleService(const QString &typed)
     };
     request(
         ReferenceAdd::request(typed),
-        [this, again](const QString &answer) {
-            if (ReferenceAdd::added(answer, again))
+        [this, typed, again](const QString &answer) {
+            // Nothing came back: the member may have been added all the same.
+            if (answer.trimmed().isEmpty())
+                readBackAdd(typed, again);
+            else if (ReferenceAdd::added(answer, again))
                 referansService();
         },
-        [again] { Alert::connectionFailed(again); });
+        [this, typed, again] { readBackAdd(typed, again); });
+}
+
+void Referanslar::readBackAdd(const QString &typed, std::function<void()> again)
+{
+    busy(this, true);
+    const auto decide = [this, typed, again](const QString *answer) {
+        const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
+            if (list.trimmed() == QLatin1String("r=x"))
+                return std::nullopt;
+            const QList<User_db::ReferansRecord> refs = parseReferences(list);
+            return std::any_of(refs.cbegin(), refs.cend(), [&](const auto &r) { return r.sicil_no == typed; });
+        });
+        if (outcome == LostAnswer::Outcome::Done) {
+            Alert::toast(QStringLiteral("Kişi referanslarınıza başarıyla eklendi."));
+            referansSuccess(*answer);
+            return;
+        }
+        LostAnswer::alert(LostAnswer::Kind::Create, outcome, again);
+    };
+    request({{QStringLiteral("do"), QStringLiteral("reference-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+            [decide](const QString &answer) { decide(&answer); }, [decide] { decide(nullptr); });
 }

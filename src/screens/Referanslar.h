@@ -40,6 +40,8 @@ private:
     void referansSuccess(const QString &answer);
     void referansEkleClick(const QString &typed = QString());
     void referanceEkleService(const QString &typed);
+    // After a lost answer: added when the references list read back holds the number typed.
+    void readBackAdd(const QString &typed, std::function<void()> again);
     void forget();
     // Sends one request of this screen; an answer to an older request or session is dropped.
     void request(const RequestPairs &pairs, std::function<void(const QString &)> loaded,

@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Symbol.h"
 #include "platform/TextInput.h"
+#include "screens/LostAnswer.h"
 #include "screens/ReferenceAdd.h"
 #include "screens/ReferencePage.h"
 #include "screens/dialog/Alert.h"
@@ -714,14 +715,52 @@ void Secim::referanceEkleService(const QString &typed)
     };
     request(
         ReferenceAdd::request(typed),
-        [this, again](const QString &answer) {
+        [this, typed, again](const QString &answer) {
             busy(this, false);
+            // Nothing came back: the member may have been added all the same.
+            if (answer.trimmed().isEmpty()) {
+                readBackOwnList(LostAnswer::Kind::Create, [](bool listed) { return listed; }, typed, [this] {
+                    Alert::toast(QStringLiteral("Kişi referanslarınıza başarıyla eklendi."));
+                    fieldBack();
+                    menuSelect();
+                }, again);
+                return;
+            }
             if (ReferenceAdd::added(answer, again)) {
                 fieldBack();
                 menuSelect();
             }
         },
-        [again] { Alert::connectionFailed(again); });
+        [this, typed, again] {
+            readBackOwnList(LostAnswer::Kind::Create, [](bool listed) { return listed; }, typed, [this] {
+                Alert::toast(QStringLiteral("Kişi referanslarınıza başarıyla eklendi."));
+                fieldBack();
+                menuSelect();
+            }, again);
+        });
+}
+
+void Secim::readBackOwnList(LostAnswer::Kind kind, std::function<bool(bool listed)> done, const QString &member,
+                            std::function<void()> onDone, std::function<void()> again)
+{
+    busy(this, true);
+    const auto decide = [this, kind, done, member, onDone, again](const QString *answer) {
+        busy(this, false);
+        const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
+            const QList<QStringList> rows = ServiceAnswer::rows(list, 1);
+            return done(std::any_of(rows.cbegin(), rows.cend(), [&](const QStringList &row) { return row.at(0) == member; }));
+        });
+        if (outcome == LostAnswer::Outcome::Done)
+            onDone();
+        else
+            LostAnswer::alert(kind, outcome, again);
+    };
+    request({{QStringLiteral("do"), m_setup.contactsAction},
+             {QStringLiteral("id"), User_db::SICIL_NO},
+             {QStringLiteral("event-id"), User_db::event_secim_id},
+             {QStringLiteral("term-id"), User_db::event_term_id},
+             {QStringLiteral("event-type"), User_db::event_type}},
+            [decide](const QString &answer) { decide(&answer); }, [decide] { decide(nullptr); });
 }
 
 void Secim::deleteBtn()
@@ -733,24 +772,39 @@ void Secim::deleteBtn()
 void Secim::deleteAlertSuccess()
 {
     busy(this, true);
-    const auto failed = [] {
-        Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
-                    QStringLiteral("Tamam"));
-    };
     request({{QStringLiteral("do"), QStringLiteral("remove-user-reference-list")},
              {QStringLiteral("userId"), User_db::SICIL_NO},
              {QStringLiteral("removeId"), User_db::secim_select_reg_id}},
-            [this](const QString &answer) { deleteRefSuccess(answer); }, failed);
+            [this](const QString &answer) { deleteRefSuccess(answer); },
+            [this] {
+                busy(this, false);
+                readBackRemoval();
+            });
+}
+
+void Secim::readBackRemoval()
+{
+    readBackOwnList(LostAnswer::Kind::Delete, [](bool listed) { return !listed; }, User_db::secim_select_reg_id,
+                    [this] { refRemoved(); });
 }
 
 void Secim::deleteRefSuccess(const QString &answer)
 {
     busy(this, false);
+    if (LostAnswer::isLost(answer, QStringLiteral("ok"))) {
+        readBackRemoval();
+        return;
+    }
     if (answer != QLatin1String("ok")) {
         Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
+    refRemoved();
+}
+
+void Secim::refRemoved()
+{
     Alert::toast(QStringLiteral("Silme işlemi başarıyla gerçekleşti."));
     m_bar->titleUpdate(m_setup.title);
     if (m_editor)

@@ -12,6 +12,7 @@
 #include "net/service/PhpData.h"
 #include "platform/Label.h"
 #include "platform/TextInput.h"
+#include "screens/LostAnswer.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
 
@@ -107,6 +108,12 @@ private:
     void deleteBtn();
     void deleteAlertSuccess();
     void deleteRefSuccess(const QString &answer);
+    // After a lost answer of an add or a removal: reads the own list back; done gets whether it
+    // holds member and says whether the send was carried out.
+    void readBackOwnList(LostAnswer::Kind kind, std::function<bool(bool listed)> done, const QString &member,
+                         std::function<void()> onDone, std::function<void()> again = {});
+    void readBackRemoval();
+    void refRemoved();
     void referansHandlerData();
     void durumHandlerData();
 

@@ -7,6 +7,7 @@
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
 #include "screens/Harcamalar.h"
+#include "screens/LostAnswer.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -15,6 +16,8 @@
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "setup/AppScene.h"
+
+#include <algorithm>
 
 namespace {
 const QString kPrompt = QStringLiteral("Lütfen form oluşturmak istediğiniz birimi seçiniz.");
@@ -177,16 +180,52 @@ void HarcamalarCreateFormClip::harcamaGonder()
                          {QStringLiteral("long-name"), User_db::NAME},
                          {QStringLiteral("expense-unit"), birim_txt->text()}},
                         true, [self](const QString &answer) { self->harcamaGonderSuccess(answer); },
-                        [] { Alert::connectionFailed(); });
+                        [self] { self->readBack(); });
+}
+
+void HarcamalarCreateFormClip::readBack()
+{
+    // The form took the unit's open items: it went through when none of them is open any more.
+    QStringList sentIds;
+    const QString unit = birim_txt ? birim_txt->text() : QString();
+    for (const User_db::HarcamaRecord &item : std::as_const(User_db::harcama_ar)) {
+        if (item.birim == unit)
+            sentIds.append(item.id);
+    }
+    QPointer<HarcamalarCreateFormClip> self(this);
+    const auto decide = [self, sentIds](const QString *answer) {
+        const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
+            if (list.trimmed() == QLatin1String("r=x") || sentIds.isEmpty())
+                return std::nullopt;
+            const QList<User_db::HarcamaRecord> items = HarcamalarListClip::readItems(list);
+            return std::none_of(items.cbegin(), items.cend(), [&](const auto &item) { return sentIds.contains(item.id); });
+        });
+        if (outcome == LostAnswer::Outcome::Done)
+            self->sent();
+        else
+            LostAnswer::alert(LostAnswer::Kind::Create, outcome);
+    };
+    Harcamalar::request(
+        this, {{QStringLiteral("do"), QStringLiteral("get-expense-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+        true, [decide](const QString &answer) { decide(&answer); }, [decide] { decide(nullptr); });
 }
 
 void HarcamalarCreateFormClip::harcamaGonderSuccess(const QString &answer)
 {
+    if (LostAnswer::isLost(answer, QStringLiteral("ok"))) {
+        readBack();
+        return;
+    }
     if (answer.trimmed() != QLatin1String("ok")) {
         Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
+    sent();
+}
+
+void HarcamalarCreateFormClip::sent()
+{
     Alert::show(QStringLiteral("Bilgi"), QStringLiteral("Harcama formunuz başarıyla gönderildi."), QStringLiteral("Tamam"));
     send(QStringLiteral("send-success"));
 }

@@ -35,6 +35,9 @@ private:
     void stopListening();
     void harcamaGonder();
     void harcamaGonderSuccess(const QString &answer);
+    // After a lost answer: the form was made when the unit's items have left the open list.
+    void readBack();
+    void sent();
 
     QStringList birim_ar;
     QPointer<platform::Label> birim_txt;

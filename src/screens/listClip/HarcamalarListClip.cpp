@@ -7,6 +7,7 @@
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "screens/Harcamalar.h"
+#include "screens/LostAnswer.h"
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/HarcamalarItemRows.h"
 #include "settings/App.h"
@@ -15,6 +16,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -245,11 +247,37 @@ void HarcamalarListClip::harcamaSil()
     QPointer<HarcamalarListClip> self(this);
     Harcamalar::request(
         this, {{QStringLiteral("do"), QStringLiteral("remove-from-expense-list")}, {QStringLiteral("id"), click_id}}, true,
-        [self](const QString &answer) { self->harcamaSilSuccess(answer); }, [] { Alert::connectionFailed(); });
+        [self](const QString &answer) { self->harcamaSilSuccess(answer); }, [self] { self->readBackDelete(); });
+}
+
+void HarcamalarListClip::readBackDelete()
+{
+    const QString id = click_id;
+    QPointer<HarcamalarListClip> self(this);
+    const auto decide = [self, id](const QString *answer) {
+        const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
+            if (list.trimmed() == QLatin1String("r=x"))
+                return std::nullopt;
+            const QList<User_db::HarcamaRecord> items = readItems(list);
+            return std::none_of(items.cbegin(), items.cend(), [&](const auto &item) { return item.id == id; });
+        });
+        // Either way the list read back is what the service holds now.
+        if (answer && outcome != LostAnswer::Outcome::Unknown)
+            self->harcamaSuccess(*answer);
+        if (outcome != LostAnswer::Outcome::Done)
+            LostAnswer::alert(LostAnswer::Kind::Delete, outcome);
+    };
+    Harcamalar::request(
+        this, {{QStringLiteral("do"), QStringLiteral("get-expense-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+        true, [decide](const QString &answer) { decide(&answer); }, [decide] { decide(nullptr); });
 }
 
 void HarcamalarListClip::harcamaSilSuccess(const QString &answer)
 {
+    if (LostAnswer::isLost(answer, QStringLiteral("ok"))) {
+        readBackDelete();
+        return;
+    }
     if (answer.trimmed() == QLatin1String("ok")) {
         harcamalarService();
         return;

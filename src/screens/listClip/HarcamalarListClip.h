@@ -49,6 +49,8 @@ private:
     void listLoader();
     void harcamaSil();
     void harcamaSilSuccess(const QString &answer);
+    // After a lost answer: the item is deleted when the list read back no longer holds it.
+    void readBackDelete();
     void onRelease(const QString &name);
 
     QPointer<platform::Label> info_txt;

@@ -12,6 +12,8 @@
 #include "platform/Event.h"
 #include "platform/TextInput.h"
 #include "screens/Harcamalar.h"
+#include "screens/LostAnswer.h"
+#include "screens/listClip/HarcamalarListClip.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -287,6 +289,11 @@ void HarcamalarNewClip::kaydetClick()
         }
     }
     QPointer<HarcamalarNewClip> self(this);
+    // The items on view before the send: a new one the service lost the answer of is not among them.
+    QStringList known;
+    for (const User_db::HarcamaRecord &item : std::as_const(User_db::harcama_ar))
+        known.append(item.id);
+    m_knownIds = known;
     Harcamalar::request(this,
                         {{QStringLiteral("do"), QStringLiteral("add-to-expense-list")},
                          {QStringLiteral("reg-id"), User_db::SICIL_NO},
@@ -301,17 +308,62 @@ void HarcamalarNewClip::kaydetClick()
                          // The day chosen on the form; a service that does not know the key ignores it.
                          {QStringLiteral("date"), textOf(QStringLiteral("date"))}},
                         true, [self](const QString &answer) { self->phpSuccess(answer); },
-                        [] { Alert::connectionFailed(); });
+                        [self] { self->readBack(); });
+}
+
+std::optional<bool> HarcamalarNewClip::hasNewItem(const QString &expenseList, const QStringList &knownIds,
+                                                  const User_db::HarcamaRecord &sent)
+{
+    if (expenseList.trimmed() == QLatin1String("r=x"))
+        return std::nullopt;
+    const qint64 amount = HarcamalarListClip::kurus(sent.price);
+    for (const User_db::HarcamaRecord &item : HarcamalarListClip::readItems(expenseList)) {
+        if (!knownIds.contains(item.id) && item.birim == sent.birim && item.kalem == sent.kalem &&
+            item.dsc == sent.dsc && HarcamalarListClip::kurus(item.price) == amount)
+            return true;
+    }
+    return false;
+}
+
+void HarcamalarNewClip::readBack()
+{
+    User_db::HarcamaRecord sent;
+    sent.birim = textOf(QStringLiteral("birim"));
+    sent.kalem = textOf(QStringLiteral("hkalem"));
+    sent.dsc = textOf(QStringLiteral("dsc"));
+    sent.price = amountForService(textOf(QStringLiteral("tutar")));
+    const QStringList known = m_knownIds;
+    QPointer<HarcamalarNewClip> self(this);
+    const auto decide = [self, known, sent](const QString *answer) {
+        const auto outcome = LostAnswer::outcomeOf(
+            answer, [&](const QString &list) { return hasNewItem(list, known, sent); });
+        if (outcome == LostAnswer::Outcome::Done)
+            self->saved();
+        else
+            LostAnswer::alert(LostAnswer::Kind::Create, outcome);
+    };
+    Harcamalar::request(
+        this, {{QStringLiteral("do"), QStringLiteral("get-expense-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+        true, [decide](const QString &answer) { decide(&answer); }, [decide] { decide(nullptr); });
 }
 
 void HarcamalarNewClip::phpSuccess(const QString &answer)
 {
+    if (LostAnswer::isLost(answer, QStringLiteral("ok"))) {
+        readBack();
+        return;
+    }
     // Only an answer that is no refusal saved the item; otherwise the form stays as filled.
     if (ServiceAnswer::isRefusal(answer)) {
         Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
+    saved();
+}
+
+void HarcamalarNewClip::saved()
+{
     Alert::toast(QStringLiteral("Harcama kaydınız başarıyla oluşturuldu."));
     send(QStringLiteral("success"));
 }

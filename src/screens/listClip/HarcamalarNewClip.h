@@ -4,10 +4,13 @@
 // the number pad for the amount), checked in a fixed order and sent as one expense item.
 
 #include "component/ListRow.h"
+#include "data/User_db.h"
 #include "platform/Label.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
+#include <optional>
 
 class HarcamalarNewClip : public ListRow {
     Q_OBJECT
@@ -26,6 +29,10 @@ public:
     // The amount as the service takes it: grouping points dropped, the decimal comma made a
     // point, and a comma with nothing after it dropped ("1.250,75" gives "1250.75", "0," "0").
     [[nodiscard]] static QString amountForService(const QString &padText);
+    // Whether a get-expense-list answer holds an item like the one sent (unit, kind, note and
+    // amount) that is not one of knownIds; nothing when the answer is a refusal.
+    [[nodiscard]] static std::optional<bool> hasNewItem(const QString &expenseList, const QStringList &knownIds,
+                                                        const User_db::HarcamaRecord &sent);
 
     static inline const QStringList KINDS = {
         QStringLiteral("Otopark"),     QStringLiteral("Ulaşım"),         QStringLiteral("Sarf Malzeme"),
@@ -54,6 +61,10 @@ private:
     void stopListening();
     void notEkleHandler(bool confirmed, const QString &text);
     void phpSuccess(const QString &answer);
+    // After a lost answer: asks the items list whether the item was stored.
+    void readBack();
+    void saved();
+    QStringList m_knownIds;
 
     QHash<QString, QPointer<platform::Label>> m_values;
     QString m_unitID;

@@ -16,6 +16,7 @@
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
+#include "screens/LostAnswer.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -171,7 +172,7 @@ void ReferansSecimDuzenleClip::onAddedToStage()
 }
 
 void ReferansSecimDuzenleClip::request(const RequestPairs &pairs, bool ReferansSecimDuzenleClip::*flag,
-                                       std::function<void(const QString &answer)> answered)
+                                       std::function<void(const QString &answer)> answered, std::function<void()> lost)
 {
     this->*flag = true;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
@@ -196,12 +197,16 @@ void ReferansSecimDuzenleClip::request(const RequestPairs &pairs, bool ReferansS
         }
         answered(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, session, flag, dropped, change](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, session, flag, dropped, change, lost](const DataReturnEvent &) {
         if (!self)
             return;
         self.data()->*flag = false;
         if (dropped())
             return;
+        if (lost && User_db::sameSession(session)) {
+            lost();
+            return;
+        }
         busyOff(self);
         if (User_db::sameSession(session))
             Alert::connectionFailed();
@@ -592,17 +597,64 @@ void ReferansSecimDuzenleClip::save()
              {QStringLiteral("i-notes"), m_fields.notes},
              {QStringLiteral("i-date"), m_fields.date},
              {QStringLiteral("i-time"), m_fields.time}},
-            &ReferansSecimDuzenleClip::m_saving, [this](const QString &answer) { saveSuccess(answer); });
+            &ReferansSecimDuzenleClip::m_saving, [this](const QString &answer) { saveSuccess(answer); },
+            [this] { readBack(); });
+}
+
+bool ReferansSecimDuzenleClip::holds(const QStringList &interaction, const QString &opt, const QString &type,
+                                     const QString &result, const QString &notes)
+{
+    return interaction.value(0) == opt && interaction.value(4) == type && interaction.value(5) == notes &&
+           interaction.value(6) == result;
+}
+
+void ReferansSecimDuzenleClip::readBack()
+{
+    const QString opt = SecimStatus::codeOf(m_fields.durum);
+    const QString type = QString::number(typeLabels().indexOf(m_fields.type));
+    const QString result = QString::number(resultLabels().indexOf(m_fields.result));
+    const QString notes = m_fields.notes;
+    const auto decide = [this, opt, type, result, notes](const QString *answer) {
+        busyOff(this);
+        const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &info) -> std::optional<bool> {
+            if (ServiceAnswer::isRefusal(info))
+                return std::nullopt;
+            return holds(parseInfo(info).interaction, opt, type, result, notes);
+        });
+        if (outcome == LostAnswer::Outcome::Done)
+            saved();
+        else
+            LostAnswer::alert(LostAnswer::Kind::Change, outcome);
+    };
+    // The save's busy dialog hands over to the read-back's, so nothing can be sent between.
+    busyOff(this);
+    request({{QStringLiteral("do"), QStringLiteral("get-election-info")},
+             {QStringLiteral("event-id"), User_db::event_secim_id},
+             {QStringLiteral("term-id"), User_db::event_term_id},
+             {QStringLiteral("event-type"), User_db::event_type},
+             {QStringLiteral("reg-id"), User_db::secim_select_reg_id},
+             {QStringLiteral("caller-id"), User_db::secim_select_caller_id}},
+            &ReferansSecimDuzenleClip::m_saving, [decide](const QString &answer) { decide(&answer); },
+            [decide] { decide(nullptr); });
 }
 
 void ReferansSecimDuzenleClip::saveSuccess(const QString &answer)
 {
+    if (LostAnswer::isLost(answer, QStringLiteral("r=s"))) {
+        readBack();
+        return;
+    }
     busyOff(this);
     if (ServiceAnswer::isRefusal(answer)) {
         Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
+    saved();
+}
+
+void ReferansSecimDuzenleClip::saved()
+{
     if (auto *row = qobject_cast<SecimContactListClip *>(User_db::secim_select_clip.data()))
         row->updateText(m_fields.durum);
     Alert::toast(QStringLiteral("İşleminiz başarıyla kaydedildi."));

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] static Fields firstValues(const QStringList &interaction, const QDate &today, const QTime &now);
     // "A" AKTİF, "P" PASİF, "N" NÖTÜR, else "-"; then " - " and the branch note when there is one.
     [[nodiscard]] static QString memberStatus(const QString &code, const QString &note);
+    // Whether a get-election-info interaction holds the status, type, result and notes sent.
+    [[nodiscard]] static bool holds(const QStringList &interaction, const QString &opt, const QString &type,
+                                    const QString &result, const QString &notes);
 
     // saved runs once the service has taken a save; the screen then closes the editor.
     ReferansSecimDuzenleClip(int index, std::function<void()> saved);
@@ -69,11 +72,14 @@ private:
     void openNotes();
     void save();
     void saveSuccess(const QString &answer);
+    // After a lost answer: the save went through when the card read back holds what was sent.
+    void readBack();
+    void saved();
     // Sends under the busy dialog with the flag up till the answer. answered gets the answer
     // while the staff member who sent it is still signed in, and then owns the busy dialog; a
     // network failure shows the connection alert.
     void request(const RequestPairs &pairs, bool ReferansSecimDuzenleClip::*flag,
-                 std::function<void(const QString &answer)> answered);
+                 std::function<void(const QString &answer)> answered, std::function<void()> lost = {});
     void relayout();
 
     std::function<void()> m_saved;

@@ -8,11 +8,16 @@
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
 #include "platform/Symbol.h"
+#include "data/User_db.h"
+#include "screens/LostAnswer.h"
+#include "screens/Referanslar.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "theme/color/ColorSettings.h"
 #include "utils/PhoneDial.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -126,6 +131,8 @@ void ReferanslarListClip::referansSil()
             return;
         if (e.item == QLatin1String("ok"))
             self->send(QStringLiteral("refresh_list"));
+        else if (LostAnswer::isLost(e.item, QStringLiteral("ok")))
+            self->readBackRemoval();
         else
             Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                         QStringLiteral("Tamam"));
@@ -135,11 +142,35 @@ void ReferanslarListClip::referansSil()
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (self->stillMine(session))
-            Alert::connectionFailed();
+            self->readBackRemoval();
     });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("remove-from-reference-list")},
                                 {QStringLiteral("id"), m_key}});
     send(REFRESH);
+}
+
+void ReferanslarListClip::readBackRemoval()
+{
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
+    const QString key = m_key;
+    QPointer<ReferanslarListClip> self(this);
+    LostAnswer::check(
+        this, {{QStringLiteral("do"), QStringLiteral("reference-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+        [key](const QString &list) -> std::optional<bool> {
+            if (list.trimmed() == QLatin1String("r=x"))
+                return std::nullopt;
+            const QList<User_db::ReferansRecord> refs = Referanslar::parseReferences(list);
+            return std::none_of(refs.cbegin(), refs.cend(), [&](const auto &r) { return r.id == key; });
+        },
+        [self](LostAnswer::Outcome outcome) {
+            NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+            if (!self->isVisible())
+                return;
+            if (outcome == LostAnswer::Outcome::Done)
+                self->send(QStringLiteral("refresh_list"));
+            else
+                LostAnswer::alert(LostAnswer::Kind::Delete, outcome);
+        });
 }
 
 void ReferanslarListClip::phoneService()

@@ -28,6 +28,8 @@ protected:
 
 private:
     void referansSil();
+    // After a lost answer: removed when the references list read back no longer holds it.
+    void readBackRemoval();
     void phoneService();
     void telefonStart(const QString &number);
     // The answer of a request this row sent, unless its list was hidden or its staff member left.

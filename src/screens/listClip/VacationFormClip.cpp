@@ -269,13 +269,28 @@ void VacationFormClip::sendRequest(const RequestPairs &pairs, std::function<void
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         answered(e.item);
     });
-    connect(php, &PhpData::dataError, this, [self, session, change](const DataReturnEvent &) {
+    connect(php, &PhpData::dataError, this, [self, session, change, answered](const DataReturnEvent &) {
         if (!self || !User_db::sameSession(session))
             return;
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        Alert::connectionFailed();
+        // No answer at all reads as an empty one: the form reads back before anything is sent again.
+        answered(QString());
     });
     php->sendData(App::domain, pairs);
+}
+
+void VacationFormClip::readBack(LostAnswer::Matcher matcher, std::function<void()> done)
+{
+    NavigationEvent::raise(this, QStringLiteral("DialogLoaderOn"));
+    QPointer<VacationFormClip> self(this);
+    LostAnswer::check(this, {{QStringLiteral("do"), QStringLiteral("get-leaves-reqs")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
+                      std::move(matcher), [self, done = std::move(done)](LostAnswer::Outcome outcome) {
+                          NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+                          if (outcome == LostAnswer::Outcome::Done)
+                              done();
+                          else
+                              LostAnswer::alert(LostAnswer::Kind::Create, outcome);
+                      });
 }
 
 QDate VacationFormClip::readDate(const QString &text)

@@ -6,6 +6,7 @@
 // The form redraws itself from its values whenever one changes, so nothing shown is stale.
 
 #include "component/ListRow.h"
+#include "screens/LostAnswer.h"
 #include "net/service/PhpData.h"
 
 #include <QDate>
@@ -76,6 +77,9 @@ protected:
     // Raises the busy dialog and sends; the answer and the failure come to the form only while
     // it exists and the staff member who sent it is still signed in.
     void sendRequest(const RequestPairs &pairs, std::function<void(const QString &)> answered);
+    // After a lost answer, with the busy dialog up: reads the requests list back and calls done
+    // when the matcher finds the send carried out, or shows what is known.
+    void readBack(LostAnswer::Matcher matcher, std::function<void()> done);
 
     [[nodiscard]] static QDate readDate(const QString &text);
     [[nodiscard]] static QString dateText(const QDate &date);

@@ -148,8 +148,33 @@ std::optional<QString> VacationNewClip::readAnswer(const QString &answer)
     return answer;
 }
 
+std::optional<bool> VacationNewClip::hasRequest(const QString &requests, const QString &start, const QString &end,
+                                                const QString &leaveType)
+{
+    if (requests.trimmed() == QLatin1String("r=x"))
+        return std::nullopt;
+    for (const QStringList &row : ServiceAnswer::rows(requests, 7)) {
+        if (row.at(0) == start && row.at(1) == end && row.at(2) == leaveType)
+            return true;
+    }
+    return false;
+}
+
 void VacationNewClip::phpSuccess(const QString &answer)
 {
+    // Nothing, or nothing but spaces, came back: the request may still have been stored.
+    if (answer.trimmed().isEmpty()) {
+        const QString start = fieldText(QStringLiteral("cikis"));
+        const QString end = fieldText(QStringLiteral("donus"));
+        const QString type = m_mazaret ? QStringLiteral("1") : QStringLiteral("0");
+        QPointer<VacationNewClip> self(this);
+        readBack([start, end, type](const QString &list) { return hasRequest(list, start, end, type); },
+                 [self] {
+                     Alert::show(QStringLiteral("Bilgi"), QStringLiteral("İzin talebiniz alınmıştır."), QStringLiteral("Kapat"));
+                     self->ListRow::send(QString());
+                 });
+        return;
+    }
     const std::optional<QString> words = readAnswer(answer);
     // A refusal is no answer to show: the form stays with everything typed into it.
     if (!words) {

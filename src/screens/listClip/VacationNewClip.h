@@ -24,6 +24,10 @@ public:
     // The words of a leaves-request answer to show; nothing for a refusal ("r=x" or empty),
     // which is a failure.
     [[nodiscard]] static std::optional<QString> readAnswer(const QString &answer);
+    // Whether a get-leaves-reqs answer holds a request of that departure, return and kind;
+    // nothing when the answer is a refusal.
+    [[nodiscard]] static std::optional<bool> hasRequest(const QString &requests, const QString &start, const QString &end,
+                                                        const QString &leaveType);
 
 protected:
     void drawGame() override;

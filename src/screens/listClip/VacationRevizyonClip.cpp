@@ -3,6 +3,9 @@
 #include "data/User_db.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
+#include "utils/ServiceAnswer.h"
+
+#include <QPointer>
 
 VacationRevizyonClip::VacationRevizyonClip(int index) : VacationFormClip(index)
 {
@@ -60,13 +63,38 @@ bool VacationRevizyonClip::accepted(const QString &answer)
     return answer == QLatin1String("ok");
 }
 
+std::optional<bool> VacationRevizyonClip::revised(const QString &requests, const QString &requestId,
+                                                  const QString &statusBefore)
+{
+    // A request already under revision shows nothing new.
+    if (requests.trimmed() == QLatin1String("r=x") || statusBefore == kRevisionStatus)
+        return std::nullopt;
+    for (const QStringList &row : ServiceAnswer::rows(requests, 7)) {
+        if (row.at(6) == requestId)
+            return row.at(4) == kRevisionStatus;
+    }
+    return false;
+}
+
 void VacationRevizyonClip::phpSuccess(const QString &answer)
 {
+    if (LostAnswer::isLost(answer, QStringLiteral("ok"))) {
+        const User_db::TalepRecord request = User_db::talep_ar.value(User_db::talep_selected);
+        QPointer<VacationRevizyonClip> self(this);
+        readBack([request](const QString &list) { return revised(list, request.id, request.status); },
+                 [self] { self->sent(); });
+        return;
+    }
     if (!accepted(answer)) {
         Alert::show(QStringLiteral("Uyarı!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;
     }
+    sent();
+}
+
+void VacationRevizyonClip::sent()
+{
     Alert::toast(QStringLiteral("Revizyon talebiniz başarıyla oluşturuldu."));
     ListRow::send(QString());
 }

@@ -15,6 +15,12 @@ public:
 
     // Whether a revision-request answer accepts the revision.
     [[nodiscard]] static bool accepted(const QString &answer);
+    // The status of a request under revision in the requests list.
+    static inline const QString kRevisionStatus = QStringLiteral("6");
+    // Whether a get-leaves-reqs answer shows the request gone under revision since it showed
+    // statusBefore; nothing when that cannot tell (a refusal, a request already under revision).
+    [[nodiscard]] static std::optional<bool> revised(const QString &requests, const QString &requestId,
+                                                     const QString &statusBefore);
 
 protected:
     void drawGame() override;
@@ -22,4 +28,5 @@ protected:
 
 private:
     void phpSuccess(const QString &answer);
+    void sent();
 };

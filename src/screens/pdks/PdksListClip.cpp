@@ -53,7 +53,7 @@ void PdksListClip::raiseBusy()
 }
 
 void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs, std::function<void()> onFailure,
-                               std::function<void()> onSuccess)
+                               std::function<void()> onSuccess, std::function<void()> onLost)
 {
     const int request = ++m_request;
     const quint64 session = User_db::SESSION;
@@ -73,9 +73,15 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
         if (onFailure)
             onFailure();
     };
-    connect(php, &PhpData::dataLoaded, this, [self, current, failed, onSuccess](const DataReturnEvent &e) {
+    connect(php, &PhpData::dataLoaded, this, [self, current, failed, onSuccess, onLost](const DataReturnEvent &e) {
         if (!current())
             return;
+        // A list answer ends with "|": nothing, or a piece without its end, is no list.
+        const QString trimmed = e.item.trimmed();
+        if (onLost && trimmed != QLatin1String("r=x") && !trimmed.endsWith(QLatin1Char('|'))) {
+            onLost();
+            return;
+        }
         if (!records(e.item, 0)) {
             failed(true);
             return;
@@ -84,7 +90,12 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
             onSuccess();
         self->phpSuccess(e.item);
     });
-    connect(php, &PhpData::dataError, this, [failed](const DataReturnEvent &) { failed(false); });
+    connect(php, &PhpData::dataError, this, [current, failed, onLost](const DataReturnEvent &) {
+        if (onLost && current())
+            onLost();
+        else
+            failed(false);
+    });
     RequestPairs all{{QStringLiteral("do"), action}};
     all.append(pairs);
     php->sendData(App::domain, all);

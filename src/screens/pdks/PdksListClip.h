@@ -42,8 +42,10 @@ protected:
     // Sends pairs after "do" of action; the answer replaces what is drawn, an empty one being an
     // empty list. onFailure runs after the alert is up (the refusal's for "r=x", else the
     // connection's), onSuccess before the answer is drawn.
+    // With onLost, a failed transport or an empty or cut-short answer goes there instead, with
+    // the busy dialog still up.
     void sendRequest(const QString &action, const RequestPairs &pairs, std::function<void()> onFailure = {},
-                     std::function<void()> onSuccess = {});
+                     std::function<void()> onSuccess = {}, std::function<void()> onLost = {});
     void phpSuccess(const QString &answer);
     // One row of a title in bold over a grey second line, both wrapping over textWidth, with a
     // thin line under it; added to m_rows at y. Returns the row node.

@@ -3,10 +3,15 @@
 #include "component/ButtonLoader.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
+#include "events/NavigationEvent.h"
 #include "platform/Event.h"
+#include "screens/LostAnswer.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
 #include "theme/color/ColorSettings.h"
+
+#include <algorithm>
+#include <memory>
 
 UyarilarListClip::UyarilarListClip(int index)
     : PdksListClip(index, QStringLiteral("pdks-getexcuse"), QStringLiteral("2"), &User_db::pdks_2_log, 3)
@@ -69,5 +74,41 @@ void UyarilarListClip::mazaretGonder(const QString &comment)
     s_drafts.insert(id, comment);
     sendRequest(QStringLiteral("pdks-setexcuse"),
                 {{QStringLiteral("reg-id"), User_db::SICIL_NO}, {QStringLiteral("id"), id}, {QStringLiteral("comment"), comment}},
-                {}, [id] { s_drafts.remove(id); });
+                {}, [id] { s_drafts.remove(id); }, [self = QPointer<UyarilarListClip>(this), id] {
+                    if (self)
+                        self->readBack(id);
+                });
+}
+
+std::optional<bool> UyarilarListClip::warningGone(const QString &warnings, const QString &id)
+{
+    const std::optional<QList<QStringList>> list = records(warnings, 1);
+    if (!list)
+        return std::nullopt;
+    return std::none_of(list->cbegin(), list->cend(), [&](const QStringList &row) { return row.value(0) == id; });
+}
+
+void UyarilarListClip::readBack(const QString &id)
+{
+    QPointer<UyarilarListClip> self(this);
+    auto answer = std::make_shared<QString>();
+    LostAnswer::check(
+        this,
+        {{QStringLiteral("do"), QStringLiteral("pdks-getexcuse")},
+         {QStringLiteral("reg-id"), User_db::SICIL_NO},
+         {QStringLiteral("st"), QStringLiteral("2")}},
+        [id, answer](const QString &warnings) {
+            *answer = warnings;
+            return warningGone(warnings, id);
+        },
+        [self, id, answer](LostAnswer::Outcome outcome) {
+            NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+            // The list read back is what the service holds now, sent or not.
+            if (outcome != LostAnswer::Outcome::Unknown)
+                self->phpSuccess(*answer);
+            if (outcome == LostAnswer::Outcome::Done)
+                s_drafts.remove(id);
+            else
+                LostAnswer::alert(LostAnswer::Kind::Change, outcome);
+        });
 }

@@ -25,10 +25,15 @@ public:
     // No drafts. For tests.
     static void reset() { s_drafts.clear(); }
     [[nodiscard]] static QString draft(const QString &warningId) { return s_drafts.value(warningId); }
+    // Whether a pdks-getexcuse answer no longer holds the warning; nothing for a refusal.
+    [[nodiscard]] static std::optional<bool> warningGone(const QString &warnings, const QString &id);
 
 protected:
     void drawRecords(const QList<QStringList> &records) override;
 
 private:
+    // After a lost answer: the excuse went through when the open warnings no longer hold it.
+    void readBack(const QString &id);
+
     static inline QHash<QString, QString> s_drafts = {};
 };

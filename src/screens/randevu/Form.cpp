@@ -16,6 +16,7 @@
 #include "platform/DateTimePicker.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
+#include "screens/LostAnswer.h"
 #include "screens/dialog/Alert.h"
 #include "screens/dialog/PickerList.h"
 #include "screens/dialog/PickerOptions.h"
@@ -453,14 +454,55 @@ void Form::kaydetClick()
     connect(php, &PhpData::dataError, this, [self, session, change](const DataReturnEvent &) {
         if (!self || !User_db::sameSession(session))
             return;
-        NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
-        Alert::connectionFailed();
+        self->readBack();
     });
     php->sendData(App::domain, appointmentPairs());
 }
 
+std::optional<bool> Form::hasAppointment(const QString &visitList, const QString &memberSicilNo, const QString &when)
+{
+    if (visitList.trimmed() == QLatin1String("r=x"))
+        return std::nullopt;
+    for (const QStringList &row : ServiceAnswer::rows(visitList, 6)) {
+        if (row.at(1) == memberSicilNo && row.at(5) == when)
+            return true;
+    }
+    return false;
+}
+
+void Form::readBack()
+{
+    // The busy dialog stays up, so nothing can be sent again before the answer is known.
+    const QString when = m_values.value(QStringLiteral("randevu")) + QLatin1Char(' ') + m_values.value(QStringLiteral("randevu_s"));
+    const QString member = Profile_db::SICIL_NO;
+    const QDate day = QDate::fromString(when.left(10), QStringLiteral("yyyy-MM-dd"));
+    // Only the staff member's own visits can be read back: someone else's appointment is unknown.
+    const bool own = m_visitorId == User_db::ID && day.isValid();
+    QPointer<Form> self(this);
+    LostAnswer::check(
+        this,
+        {{QStringLiteral("do"), QStringLiteral("get-visit-list")},
+         {QStringLiteral("term"), QString::number(day.month())},
+         {QStringLiteral("id"), User_db::SICIL_NO}},
+        [own, member, when](const QString &answer) {
+            return own ? hasAppointment(answer, member, when) : std::nullopt;
+        },
+        [self](LostAnswer::Outcome outcome) {
+            if (outcome == LostAnswer::Outcome::Done) {
+                self->saved();
+                return;
+            }
+            NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
+            LostAnswer::alert(LostAnswer::Kind::Create, outcome);
+        });
+}
+
 void Form::phpSuccess(const QString &answer)
 {
+    if (LostAnswer::isLost(answer, QStringLiteral("r=s"))) {
+        readBack();
+        return;
+    }
     // A refusal is no saved appointment: the form stays with everything in it.
     if (ServiceAnswer::isRefusal(answer.trimmed())) {
         NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
@@ -468,6 +510,11 @@ void Form::phpSuccess(const QString &answer)
                     QStringLiteral("Kapat"));
         return;
     }
+    saved();
+}
+
+void Form::saved()
+{
     Alert::toast(QStringLiteral("Randevu başarıyla kaydedildi"));
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     NavigationEvent::raise(this, QStringLiteral("RandevuDetayClose"));

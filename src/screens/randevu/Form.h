@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
+#include <optional>
 
 namespace platform {
 class DateTimePicker;
@@ -43,6 +44,10 @@ public:
     [[nodiscard]] static QDate defaultAppointmentDate(const QString &goreDate, const QDate &today);
     // The pairs of add-appointment, in the order the service reads them.
     [[nodiscard]] RequestPairs appointmentPairs() const;
+    // Whether a get-visit-list answer holds the member's visit at that "yyyy-MM-dd HH:mm:ss";
+    // nothing when the answer is a refusal.
+    [[nodiscard]] static std::optional<bool> hasAppointment(const QString &visitList, const QString &memberSicilNo,
+                                                            const QString &when);
 
     QString click_name;
 
@@ -64,6 +69,9 @@ private:
     void notDuzenle();
     void kaydetClick();
     void phpSuccess(const QString &answer);
+    // After a lost answer: asks the visit list whether the appointment was stored.
+    void readBack();
+    void saved();
 
     QHash<QString, QString> m_values;
     int kisi_status = 0;
