@@ -3,8 +3,7 @@
 // its own text or "-", the "-" only for a side not read of a day whose two times are the same.
 
 #include "FuzzCheck.h"
-#include "screens/pdks/GirisListClip.h"
-#include "screens/pdks/PdksListClip.h"
+#include "data/SelfServiceAnswers.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const int fields : {3, 5}) {
-        const auto records = PdksListClip::records(answer, fields);
+        const auto records = SelfServiceAnswers::attendance(answer, fields);
         if (answer.trimmed() == QLatin1String("r=x")) {
             FUZZ_CHECK(!records);
             continue;
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(!f.contains(QLatin1Char('|')) && !f.contains(QLatin1Char('~')));
             if (fields != 5)
                 continue;
-            const auto [entry, exit] = GirisListClip::entryExit(r);
+            const auto [entry, exit] = SelfServiceAnswers::entryExit(r);
             if (r.at(1) != r.at(2)) {
                 FUZZ_CHECK(entry == r.at(1) && exit == r.at(2));
             } else {

@@ -3,7 +3,7 @@
 // green exactly when the word "kullanacaksınız" stands in the answer.
 
 #include "FuzzCheck.h"
-#include "screens/Sandik.h"
+#include "data/ElectionAnswers.h"
 #include "utils/ServiceAnswer.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<User_db::SandikUserRecord> matches = Sandik::parseMatches(answer);
+    const QList<User_db::SandikUserRecord> matches = ElectionAnswers::ballotBoxMatches(answer);
     qsizetype at = 0;
     for (const QStringList &f : ServiceAnswer::rows(answer, 6)) {
         if (f.join(QString()).isEmpty())
@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(m.tel == (f.at(3).isEmpty() ? QStringLiteral("-") : f.at(3)));
     }
     FUZZ_CHECK(at == matches.size());
-    FUZZ_CHECK(Sandik::isGreen(answer) == (answer.indexOf(QStringLiteral("kullanacaksınız")) >= 0));
+    FUZZ_CHECK(ElectionAnswers::ballotBoxIsGreen(answer) == (answer.indexOf(QStringLiteral("kullanacaksınız")) >= 0));
     return 0;
 }

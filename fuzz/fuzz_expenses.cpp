@@ -4,7 +4,7 @@
 // pad text has a "." at most and never at its end.
 
 #include "FuzzCheck.h"
-#include "screens/Harcamalar.h"
+#include "data/SelfServiceAnswers.h"
 #include "screens/listClip/HarcamalarFormListClip.h"
 #include "screens/listClip/HarcamalarListClip.h"
 #include "screens/listClip/HarcamalarNewClip.h"
@@ -18,14 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QList<QStringList> rows = ServiceAnswer::rows(answer);
 
-    const Harcamalar::Units units = Harcamalar::readUnits(answer);
+    const SelfServiceAnswers::Units units = SelfServiceAnswers::units(answer);
     FUZZ_CHECK(units.ids.size() == rows.size() && units.names.size() == rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         FUZZ_CHECK(units.ids.at(i) == rows.at(i).value(0) && units.names.at(i) == rows.at(i).value(1));
         FUZZ_CHECK(!units.names.at(i).contains(QLatin1Char('|')) && !units.names.at(i).contains(QLatin1Char('~')));
     }
 
-    const QList<User_db::HarcamaRecord> items = HarcamalarListClip::readItems(answer);
+    const QList<User_db::HarcamaRecord> items = SelfServiceAnswers::expenseItems(answer);
     FUZZ_CHECK(items.size() == rows.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const User_db::HarcamaRecord &r = items.at(i);
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Within the digits a price may have, the shown total reads back exactly.
     if (total > -100'000'000'000'000'000LL && total < 100'000'000'000'000'000LL) {
         bool ok = false;
-        FUZZ_CHECK(HarcamalarListClip::kurus(shown, &ok) == total && ok);
+        FUZZ_CHECK(SelfServiceAnswers::kurus(shown, &ok) == total && ok);
     }
 
-    const QList<HarcamalarFormListClip::FormRecord> forms = HarcamalarFormListClip::readForms(answer);
+    const QList<HarcamalarFormListClip::FormRecord> forms = SelfServiceAnswers::expenseForms(answer);
     FUZZ_CHECK(forms.size() == rows.size());
     for (qsizetype i = 0; i < forms.size(); ++i) {
         FUZZ_CHECK(forms.at(i).amount == rows.at(i).value(2) && forms.at(i).status == rows.at(i).value(3));

@@ -3,7 +3,7 @@
 // join their pieces around " / ", and the request's kind and length are always one of their texts.
 
 #include "FuzzCheck.h"
-#include "screens/Vacation.h"
+#include "data/SelfServiceAnswers.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QList<QStringList> rows = ServiceAnswer::rows(answer);
 
-    const QList<User_db::IzinRecord> balances = Vacation::readIzinler(answer);
+    const QList<User_db::IzinRecord> balances = SelfServiceAnswers::leaves(answer);
     FUZZ_CHECK(balances.size() == rows.size());
     for (qsizetype i = 0; i < balances.size(); ++i) {
         const QStringList &f = rows.at(i);
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     static const QStringList kinds{QStringLiteral("Yıllık İzin"), QStringLiteral("Mazaret İzni"),
                                    QStringLiteral("Sağlık İzni"), QStringLiteral("Fazla Mesai")};
-    const QList<User_db::TalepRecord> requests = Vacation::readTalepler(answer);
+    const QList<User_db::TalepRecord> requests = SelfServiceAnswers::leaveRequests(answer);
     FUZZ_CHECK(requests.size() == rows.size());
     for (qsizetype i = 0; i < requests.size(); ++i) {
         const QStringList &f = rows.at(i);

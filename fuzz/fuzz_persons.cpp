@@ -6,7 +6,7 @@
 #include "FuzzCheck.h"
 #include "data/Kisiler_db.h"
 #include "data/Randevu_db.h"
-#include "screens/Randevu.h"
+#include "data/VisitAnswers.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     Kisiler_db::reset();
-    const QList<Randevu_db::Record> records = Randevu::readPersons(answer);
+    const QList<Randevu_db::Record> records = VisitAnswers::persons(answer);
     FUZZ_CHECK(records.size() <= answer.count(QLatin1Char('|')));
     if (ServiceAnswer::isRefusal(answer))
         FUZZ_CHECK(records.isEmpty());

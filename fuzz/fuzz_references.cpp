@@ -2,7 +2,7 @@
 // the answer's order, each with the row's first three fields as sent.
 
 #include "FuzzCheck.h"
-#include "screens/Referanslar.h"
+#include "data/ElectionAnswers.h"
 #include "utils/ServiceAnswer.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<User_db::ReferansRecord> refs = Referanslar::parseReferences(answer);
+    const QList<User_db::ReferansRecord> refs = ElectionAnswers::references(answer);
     qsizetype at = 0;
     for (const QStringList &f : ServiceAnswer::rows(answer, 3)) {
         if (f.join(QString()).isEmpty())

@@ -5,7 +5,7 @@
 // Input: the own registration number up to the first newline, then the answer.
 
 #include "FuzzCheck.h"
-#include "screens/Secim.h"
+#include "data/ElectionAnswers.h"
 #include "utils/SearchFold.h"
 #include "utils/ServiceAnswer.h"
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype nl = input.indexOf(QLatin1Char('\n'));
     const QString own = nl < 0 ? QString() : input.left(nl);
     const QString answer = nl < 0 ? input : input.mid(nl + 1);
-    const QList<User_db::SecimUserRecord> callers = Secim::parseCallers(answer, own);
+    const QList<User_db::SecimUserRecord> callers = ElectionAnswers::callers(answer, own);
     const QList<QStringList> rows = ServiceAnswer::rows(answer, 5);
 
     qsizetype ownRows = 0;

@@ -2,6 +2,7 @@
 // status name the one of its code; the filter sheet's four counts add up to the list.
 
 #include "FuzzCheck.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "screens/Secim.h"
 #include "utils/SearchFold.h"
@@ -12,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<User_db::SecimContactRecord> contacts = Secim::parseContacts(answer);
+    const QList<User_db::SecimContactRecord> contacts = ElectionAnswers::contacts(answer);
     FUZZ_CHECK(contacts.size() == ServiceAnswer::rows(answer, 6).size());
     int passing = 0;
     for (qsizetype i = 0; i < contacts.size(); ++i) {

@@ -3,7 +3,7 @@
 // newline and a blank after.
 
 #include "FuzzCheck.h"
-#include "screens/Secim.h"
+#include "data/ElectionAnswers.h"
 #include "utils/ServiceAnswer.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<User_db::EventRecord> events = Secim::parseEvents(answer);
+    const QList<User_db::EventRecord> events = ElectionAnswers::events(answer);
     const QList<QStringList> rows = ServiceAnswer::rows(answer, 6);
     FUZZ_CHECK(events.size() == rows.size());
     for (qsizetype i = 0; i < events.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "component/TabMenuLoader.h"
 #include "data/Dialog_db.h"
 #include "data/Menu_db.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "platform/BusyDialog.h"
 #include "platform/Label.h"
@@ -142,7 +143,7 @@ private slots:
         QFETCH(QStringList, record);
         QFETCH(QString, entry);
         QFETCH(QString, exit);
-        const auto [in, out] = GirisListClip::entryExit(record);
+        const auto [in, out] = SelfServiceAnswers::entryExit(record);
         QCOMPARE(in, entry);
         QCOMPARE(out, exit);
     }

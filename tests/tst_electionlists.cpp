@@ -8,6 +8,7 @@
 #include "StartProject.h"
 #include "component/PageListLoader.h"
 #include "data/Dialog_db.h"
+#include "data/ElectionAnswers.h"
 #include "data/User_db.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
@@ -241,7 +242,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, names);
-        QCOMPARE(fieldOf(Referanslar::parseReferences(answer), [](const auto &r) { return r.name; }), names);
+        QCOMPARE(fieldOf(ElectionAnswers::references(answer), [](const auto &r) { return r.name; }), names);
     }
 
     void referencesLoadInServiceOrder()
@@ -424,7 +425,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, phones);
-        QCOMPARE(fieldOf(Sandik::parseMatches(answer), [](const auto &m) { return m.tel; }), phones);
+        QCOMPARE(fieldOf(ElectionAnswers::ballotBoxMatches(answer), [](const auto &m) { return m.tel; }), phones);
     }
 
     void boxColour_data()
@@ -440,7 +441,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, green);
-        QCOMPARE(Sandik::isGreen(answer), green);
+        QCOMPARE(ElectionAnswers::ballotBoxIsGreen(answer), green);
     }
 
     void searchPickAndBack()

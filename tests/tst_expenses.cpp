@@ -3,6 +3,7 @@
 // expense form with its pickers, pad and checks, the back key, and pictures of each view.
 
 #include "support/ServiceTest.h"
+#include "data/SelfServiceAnswers.h"
 #include "support/Pixels.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
@@ -770,22 +771,22 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, shown);
         bool parsed = false;
-        QCOMPARE(HarcamalarListClip::kurus(price, &parsed), kurus);
+        QCOMPARE(SelfServiceAnswers::kurus(price, &parsed), kurus);
         QCOMPARE(parsed, ok);
         QCOMPARE(HarcamalarListClip::totalText(kurus), shown);
     }
 
     void readers()
     {
-        const Harcamalar::Units units = Harcamalar::readUnits("11~Şube|12|13~Eğitim~x|r=");
+        const SelfServiceAnswers::Units units = SelfServiceAnswers::units("11~Şube|12|13~Eğitim~x|r=");
         QCOMPARE(units.ids, (QStringList{"11", "12", "13"}));
         QCOMPARE(units.names, (QStringList{"Şube", "", "Eğitim"}));
-        QVERIFY(Harcamalar::readUnits("r=x").ids.isEmpty());
-        const auto list = HarcamalarListClip::readItems("1~d~n~5~0~A~Yemek|2~d|");
+        QVERIFY(SelfServiceAnswers::units("r=x").ids.isEmpty());
+        const auto list = SelfServiceAnswers::expenseItems("1~d~n~5~0~A~Yemek|2~d|");
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[1].id, "2");
         QCOMPARE(list[1].kalem, QString());
-        QCOMPARE(HarcamalarFormListClip::readForms("1~d~5~1|").first().status, "1");
+        QCOMPARE(SelfServiceAnswers::expenseForms("1~d~5~1|").first().status, "1");
         QCOMPARE(HarcamalarCreateFormClip::units({"B", "A", "B", "b"}), (QStringList{"B", "A", "b"}));
     }
 };

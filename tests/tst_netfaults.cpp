@@ -3,6 +3,7 @@
 // works on (busy overlay, busy dialog and touch shield down; the next try goes through).
 
 #include "support/AppHarness.h"
+#include "data/VisitAnswers.h"
 #include "support/ServiceTest.h"
 #include "support/FakeLocation.h"
 #include "data/Bugun_db.h"
@@ -2395,7 +2396,7 @@ private slots:
         QTest::addColumn<int>("rows"); // -1: the connection alert
         const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         const QHash<QString, QHash<QString, int>> rows{
-            {"reports", {{"delay:300", 7}, {"truncate", int(Rapor::readReport(half(kReport)).size())}, {"plain", 7}}},
+            {"reports", {{"delay:300", 7}, {"truncate", int(VisitAnswers::report(half(kReport)).size())}, {"plain", 7}}},
             {"period", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
             {"month", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
         };

@@ -7,6 +7,7 @@
 #include "StartProject.h"
 #include "component/PageListLoader.h"
 #include "component/ScrollList.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
 #include "platform/AppLifecycle.h"
@@ -112,7 +113,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, labels);
-        QCOMPARE(fieldOf(Secim::parseEvents(answer), [](const auto &e) { return e.name; }), labels);
+        QCOMPARE(fieldOf(ElectionAnswers::events(answer), [](const auto &e) { return e.name; }), labels);
     }
 
     void callersOrder_data()
@@ -131,7 +132,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, order);
-        const QList<User_db::SecimUserRecord> callers = Secim::parseCallers(answer, "10102");
+        const QList<User_db::SecimUserRecord> callers = ElectionAnswers::callers(answer, "10102");
         QCOMPARE(fieldOf(callers, [](const auto &c) { return c.sicil_no; }), order);
         if (answer.contains("Yeni"))
             QCOMPARE(callers.first().name, "Yeni");
@@ -190,7 +191,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QStringList, fields);
         QFETCH(QString, phone);
-        const auto info = ReferansSecimDuzenleClip::parseInfo(answer);
+        const auto info = ElectionAnswers::electionInfo(answer);
         QCOMPARE(info.card.size(), 10);
         QCOMPARE(info.card.at(1), phone);
         const auto f = ReferansSecimDuzenleClip::firstValues(info.interaction, QDate(2026, 12, 29), QTime(14, 5, 42));

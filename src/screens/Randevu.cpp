@@ -6,6 +6,7 @@
 #include "data/Kisiler_db.h"
 #include "data/Profile_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
@@ -262,7 +263,14 @@ void Randevu::randevuService()
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
             return;
-        Randevu_db::list_ar = readPersons(e.item);
+        Randevu_db::list_ar = VisitAnswers::persons(e.item);
+        for (const Randevu_db::Record &r : std::as_const(Randevu_db::list_ar)) {
+            // The coordinates as received: the record's "0" stands for an empty field.
+            const QString lat = r.lat == QLatin1String("0") ? QString() : r.lat;
+            const QString lon = r.lon == QLatin1String("0") ? QString() : r.lon;
+            Kisiler_db::add(r.id, r.sicil_no, r.name, r.tel, r.adres, r.ilce, r.firma, lat, lon, r.lastVisit, r.lastCall,
+                            QStringLiteral("0"));
+        }
         if (!Randevu_db::list_ar.isEmpty()) {
             self->rebuildRows();
             return;
@@ -282,19 +290,6 @@ void Randevu::randevuService()
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-persons")},
                                 {QStringLiteral("agent"), User_db::TEMSILCILIK},
                                 {QStringLiteral("kw"), m_field->text()}});
-}
-
-QList<Randevu_db::Record> Randevu::readPersons(const QString &answer)
-{
-    const QList<Randevu_db::Record> records = Randevu_db::parsePersons(answer);
-    for (const Randevu_db::Record &r : records) {
-        // The coordinates as received: the record's "0" stands for an empty field.
-        const QString lat = r.lat == QLatin1String("0") ? QString() : r.lat;
-        const QString lon = r.lon == QLatin1String("0") ? QString() : r.lon;
-        Kisiler_db::add(r.id, r.sicil_no, r.name, r.tel, r.adres, r.ilce, r.firma, lat, lon, r.lastVisit, r.lastCall,
-                        QStringLiteral("0"));
-    }
-    return records;
 }
 
 void Randevu::rebuildRows()

@@ -1,5 +1,6 @@
 #include "Referanslar.h"
 
+#include "data/ElectionAnswers.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
 #include "screens/ReferenceAdd.h"
@@ -7,7 +8,6 @@
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/ReferanslarListClip.h"
 #include "settings/App.h"
-#include "utils/ServiceAnswer.h"
 
 using ReferencePage::busy;
 
@@ -19,18 +19,6 @@ Referanslar::Referanslar() : Screen(QStringLiteral("Referanslar"))
         if (self)
             self->forget();
     });
-}
-
-QList<User_db::ReferansRecord> Referanslar::parseReferences(const QString &answer)
-{
-    QList<User_db::ReferansRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 3)) {
-        // An empty piece ("|" alone) is no reference.
-        if (f.join(QString()).isEmpty())
-            continue;
-        out.append({f.at(0), f.at(1), f.at(2)});
-    }
-    return out;
 }
 
 void Referanslar::onAddedToStage()
@@ -122,7 +110,7 @@ void Referanslar::referansService()
 
 void Referanslar::referansSuccess(const QString &answer)
 {
-    User_db::referans_ar = parseReferences(answer);
+    User_db::referans_ar = ElectionAnswers::references(answer);
     if (User_db::referans_ar.isEmpty()) {
         m_list->disposeTemporarily();
         ReferencePage::showInfo(m_info, ReferencePage::EMPTY);

@@ -10,6 +10,7 @@
 #include "data/Profile_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
@@ -250,7 +251,7 @@ void Takvim::listLoad()
             self->loadFailed();
             return;
         }
-        Bugun_db::list_ar = Bugun::readVisits(e.item);
+        Bugun_db::show(VisitAnswers::periodVisits(e.item));
         if (Bugun_db::list_ar.isEmpty()) {
             // A month without visits is shown as the calendar.
             self->showCalendarMode();

@@ -3,9 +3,9 @@
 #include "component/ButtonLoader.h"
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "data/ElectionAnswers.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
-#include "screens/Sandik.h"
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/SandikUserListClip.h"
 #include "settings/App.h"
@@ -220,7 +220,7 @@ void SandikListClip::searchSuccess(const QString &answer)
         alertShow(kNotFound);
         m_list->disposeTemporarily();
     } else {
-        User_db::sandik_user_ar = Sandik::parseMatches(answer);
+        User_db::sandik_user_ar = ElectionAnswers::ballotBoxMatches(answer);
         if (User_db::sandik_user_ar.isEmpty()) {
             m_list->disposeTemporarily();
             alertShow(kNotFound);
@@ -253,7 +253,7 @@ void SandikListClip::showBoxSuccess(const QString &answer)
         Alert::connectionFailed(fieldAside());
         return;
     }
-    boxShow(answer, Sandik::isGreen(answer));
+    boxShow(answer, ElectionAnswers::ballotBoxIsGreen(answer));
     {
         const QSignalBlocker quiet(m_field);
         m_field->setText(QString());

@@ -3,6 +3,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
@@ -141,16 +142,9 @@ void VacationNewClip::kaydetClick()
                 });
 }
 
-std::optional<QString> VacationNewClip::readAnswer(const QString &answer)
-{
-    if (ServiceAnswer::isRefusal(answer))
-        return std::nullopt;
-    return answer;
-}
-
 void VacationNewClip::phpSuccess(const QString &answer)
 {
-    const std::optional<QString> words = readAnswer(answer);
+    const std::optional<QString> words = SelfServiceAnswers::leaveRequestWords(answer);
     // A refusal is no answer to show: the form stays with everything typed into it.
     if (!words) {
         Alert::connectionFailed();

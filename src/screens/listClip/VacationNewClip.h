@@ -21,9 +21,6 @@ public:
     [[nodiscard]] bool mazaret() const { return m_mazaret; }
     [[nodiscard]] bool halfDay() const { return m_halfDay; }
 
-    // The words of a leaves-request answer to show; nothing for a refusal ("r=x" or empty),
-    // which is a failure.
-    [[nodiscard]] static std::optional<QString> readAnswer(const QString &answer);
 
 protected:
     void drawGame() override;

@@ -1,5 +1,6 @@
 #include "VacationRevizyonClip.h"
 
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
@@ -55,14 +56,9 @@ void VacationRevizyonClip::kaydetClick()
                 });
 }
 
-bool VacationRevizyonClip::accepted(const QString &answer)
-{
-    return answer == QLatin1String("ok");
-}
-
 void VacationRevizyonClip::phpSuccess(const QString &answer)
 {
-    if (!accepted(answer)) {
+    if (!SelfServiceAnswers::revisionAccepted(answer)) {
         Alert::show(QStringLiteral("Uyarı!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;

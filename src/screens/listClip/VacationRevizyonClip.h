@@ -13,8 +13,6 @@ public:
     void thisClick() override;
     void kaydetClick();
 
-    // Whether a revision-request answer accepts the revision.
-    [[nodiscard]] static bool accepted(const QString &answer);
 
 protected:
     void drawGame() override;

@@ -2,6 +2,7 @@
 
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "screens/dialog/Alert.h"
@@ -12,13 +13,6 @@
 PdksListClip::PdksListClip(int index, QString action, QString st, QString *log, int fieldCount)
     : ListRow(index), m_action(std::move(action)), m_st(std::move(st)), m_log(log), m_fieldCount(fieldCount)
 {
-}
-
-std::optional<QList<QStringList>> PdksListClip::records(const QString &answer, int fieldCount)
-{
-    if (answer.trimmed() == QLatin1String("r=x"))
-        return std::nullopt;
-    return ServiceAnswer::rows(answer, fieldCount);
 }
 
 void PdksListClip::initialize()
@@ -72,7 +66,7 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
     connect(php, &PhpData::dataLoaded, this, [self, current, failed, onSuccess, emptyFails](const DataReturnEvent &e) {
         if (!current())
             return;
-        if (!records(e.item, 0) || (emptyFails && e.item.trimmed().isEmpty())) {
+        if (!SelfServiceAnswers::attendance(e.item, 0) || (emptyFails && e.item.trimmed().isEmpty())) {
             failed();
             return;
         }
@@ -90,7 +84,7 @@ void PdksListClip::phpSuccess(const QString &answer)
 {
     if (m_log)
         *m_log = answer;
-    const QList<QStringList> list = records(answer, m_fieldCount).value_or(QList<QStringList>());
+    const QList<QStringList> list = SelfServiceAnswers::attendance(answer, m_fieldCount).value_or(QList<QStringList>());
     if (m_rows)
         m_rows->removeChildren();
     m_records = int(list.size());

@@ -25,9 +25,6 @@ public:
     [[nodiscard]] int recordCount() const { return m_records; }
     [[nodiscard]] platform::Node *rows() const { return m_rows; }
 
-    // The records of a list answer: rows ended by "|", each with at least fieldCount fields.
-    // "r=x" is a refusal (nothing), and an answer without records is an empty list.
-    [[nodiscard]] static std::optional<QList<QStringList>> records(const QString &answer, int fieldCount);
 
     // Sign-out: answers still under way belong to nobody.
     static void forgetSession() { ++s_session; }
