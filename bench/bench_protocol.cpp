@@ -111,7 +111,7 @@ int main(int argc, char **argv)
 
     const QString contacts = contactsAnswerOf(CONTACTS);
     qsizetype contactRows = 0;
-    const double contactsMs = medianMs([&] { contactRows = ElectionAnswers::contacts(contacts).size(); });
+    const double contactsMs = medianMs([&] { contactRows = ElectionAnswers::contacts(contacts).value_or(QList<User_db::SecimContactRecord>()).size(); });
     if (contactRows != CONTACTS) {
         std::fprintf(stderr, "bench_protocol: read %lld contacts of %d\n", static_cast<long long>(contactRows), CONTACTS);
         return 1;

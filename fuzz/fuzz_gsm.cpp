@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString tel = QStringLiteral("05331234501");
     const QString number = VisitAnswers::gsmNumber(answer, tel);
     const QString trimmed = answer.trimmed();
-    FUZZ_CHECK(number == ((trimmed.isEmpty() || trimmed == QLatin1String("r=x")) ? tel : trimmed));
+    // The answer when it reads as a phone number, else the record's phone.
+    FUZZ_CHECK(number == tel || number == trimmed);
+    if (trimmed.isEmpty() || trimmed == QLatin1String("r=x") || trimmed.contains(QLatin1Char('<')))
+        FUZZ_CHECK(number == tel);
     const QString url = PhoneDial::address(number, PhoneDial::Rule::Plain);
     if (url.isEmpty())
         return 0;

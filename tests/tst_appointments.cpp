@@ -628,10 +628,10 @@ private slots:
         app->raise("MenuTakvimStart");
         QVERIFY(AppHarness::waitFor([&] { return !busy(); }));
         // The month as if the service had sent it so.
-        for (const VisitRecord &v : Takvim_db::parseVisitList(row1 + row2 + row3))
+        for (const VisitRecord &v : *Takvim_db::parseVisitList(row1 + row2 + row3))
             Kisiler_db::add(v.person());
         Date_db::GOREV_DATE = "2017-3-18";
-        Takvim_db::list_ar = Takvim_db::parseVisitList(row1 + row2 + row3);
+        Takvim_db::list_ar = *Takvim_db::parseVisitList(row1 + row2 + row3);
         app->raise("TakvimYerlerStart");
         QCOMPARE(app->shownScreens(), QStringList{"Yerler"});
         QCOMPARE(int(Yerler_db::list_ar.size()), 2);

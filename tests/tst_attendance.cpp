@@ -170,11 +170,14 @@ private slots:
         QTest::addColumn<bool>("alert");
         const QString loading = "Liste yükleniyor.\n\nLütfen bekleyiniz.";
         QTest::newRow("empty answer") << "" << QStringList{} << "Kayıt bulunamadı." << false << false;
-        QTest::newRow("last record without its bar is lost")
-            << "1~08:00~17:00~1~1|2~09:00~18:00~1~1" << QStringList{"08:00", "17:00"} << "" << true << false;
+        // Cut short, or words with no list: no data, as a refusal.
+        QTest::newRow("last record without its bar is cut short")
+            << "1~08:00~17:00~1~1|2~09:00~18:00~1~1" << QStringList{} << loading << false << true;
+        QTest::newRow("a record whose flag is no flag is skipped")
+            << "1~08:00~17:00~1~1|2~09:00~09:00~1~X|" << QStringList{"08:00", "17:00"} << "" << true << false;
         QTest::newRow("short record") << "1~08:00|" << QStringList{"08:00", ""} << "" << true << false;
         QTest::newRow("refusal") << "r=x" << QStringList{} << loading << false << true;
-        QTest::newRow("a message, no list") << "Sistem bakımda" << QStringList{} << "Kayıt bulunamadı." << false << false;
+        QTest::newRow("a message, no list") << "Sistem bakımda" << QStringList{} << loading << false << true;
     }
     void listAnswers()
     {

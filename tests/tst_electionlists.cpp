@@ -231,8 +231,11 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("service order kept") << "9~200009~Zeki Ak|3~200003~Ali Can|" << QStringList{"Zeki Ak", "Ali Can"};
-        QTest::newRow("last row without its bar is lost") << "9~200009~Zeki Ak|3~200003~Ali Can"
-                                                          << QStringList{"Zeki Ak"};
+        QTest::newRow("an answer cut short is no data") << "9~200009~Zeki Ak|3~200003~Ali Can"
+                                                        << QStringList{NO_DATA};
+        QTest::newRow("a row whose number is no number is skipped")
+            << "9~200009~Zeki Ak|3~2000X3~Ali Can|" << QStringList{"Zeki Ak"};
+        QTest::newRow("all garbage is no data") << "WTbdN aeQe~9X9S|Qe0EQ~Tek|" << QStringList{NO_DATA};
         QTest::newRow("a bar alone") << "|" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("refusal") << "r=x" << QStringList{};
@@ -416,7 +419,10 @@ private slots:
         QTest::addColumn<QStringList>("phones");
         QTest::newRow("two, one without a phone") << "1~11~Ali~0532~a@b.c~Kadıköy|2~22~Can~~~|"
                                                   << QStringList{"0532", "-"};
-        QTest::newRow("one row without its bar") << "1~11~Ali~0532~a@b.c~Kadıköy" << QStringList{};
+        QTest::newRow("one row without its bar is no data") << "1~11~Ali~0532~a@b.c~Kadıköy" << QStringList{NO_DATA};
+        QTest::newRow("a row whose number is no number is skipped")
+            << "1~11~Ali~0532~a@b.c~Kadıköy|X2~22~Can~~~|" << QStringList{"0532"};
+        QTest::newRow("all garbage is no data") << "WTbdN~aeQe|9X9S-G9~X3|" << QStringList{NO_DATA};
         QTest::newRow("a bar alone") << "|" << QStringList{};
         QTest::newRow("refusal") << "r=x" << QStringList{};
         QTest::newRow("short row") << "1~11~Ali|" << QStringList{"-"};
@@ -508,13 +514,16 @@ private slots:
     void notFound_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("empty") << "";
-        QTest::newRow("one row without its bar") << "200001~1~Ahmet Kaya~~~";
-        QTest::newRow("refusal") << "r=x";
+        QTest::addColumn<bool>("failed"); // the connection alert, the list shown before kept
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("one row without its bar is cut short") << "200001~1~Ahmet Kaya~~~" << true;
+        QTest::newRow("refusal") << "r=x" << false;
+        QTest::newRow("garbage") << "WTbdN~aeQe~X|9X9S~G9~X3|" << true;
     }
     void notFound()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, failed);
         AppHarness app;
         bootHome(app, kDemo);
         app.raise("MenuSandikStart");
@@ -534,6 +543,15 @@ private slots:
 
         answerWith("search-box", answer);
         search(app, "Zz");
+        if (failed) {
+            QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+            QVERIFY(form->list()->isVisible());
+            QVERIFY(!form->resultBox()->isVisible());
+            QCOMPARE(form->field()->text(), "Zz");
+            return;
+        }
         QVERIFY(AppHarness::waitFor([&] { return form->resultBox()->isVisible(); }));
         QCOMPARE(form->resultText()->text(), "Kişi bulunamadı.");
         QCOMPARE(form->resultFill(), 0xFFCACAu);

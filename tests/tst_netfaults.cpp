@@ -597,8 +597,9 @@ private slots:
         QTest::addColumn<int>("count"); // what the store holds after the faulty answer
         const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         // An unscrambled answer read as a scrambled one keeps its separators: as many rows, garbled.
+        // The visits' typed fields tell it, and their list's closing "|" a cut one: no data.
         const QHash<QString, QHash<QString, int>> counts{
-            {"get-visit-list", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"get-visit-list", {{"delay:300", 2}, {"truncate", 0}, {"plain", 0}}},
             {"eventlist", {{"delay:300", 3}, {"truncate", int(Takvim_db::parseEvents(half(kEvents)).size())}, {"plain", 3}}},
             {"get-resp-list", {{"delay:300", 3}, {"truncate", int(Randevu_db::parseUsers(half(kPeople)).size())}, {"plain", 3}}},
             // Half a JSON object is none; the plain fault leaves an unscrambled route as it is.
@@ -701,7 +702,9 @@ private slots:
     {
         faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert; "toast" = the revision's notice
-        const QHash<QString, QString> load{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // A list cut short or garbled is no data, as a lost answer.
+        const QHash<QString, QString> load{{"hang", kNoConnection},    {"close", kNoConnection}, {"http500", kNoConnection},
+                                           {"truncate", kNoConnection}, {"plain", kNoConnection}};
         // Any answer but a refusal is the service's words to show; the empty one is a refusal.
         const QHash<QString, QString> request{{"delay:300", "Bilgi"},       {"hang", kNoConnection},
                                               {"close", kNoConnection},    {"truncate", "Bilgi"},
@@ -821,21 +824,20 @@ private slots:
         const QString later = QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
         const std::pair<QString, QString> none;
         const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
-        // Half of the two events ends before the first row's "|"; the scrambler keeps "|" and
-        // "~", so an answer read unscrambled still holds two events, under the alert over the picker.
+        // Half of the two events ends before the first row's "|": cut short. The scrambler keeps
+        // "|" and "~", but an answer read unscrambled has no field of its kind: both no data.
         const QHash<QString, QHash<QString, std::pair<QString, QString>>> expected{
             {"eventlistdata",
              {{"delay:300", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
-              {"hang", lost}, {"close", lost}, {"truncate", {"Bilgi", "Kayıt bulunamadı."}}, {"http500", lost},
-              {"plain", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
+              {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost}, {"plain", lost},
               {"empty", {"Bilgi", "Kayıt bulunamadı."}}}},
-            // A list answer cut short or garbled is still rows; an empty one is no rows.
+            // A list answer cut short or garbled is no data; an empty one is no rows.
             {"get-ref-persons",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", none}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", none}}},
             {"get-reflist",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", none}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", none}}},
             // Any name but an empty one is the added member's.
             {"add-to-reg-reference",
              {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
@@ -844,13 +846,14 @@ private slots:
             {"remove-user-reference-list",
              {{"delay:300", none}, {"hang", {hata, later}}, {"close", {hata, later}}, {"truncate", {hata, later}},
               {"http500", {hata, later}}, {"plain", {hata, later}}, {"empty", {hata, later}}}},
-            // A short card is built as far as it goes.
+            // A card cut short or garbled is none to edit.
             {"get-election-info",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", lost}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", lost}}},
+            // Only "r=s" (or "ok") saved; half of it or gibberish saved nothing.
             {"set-election-status",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", {hata, later}}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", {hata, later}}}},
         };
         faultRows({"eventlistdata", "get-ref-persons", "get-reflist", "add-to-reg-reference", "remove-user-reference-list",
                    "get-election-info", "set-election-status"},
@@ -973,14 +976,15 @@ private slots:
         QTest::addColumn<QString>("title"); // "" = no alert
         const QString error = QStringLiteral("Hata!");
         const QHash<QString, QString> transport{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
-        // Half of "ok" is "o", which a save takes as done; a delete or a form wants "ok".
+        // A delete or a form wants "ok", a save "r=s" or "ok": half of it, or it unscrambled, is
+        // no success. A list cut short or garbled is no data, as a lost answer.
         const QHash<QString, QHash<QString, QString>> answers{
             {"get-units", {}},
-            {"get-expense-list", {}},
-            {"expense-forms", {}},
+            {"get-expense-list", {{"truncate", kNoConnection}, {"plain", kNoConnection}}},
+            {"expense-forms", {{"truncate", kNoConnection}, {"plain", kNoConnection}}},
             {"remove-from-expense-list", {{"truncate", error}, {"plain", error}, {"empty", error}}},
             {"create-expense-form", {{"truncate", error}, {"plain", error}, {"empty", error}}},
-            {"add-to-expense-list", {{"empty", error}}},
+            {"add-to-expense-list", {{"truncate", kNoConnection}, {"plain", kNoConnection}, {"empty", error}}},
         };
         faultRows({answers.keyBegin(), answers.keyEnd()}, [&](QTestData &row, const QString &action, const QString &fault) {
             QString title = action == "get-units" ? QString() : transport.value(fault, answers.value(action).value(fault));
@@ -1150,7 +1154,14 @@ private slots:
         faultRows({"pdks-log", "pdks-getexcuse", "pdks-setexcuse", "inventory-list", "inventory-logs", "qrreader"},
                   [](QTestData &row, const QString &action, const QString &fault) {
                       // The excuse's answer is the list still open: no answer at all is no success.
-                      const bool alert = lost(fault) || (action == "pdks-setexcuse" && fault == "empty");
+                      // An answer cut short or one whose fields do not read is a failure too; what
+                      // cannot be told: the entries' first half ends on a row's "|", and gibberish
+                      // of the excuse's answer (a number and two texts) reads as a warning.
+                      static const QHash<QString, QStringList> garbled{
+                          {"truncate", {"pdks-getexcuse", "pdks-setexcuse", "inventory-list"}},
+                          {"plain", {"pdks-log", "inventory-list"}}};
+                      const bool alert = lost(fault) || (action == "pdks-setexcuse" && fault == "empty") ||
+                                         garbled.value(fault).contains(action);
                       row << (alert && action != "inventory-logs" && action != "qrreader");
                   });
     }
@@ -2388,17 +2399,16 @@ private slots:
     }
 
     // The visit screens' loads: the reports, a period's list and the calendar's month. A load
-    // that fails shows the connection alert and keeps what was on view; any other answer is
-    // shown as it reads (half of it as the rows it holds, none as the empty text).
+    // that fails shows the connection alert and keeps what was on view, and so does an answer
+    // cut short or one whose fields do not read (not scrambled, it unscrambles to gibberish).
     void visitScreens_data()
     {
         faultColumns("load");
         QTest::addColumn<int>("rows"); // -1: the connection alert
-        const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         const QHash<QString, QHash<QString, int>> rows{
-            {"reports", {{"delay:300", 7}, {"truncate", int(VisitAnswers::report(half(kReport)).size())}, {"plain", 7}}},
-            {"period", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
-            {"month", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"reports", {{"delay:300", 7}, {"truncate", -1}, {"plain", -1}}},
+            {"period", {{"delay:300", 2}, {"truncate", -1}, {"plain", -1}}},
+            {"month", {{"delay:300", 2}, {"truncate", -1}, {"plain", -1}}},
         };
         faultRows({"reports", "period", "month"}, [&](QTestData &row, const QString &load, const QString &fault) {
             row << (lost(fault) ? -1 : rows.value(load).value(fault, 0));
@@ -2507,10 +2517,10 @@ private slots:
         QTest::addColumn<QString>("message");
         const std::pair<QString, QString> none;
         const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
-        // A list answer cut short or garbled is still rows; an empty one is no rows.
+        // A list answer cut short or garbled is no data; an empty one is no rows.
         const QHash<QString, std::pair<QString, QString>> listFaults{
-            {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-            {"plain", none}, {"empty", none}};
+            {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+            {"plain", lost}, {"empty", none}};
         QHash<QString, QHash<QString, std::pair<QString, QString>>> expected;
         for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar",
                                    "reference-list"})

@@ -1,8 +1,10 @@
 #include "SelfServiceAnswers.h"
 
+#include "utils/AnswerFields.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -17,15 +19,102 @@ QString leaveType(const QString &code)
     return QStringLiteral("Yıllık İzin");
 }
 
+using namespace AnswerFields;
+
+bool allText(const QStringList &f)
+{
+    return std::all_of(f.begin(), f.end(), [](const QString &s) { return isText(s); });
+}
+
+// A field a short row lacks reads "": a field that is there reads as its kind.
+bool orNone(QStringView s, bool (*kind)(QStringView))
+{
+    return s.isEmpty() || kind(s);
+}
+
+bool dayReads(QStringView s)
+{
+    return isDateOrDateTime(s, true);
+}
+
+bool entryRowReads(const QStringList &f)
+{
+    return isId(f.at(0)) && allText(f) && orNone(f.at(3), isFlag) && orNone(f.at(4), isFlag);
+}
+
+// The warning id is a text the service takes back as it is.
+bool excuseRowReads(const QStringList &f)
+{
+    return !f.at(0).isEmpty() && allText(f);
+}
+
+bool leaveRowReads(const QStringList &f)
+{
+    return isCount(f.at(0)) && orNone(f.at(1), isAmount) && orNone(f.at(2), isAmount) && orNone(f.at(3), isAmount) &&
+           orNone(f.at(4), isAmount);
+}
+
+bool requestRowReads(const QStringList &f)
+{
+    return dayReads(f.at(0)) && orNone(f.at(1), dayReads) && orNone(f.at(2), isCode) && orNone(f.at(3), isAmount) &&
+           orNone(f.at(4), isCode) && isText(f.at(5)) && orNone(f.at(6), isId);
+}
+
+bool unitRowReads(const QStringList &f)
+{
+    return isId(f.at(0)) && isText(f.at(1));
+}
+
+bool itemRowReads(const QStringList &f)
+{
+    return isId(f.at(0)) && orNone(f.at(1), dayReads) && isText(f.at(2)) && orNone(f.at(3), isAmount) &&
+           orNone(f.at(4), isCode) && isText(f.at(5)) && isText(f.at(6));
+}
+
+bool formRowReads(const QStringList &f)
+{
+    return isId(f.at(0)) && orNone(f.at(1), dayReads) && orNone(f.at(2), isAmount) && orNone(f.at(3), isCode);
+}
+
+bool inventoryRowReads(const QStringList &f)
+{
+    return isId(f.at(0)) && isText(f.at(1)) && isText(f.at(2)) && orNone(f.at(3), dayReads);
+}
+
+bool logRowReads(const QStringList &f)
+{
+    return orNone(f.at(0), dayReads) && allText(f);
+}
+
+template <class Record, class Make>
+std::optional<QList<Record>> readList(const QString &answer, int fieldCount, ServiceAnswer::RowCheck check,
+                                      QStringView action, Make make)
+{
+    const ServiceAnswer::ListRead read = ServiceAnswer::readRows(answer, fieldCount, check, action);
+    if (read.failed())
+        return std::nullopt;
+    QList<Record> out;
+    out.reserve(read.rows.size());
+    for (const QStringList &f : read.rows)
+        out.append(make(f));
+    return out;
+}
+
 } // namespace
 
 namespace SelfServiceAnswers {
 
-std::optional<QList<QStringList>> attendance(const QString &answer, int fieldCount)
+std::optional<QList<QStringList>> attendance(const QString &answer, int fieldCount, AttendanceList list)
 {
     if (answer.trimmed() == QLatin1String("r=x"))
         return std::nullopt;
-    return ServiceAnswer::rows(answer, fieldCount);
+    const bool entries = list == AttendanceList::Entries;
+    const ServiceAnswer::ListRead read =
+        ServiceAnswer::readRows(answer, std::max(fieldCount, entries ? 5 : 3), entries ? entryRowReads : excuseRowReads,
+                                entries ? u"pdks-log" : u"pdks-getexcuse");
+    if (read.failed())
+        return std::nullopt;
+    return read.rows;
 }
 
 std::pair<QString, QString> entryExit(const QStringList &record)
@@ -51,18 +140,17 @@ std::optional<int> warningCount(const QString &answer)
     return int(answer.count(QLatin1Char('|')));
 }
 
-QList<User_db::IzinRecord> leaves(const QString &answer)
+std::optional<QList<User_db::IzinRecord>> leaves(const QString &answer)
 {
-    QList<User_db::IzinRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 5))
-        out.append({f.at(0), f.at(2) + QStringLiteral(" / ") + f.at(1), f.at(4) + QStringLiteral(" / ") + f.at(3)});
-    return out;
+    return readList<User_db::IzinRecord>(answer, 5, leaveRowReads, u"get-leaves", [](const QStringList &f) {
+        return User_db::IzinRecord{f.at(0), f.at(2) + QStringLiteral(" / ") + f.at(1),
+                                   f.at(4) + QStringLiteral(" / ") + f.at(3)};
+    });
 }
 
-QList<User_db::TalepRecord> leaveRequests(const QString &answer)
+std::optional<QList<User_db::TalepRecord>> leaveRequests(const QString &answer)
 {
-    QList<User_db::TalepRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 7)) {
+    return readList<User_db::TalepRecord>(answer, 7, requestRowReads, u"get-leaves-reqs", [](const QStringList &f) {
         User_db::TalepRecord r;
         r.gdate = f.at(0);
         r.cdate = f.at(1);
@@ -71,14 +159,13 @@ QList<User_db::TalepRecord> leaveRequests(const QString &answer)
         r.status = f.at(4);
         r.aciklama = f.at(5);
         r.id = f.at(6);
-        out.append(r);
-    }
-    return out;
+        return r;
+    });
 }
 
 std::optional<QString> leaveRequestWords(const QString &answer)
 {
-    if (ServiceAnswer::isRefusal(answer))
+    if (ServiceAnswer::isRefusal(answer) || !AnswerFields::isMessage(answer))
         return std::nullopt;
     return answer;
 }
@@ -88,23 +175,26 @@ bool revisionAccepted(const QString &answer)
     return answer == QLatin1String("ok");
 }
 
-Units units(const QString &answer)
+std::optional<Units> units(const QString &answer)
 {
+    const ServiceAnswer::ListRead read = ServiceAnswer::readRows(answer, 2, unitRowReads, u"get-units");
+    if (read.failed())
+        return std::nullopt;
     Units units;
-    for (const QStringList &row : ServiceAnswer::rows(answer, 2)) {
+    for (const QStringList &row : read.rows) {
         units.ids.append(row.at(0));
         units.names.append(row.at(1));
     }
     return units;
 }
 
-QList<User_db::HarcamaRecord> expenseItems(const QString &answer)
+std::optional<QList<User_db::HarcamaRecord>> expenseItems(const QString &answer)
 {
-    QList<User_db::HarcamaRecord> items;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 7))
-        items.append({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6)});
-    return items;
+    return readList<User_db::HarcamaRecord>(answer, 7, itemRowReads, u"get-expense-list", [](const QStringList &f) {
+        return User_db::HarcamaRecord{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6)};
+    });
 }
+
 
 qint64 kurus(const QString &price, bool *ok)
 {
@@ -128,30 +218,26 @@ qint64 kurus(const QString &price, bool *ok)
     return m.captured(1) == QLatin1String("-") ? -value : value;
 }
 
-QList<FormRecord> expenseForms(const QString &answer)
+std::optional<QList<FormRecord>> expenseForms(const QString &answer)
 {
-    QList<FormRecord> forms;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 4))
-        forms.append({f.at(0), f.at(1), f.at(2), f.at(3)});
-    return forms;
+    return readList<FormRecord>(answer, 4, formRowReads, u"expense-forms",
+                                [](const QStringList &f) { return FormRecord{f.at(0), f.at(1), f.at(2), f.at(3)}; });
 }
 
 std::optional<QList<User_db::EnvanterRecord>> inventoryItems(const QString &answer)
 {
     if (answer.trimmed() == QLatin1String("r=x"))
         return std::nullopt;
-    QList<User_db::EnvanterRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 4))
-        out.append({f.at(0), f.at(1), f.at(2), f.at(3), QString()});
-    return out;
+    return readList<User_db::EnvanterRecord>(answer, 4, inventoryRowReads, u"inventory-list", [](const QStringList &f) {
+        return User_db::EnvanterRecord{f.at(0), f.at(1), f.at(2), f.at(3), QString()};
+    });
 }
 
-QList<User_db::EnvanterLogRecord> inventoryLogs(const QString &answer)
+std::optional<QList<User_db::EnvanterLogRecord>> inventoryLogs(const QString &answer)
 {
-    QList<User_db::EnvanterLogRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 4))
-        out.append({f.at(0), f.at(1) + QStringLiteral(" > ") + f.at(2), f.at(3)});
-    return out;
+    return readList<User_db::EnvanterLogRecord>(answer, 4, logRowReads, u"inventory-logs", [](const QStringList &f) {
+        return User_db::EnvanterLogRecord{f.at(0), f.at(1) + QStringLiteral(" > ") + f.at(2), f.at(3)};
+    });
 }
 
 } // namespace SelfServiceAnswers

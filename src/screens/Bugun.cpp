@@ -86,7 +86,13 @@ void Bugun::openProfile(platform::Node *from)
 
 void Bugun::phpSuccess(const QString &answer)
 {
-    Bugun_db::show(VisitAnswers::periodVisits(answer));
+    std::optional<QList<Bugun_db::Record>> visits = VisitAnswers::periodVisits(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!visits) {
+        phpError();
+        return;
+    }
+    Bugun_db::show(std::move(*visits));
     if (Bugun_db::list_ar.isEmpty()) {
         m_list->disposeTemporarily();
         m_empty->setVisible(true);

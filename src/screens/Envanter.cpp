@@ -300,7 +300,13 @@ void Envanter::envanterLogsService(const QString &id)
 
 void Envanter::logsSuccess(const QString &answer)
 {
-    User_db::envanter_logs = SelfServiceAnswers::inventoryLogs(answer);
+    // An answer that does not read leaves the card without its history, as a failure does.
+    std::optional<QList<User_db::EnvanterLogRecord>> logs = SelfServiceAnswers::inventoryLogs(answer);
+    if (!logs) {
+        qDebug("inventory-logs: no history in the answer");
+        return;
+    }
+    User_db::envanter_logs = std::move(*logs);
     if (!User_db::envanter_logs.isEmpty() && not_mc)
         not_mc->initialize(int(User_db::envanter_logs.size()));
 }

@@ -248,7 +248,10 @@ void Harcamalar::harcamaBirimSuccess(const QString &answer)
 {
     // Every answer replaces the units, so a second one never doubles them; only an answer
     // with a unit counts as loaded, so an empty or refused one is asked for again.
-    const SelfServiceAnswers::Units units = SelfServiceAnswers::units(answer);
+    const std::optional<SelfServiceAnswers::Units> read = SelfServiceAnswers::units(answer);
+    if (!read)
+        return;
+    const SelfServiceAnswers::Units &units = *read;
     User_db::harcama_birim_id = units.ids;
     User_db::harcama_birim_ar = units.names;
     User_db::harcama_birim = units.ids.isEmpty() ? QString() : answer;

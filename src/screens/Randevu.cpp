@@ -263,7 +263,13 @@ void Randevu::randevuService()
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
             return;
-        Randevu_db::list_ar = VisitAnswers::persons(e.item);
+        std::optional<QList<Randevu_db::Record>> persons = VisitAnswers::persons(e.item);
+        // An answer that does not read is a failed search: the rows shown stay.
+        if (!persons) {
+            Alert::connectionFailed(self->fieldAside());
+            return;
+        }
+        Randevu_db::list_ar = std::move(*persons);
         for (const Randevu_db::Record &r : std::as_const(Randevu_db::list_ar)) {
             // The coordinates as received: the record's "0" stands for an empty field.
             const QString lat = r.lat == QLatin1String("0") ? QString() : r.lat;

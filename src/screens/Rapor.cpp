@@ -126,7 +126,13 @@ void Rapor::openPeriod(int position)
 
 void Rapor::phpSuccess(const QString &answer)
 {
-    Rapor_db::list_ar = VisitAnswers::report(answer);
+    std::optional<QList<Rapor_db::Record>> rows = VisitAnswers::report(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!rows) {
+        phpError();
+        return;
+    }
+    Rapor_db::list_ar = std::move(*rows);
     for (Rapor_db::Record &r : Rapor_db::list_ar)
         r.name = placeTitle(r.id);
     showRows();

@@ -110,7 +110,14 @@ void Referanslar::referansService()
 
 void Referanslar::referansSuccess(const QString &answer)
 {
-    User_db::referans_ar = ElectionAnswers::references(answer);
+    std::optional<QList<User_db::ReferansRecord>> read = ElectionAnswers::references(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        User_db::referans_refresh = true;
+        Alert::connectionFailed();
+        return;
+    }
+    User_db::referans_ar = std::move(*read);
     if (User_db::referans_ar.isEmpty()) {
         m_list->disposeTemporarily();
         ReferencePage::showInfo(m_info, ReferencePage::EMPTY);

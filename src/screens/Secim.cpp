@@ -371,7 +371,14 @@ void Secim::eventTypeList()
 void Secim::eventListSuccess(const QString &answer)
 {
     busy(this, false);
-    const QList<User_db::EventRecord> events = ElectionAnswers::events(answer);
+    const std::optional<QList<User_db::EventRecord>> read = ElectionAnswers::events(answer);
+    // An answer that does not read is a failed load: no picker opens, and the next opening asks
+    // again.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    const QList<User_db::EventRecord> &events = *read;
     if (events.isEmpty()) {
         // No event to choose: nothing is kept, so the next opening asks again.
         for (ListLoaderBase *list : std::initializer_list<ListLoaderBase *>{m_userList, m_contactList, m_durumList})
@@ -451,7 +458,13 @@ void Secim::refPersonsListService()
 void Secim::refPersonsSuccess(const QString &answer)
 {
     busy(this, false);
-    User_db::secim_user_ar = ElectionAnswers::callers(answer, User_db::SICIL_NO);
+    std::optional<QList<User_db::SecimUserRecord>> read = ElectionAnswers::callers(answer, User_db::SICIL_NO);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    User_db::secim_user_ar = std::move(*read);
     showCallers();
 }
 
@@ -502,7 +515,12 @@ void Secim::refListService(const QString &callerSicilNo)
 void Secim::referansSuccess(const QString &answer)
 {
     busy(this, false);
-    *m_setup.records = ElectionAnswers::contacts(answer);
+    std::optional<QList<User_db::SecimContactRecord>> read = ElectionAnswers::contacts(answer);
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    *m_setup.records = std::move(*read);
     if (m_setup.records->isEmpty()) {
         m_contactList->disposeTemporarily();
         m_searchIcon->setVisible(false);

@@ -247,11 +247,13 @@ void Takvim::listLoad()
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
             return;
-        if (e.item.trimmed() == QLatin1String("r=x")) {
+        std::optional<QList<Bugun_db::Record>> visits = VisitAnswers::periodVisits(e.item);
+        // A refusal, or an answer that does not read, is a failed load.
+        if (e.item.trimmed() == QLatin1String("r=x") || !visits) {
             self->loadFailed();
             return;
         }
-        Bugun_db::show(VisitAnswers::periodVisits(e.item));
+        Bugun_db::show(std::move(*visits));
         if (Bugun_db::list_ar.isEmpty()) {
             // A month without visits is shown as the calendar.
             self->showCalendarMode();

@@ -291,7 +291,13 @@ void Vacation::load(const QString &action, bool balances)
 
 void Vacation::loginSuccess(const QString &answer)
 {
-    User_db::izin_ar = SelfServiceAnswers::leaves(answer);
+    std::optional<QList<User_db::IzinRecord>> read = SelfServiceAnswers::leaves(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        loginError();
+        return;
+    }
+    User_db::izin_ar = std::move(*read);
     User_db::izin_refresh = false;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     if (menu_screen != kIzinler || openForm() || !list_mc)
@@ -305,7 +311,12 @@ void Vacation::loginSuccess(const QString &answer)
 
 void Vacation::talepSuccess(const QString &answer)
 {
-    User_db::talep_ar = SelfServiceAnswers::leaveRequests(answer);
+    std::optional<QList<User_db::TalepRecord>> read = SelfServiceAnswers::leaveRequests(answer);
+    if (!read) {
+        loginError();
+        return;
+    }
+    User_db::talep_ar = std::move(*read);
     User_db::talep_refresh = false;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     if (menu_screen != kTalep || openForm() || !talep_mc)

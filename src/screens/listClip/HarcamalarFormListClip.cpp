@@ -47,7 +47,13 @@ std::pair<quint32, quint32> HarcamalarFormListClip::tickColors(const QString &st
 
 void HarcamalarFormListClip::formSuccess(const QString &answer)
 {
-    form_ar = SelfServiceAnswers::expenseForms(answer);
+    std::optional<QList<FormRecord>> read = SelfServiceAnswers::expenseForms(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    form_ar = std::move(*read);
     draw();
     if (info_txt) {
         info_txt->setText(QStringLiteral("Kayıt bulunamadı."));

@@ -65,7 +65,13 @@ void HarcamalarListClip::harcamalarService()
 
 void HarcamalarListClip::harcamaSuccess(const QString &answer)
 {
-    User_db::harcama_ar = SelfServiceAnswers::expenseItems(answer);
+    std::optional<QList<User_db::HarcamaRecord>> read = SelfServiceAnswers::expenseItems(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    User_db::harcama_ar = std::move(*read);
     listLoader();
     if (info_txt) {
         info_txt->setText(kEmpty);

@@ -308,6 +308,11 @@ void HarcamalarNewClip::phpSuccess(const QString &answer)
                     QStringLiteral("Tamam"));
         return;
     }
+    // Any other text (a page, a garbled answer) stored nothing either.
+    if (!ServiceAnswer::isSuccess(answer)) {
+        Alert::connectionFailed();
+        return;
+    }
     Alert::toast(QStringLiteral("Harcama kaydınız başarıyla oluşturuldu."));
     send(QStringLiteral("success"));
 }

@@ -188,7 +188,8 @@ void ReferansSecimDuzenleClip::electionInfoService()
              {QStringLiteral("caller-id"), User_db::secim_select_caller_id}},
             &ReferansSecimDuzenleClip::m_loading, [this](const QString &answer) {
                 busyOff(this);
-                if (ServiceAnswer::isRefusal(answer))
+                // A refusal, or a card that does not read whole, is no card to edit.
+                if (ServiceAnswer::isRefusal(answer) || !ElectionAnswers::electionInfo(answer))
                     Alert::connectionFailed();
                 else
                     infoSuccess(answer);
@@ -197,7 +198,7 @@ void ReferansSecimDuzenleClip::electionInfoService()
 
 void ReferansSecimDuzenleClip::infoSuccess(const QString &answer)
 {
-    const Info info = ElectionAnswers::electionInfo(answer);
+    const Info info = ElectionAnswers::electionInfo(answer).value_or(Info{});
     const QDateTime now = deviceNow();
     m_fields = firstValues(info.interaction, now.date(), now.time());
     build(info);
@@ -570,6 +571,11 @@ void ReferansSecimDuzenleClip::saveSuccess(const QString &answer)
     if (ServiceAnswer::isRefusal(answer)) {
         Alert::show(QStringLiteral("Hata!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
+        return;
+    }
+    // Any other text (a page, a garbled answer) saved nothing either.
+    if (!ServiceAnswer::isSuccess(answer)) {
+        Alert::connectionFailed();
         return;
     }
     if (auto *row = qobject_cast<SecimContactListClip *>(User_db::secim_select_clip.data()))

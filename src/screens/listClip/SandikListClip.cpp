@@ -220,7 +220,14 @@ void SandikListClip::searchSuccess(const QString &answer)
         alertShow(kNotFound);
         m_list->disposeTemporarily();
     } else {
-        User_db::sandik_user_ar = ElectionAnswers::ballotBoxMatches(answer);
+        std::optional<QList<User_db::SandikUserRecord>> read = ElectionAnswers::ballotBoxMatches(answer);
+        // An answer that does not read is a failed search: the rows shown stay.
+        if (!read) {
+            m_field->setVisible(true);
+            Alert::connectionFailed(fieldAside());
+            return;
+        }
+        User_db::sandik_user_ar = std::move(*read);
         if (User_db::sandik_user_ar.isEmpty()) {
             m_list->disposeTemporarily();
             alertShow(kNotFound);

@@ -15,6 +15,18 @@ PdksListClip::PdksListClip(int index, QString action, QString st, QString *log, 
 {
 }
 
+std::optional<QList<QStringList>> PdksListClip::read(const QString &answer) const
+{
+    // An excuse sent with no warning left is answered "r=s": the list of open warnings is empty.
+    if (answer.trimmed() == QLatin1String("r=s"))
+        return QList<QStringList>();
+    using List = SelfServiceAnswers::AttendanceList;
+    const List list = m_action == QLatin1String("pdks-log") ? List::Entries
+                      : m_st == QLatin1String("1")          ? List::Excuses
+                                                            : List::Warnings;
+    return SelfServiceAnswers::attendance(answer, m_fieldCount, list);
+}
+
 void PdksListClip::initialize()
 {
     girisService();
@@ -66,7 +78,7 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
     connect(php, &PhpData::dataLoaded, this, [self, current, failed, onSuccess, emptyFails](const DataReturnEvent &e) {
         if (!current())
             return;
-        if (!SelfServiceAnswers::attendance(e.item, 0) || (emptyFails && e.item.trimmed().isEmpty())) {
+        if (!self->read(e.item) || (emptyFails && e.item.trimmed().isEmpty())) {
             failed();
             return;
         }
@@ -84,7 +96,7 @@ void PdksListClip::phpSuccess(const QString &answer)
 {
     if (m_log)
         *m_log = answer;
-    const QList<QStringList> list = SelfServiceAnswers::attendance(answer, m_fieldCount).value_or(QList<QStringList>());
+    const QList<QStringList> list = read(answer).value_or(QList<QStringList>());
     if (m_rows)
         m_rows->removeChildren();
     m_records = int(list.size());

@@ -9,6 +9,8 @@
 #include "platform/Label.h"
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class PdksListClip : public ListRow {
     Q_OBJECT
@@ -54,6 +56,9 @@ protected:
 
 private:
     void raiseBusy();
+    // The records of an answer of this list (or of the excuse sent from it); none when it does
+    // not read.
+    [[nodiscard]] std::optional<QList<QStringList>> read(const QString &answer) const;
 
     QString m_action;
     QString m_st;

@@ -441,6 +441,12 @@ void Form::phpSuccess(const QString &answer)
                     QStringLiteral("Kapat"));
         return;
     }
+    // Any other text (a page, a garbled answer) saved nothing either.
+    if (!ServiceAnswer::isSuccess(answer)) {
+        NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
+        Alert::connectionFailed();
+        return;
+    }
     Alert::toast(QStringLiteral("Randevu başarıyla kaydedildi"));
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     NavigationEvent::raise(this, QStringLiteral("RandevuDetayClose"));
