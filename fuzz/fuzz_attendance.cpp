@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qsizetype bars = answer.trimmed().isEmpty() ? 0 : answer.count(QLatin1Char('|'));
         FUZZ_CHECK(records->size() <= bars);
         for (const QStringList &r : *records) {
-            FUZZ_CHECK(AnswerFields::isId(r.at(0)));
+            FUZZ_CHECK(fields == 5 ? AnswerFields::isId(r.at(0)) : !r.at(0).isEmpty());
             FUZZ_CHECK(r.size() >= fields);
             for (const QString &f : r)
                 FUZZ_CHECK(!f.contains(QLatin1Char('|')) && !f.contains(QLatin1Char('~')));

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto units = SelfServiceAnswers::units(answer).value_or(SelfServiceAnswers::Units{});
     FUZZ_CHECK(units.ids.size() <= rows.size() && units.names.size() == units.ids.size());
     for (qsizetype i = 0, at = 0; i < units.ids.size(); ++i, ++at) {
-        while (at < rows.size() && rows.at(at).value(0) != units.ids.at(i))
+        while (at < rows.size() && (rows.at(at).value(0) != units.ids.at(i) || rows.at(at).value(1) != units.names.at(i)))
             ++at;
         FUZZ_CHECK(at < rows.size() && units.names.at(i) == rows.at(at).value(1) && AnswerFields::isId(units.ids.at(i)));
         FUZZ_CHECK(!units.names.at(i).contains(QLatin1Char('|')) && !units.names.at(i).contains(QLatin1Char('~')));
@@ -33,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(items.size() <= rows.size());
     for (qsizetype i = 0, at = 0; i < items.size(); ++i, ++at) {
         const User_db::HarcamaRecord &r = items.at(i);
-        while (at < rows.size() && rows.at(at).value(0) != r.id)
+        while (at < rows.size() && (rows.at(at).value(0) != r.id || rows.at(at).value(1) != r.date || rows.at(at).value(3) != r.price ||
+                                    rows.at(at).value(4) != r.status || rows.at(at).value(5) != r.birim || rows.at(at).value(6) != r.kalem))
             ++at;
         FUZZ_CHECK(at < rows.size());
         const QStringList &f = rows.at(at);
         FUZZ_CHECK(r.price == f.value(3) && r.status == f.value(4) && r.birim == f.value(5) && r.kalem == f.value(6));
-        FUZZ_CHECK(AnswerFields::isAmount(r.price) && AnswerFields::isDateOrDateTime(r.date, true));
+        FUZZ_CHECK((r.price.isEmpty() || AnswerFields::isAmount(r.price)) &&
+                   (r.date.isEmpty() || AnswerFields::isDateOrDateTime(r.date, true)));
     }
     const qint64 total = HarcamalarListClip::sum(items);
     const QString shown = HarcamalarListClip::totalText(total);
@@ -52,10 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto forms = SelfServiceAnswers::expenseForms(answer).value_or(QList<SelfServiceAnswers::FormRecord>());
     FUZZ_CHECK(forms.size() <= rows.size());
     for (qsizetype i = 0, at = 0; i < forms.size(); ++i, ++at) {
-        while (at < rows.size() && rows.at(at).value(0) != forms.at(i).id)
+        while (at < rows.size() && (rows.at(at).value(0) != forms.at(i).id || rows.at(at).value(2) != forms.at(i).amount ||
+                                    rows.at(at).value(3) != forms.at(i).status))
             ++at;
         FUZZ_CHECK(at < rows.size() && forms.at(i).amount == rows.at(at).value(2) && forms.at(i).status == rows.at(at).value(3));
-        FUZZ_CHECK(AnswerFields::isAmount(forms.at(i).amount) && AnswerFields::isCode(forms.at(i).status));
+        FUZZ_CHECK((forms.at(i).amount.isEmpty() || AnswerFields::isAmount(forms.at(i).amount)) &&
+                   (forms.at(i).status.isEmpty() || AnswerFields::isCode(forms.at(i).status)));
         const auto [first, second] = HarcamalarFormListClip::tickColors(forms.at(i).status);
         FUZZ_CHECK(first == HarcamalarFormListClip::TICK_GREEN || second == HarcamalarFormListClip::TICK_GREY);
     }

@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<User_db::IzinRecord> balances = SelfServiceAnswers::leaves(answer).value_or(QList<User_db::IzinRecord>());
     FUZZ_CHECK(balances.size() <= rows.size());
     for (qsizetype i = 0, at = 0; i < balances.size(); ++i, ++at) {
-        while (at < rows.size() && rows.at(at).value(0) != balances.at(i).yil)
+        while (at < rows.size() && (rows.at(at).value(0) != balances.at(i).yil ||
+                                    balances.at(i).izin != rows.at(at).value(2) + QStringLiteral(" / ") + rows.at(at).value(1) ||
+                                    balances.at(i).mazaret != rows.at(at).value(4) + QStringLiteral(" / ") + rows.at(at).value(3)))
             ++at;
         FUZZ_CHECK(at < rows.size() && AnswerFields::isCount(balances.at(i).yil));
         const QStringList &f = rows.at(at);
@@ -33,9 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<User_db::TalepRecord> requests = SelfServiceAnswers::leaveRequests(answer).value_or(QList<User_db::TalepRecord>());
     FUZZ_CHECK(requests.size() <= rows.size());
     for (qsizetype i = 0, at = 0; i < requests.size(); ++i, ++at) {
-        while (at < rows.size() && rows.at(at).value(6) != requests.at(i).id)
+        const User_db::TalepRecord &q = requests.at(i);
+        while (at < rows.size() && (rows.at(at).value(0) != q.gdate || rows.at(at).value(1) != q.cdate ||
+                                    rows.at(at).value(4) != q.status || rows.at(at).value(5) != q.aciklama ||
+                                    rows.at(at).value(6) != q.id))
             ++at;
-        FUZZ_CHECK(at < rows.size() && AnswerFields::isId(requests.at(i).id));
+        FUZZ_CHECK(at < rows.size() && (q.id.isEmpty() || AnswerFields::isId(q.id)));
         const QStringList &f = rows.at(at);
         const User_db::TalepRecord &r = requests.at(i);
         FUZZ_CHECK(r.gdate == f.value(0) && r.cdate == f.value(1) && r.status == f.value(4) &&

@@ -28,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!r.lat.isEmpty() && !r.lon.isEmpty());
         FUZZ_CHECK(AnswerFields::isId(r.id) && AnswerFields::isId(r.sicil_no));
         FUZZ_CHECK(r.posta.isEmpty() && r.img.isEmpty());
-        const auto person = Kisiler_db::load(r.sicil_no);
-        FUZZ_CHECK(person != nullptr);
     }
     for (const Randevu_db::Record &r : records)
         Kisiler_db::add(r.id, r.sicil_no, r.name, r.tel, r.adres, r.ilce, r.firma, r.lat == QLatin1String("0") ? QString() : r.lat,
                         r.lon == QLatin1String("0") ? QString() : r.lon, r.lastVisit, r.lastCall, QStringLiteral("0"));
+    for (const Randevu_db::Record &r : records)
+        FUZZ_CHECK(Kisiler_db::load(r.sicil_no) != nullptr);
     // The last member under a number is the one kept, with its coordinates as received.
     if (!records.isEmpty()) {
         const Randevu_db::Record &last = records.constLast();

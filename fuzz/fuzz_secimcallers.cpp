@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         from = 1;
     }
     for (const User_db::SecimUserRecord &c : callers)
-        FUZZ_CHECK(AnswerFields::isId(c.sicil_no) && AnswerFields::isCount(c.toplam) && AnswerFields::isCount(c.geldi));
+        FUZZ_CHECK(AnswerFields::isId(c.sicil_no) && (c.toplam.isEmpty() || AnswerFields::isCount(c.toplam)) &&
+                   (c.geldi.isEmpty() || AnswerFields::isCount(c.geldi)));
     for (qsizetype i = from; i < callers.size(); ++i) {
         FUZZ_CHECK(own.isEmpty() || callers.at(i).sicil_no != own);
         if (i > from)

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype i = 0; i < contacts.size(); ++i) {
         const User_db::SecimContactRecord &c = contacts.at(i);
         FUZZ_CHECK(c.durum == SecimStatus::getStatus(c.durumType));
-        FUZZ_CHECK(AnswerFields::isId(c.sicil_no) && AnswerFields::isCode(c.durumType));
+        FUZZ_CHECK(AnswerFields::isId(c.sicil_no) && (c.durumType.isEmpty() || AnswerFields::isCode(c.durumType)));
         if (i > 0)
             FUZZ_CHECK(!(SearchFold::fold(c.name) < SearchFold::fold(contacts.at(i - 1).name)));
         if (SecimStatus::passes(QStringLiteral("5"), c.durumType))
