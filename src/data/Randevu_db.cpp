@@ -51,7 +51,8 @@ bool personRowReads(const QStringList &f)
         if (!isText(f.at(i)))
             return false;
     }
-    return isId(f.at(0)) && isId(f.at(1)) && dateOrNone(f.at(8)) && dateOrNone(f.at(9)) && coordinateOrNone(f.at(10)) &&
+    // A member never visited has no visit id.
+    return (f.at(0).isEmpty() || isId(f.at(0))) && isId(f.at(1)) && dateOrNone(f.at(8)) && dateOrNone(f.at(9)) && coordinateOrNone(f.at(10)) &&
            coordinateOrNone(f.at(11));
 }
 
