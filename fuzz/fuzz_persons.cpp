@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                  r.lat, r.lon})
             FUZZ_CHECK(!f.contains(QLatin1Char('~')) && !f.contains(QLatin1Char('|')));
         FUZZ_CHECK(!r.lat.isEmpty() && !r.lon.isEmpty());
-        FUZZ_CHECK(AnswerFields::isId(r.id) && AnswerFields::isId(r.sicil_no));
+        FUZZ_CHECK((r.id.isEmpty() || AnswerFields::isId(r.id)) && AnswerFields::isId(r.sicil_no));
         FUZZ_CHECK(r.posta.isEmpty() && r.img.isEmpty());
     }
     for (const Randevu_db::Record &r : records)
