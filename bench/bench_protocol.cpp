@@ -1,11 +1,13 @@
 // The service protocol's own costs: scrambling and unscrambling a large answer in MB/s beside
 // memcpy of the same bytes in the same run, and the parse of a 20,000-row answer ("~" between
-// fields, "|" after each row) into records by the notifications inbox's own reader.
+// fields, "|" after each row) into records by the notifications inbox's own reader, and the
+// read and sort of an election contact list as large as the stand-in's.
 
 #include "support/BenchTable.h"
+#include "data/AccountAnswers.h"
+#include "data/ElectionAnswers.h"
 #include "support/ContactRow.h"
 #include "crypto/PhpCrypto.h"
-#include "screens/NotificationInbox.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int ROWS = 20000;
 constexpr int RUNS = 21;
+constexpr int CONTACTS = 2400;
 
 // A notifications answer: date, message and number a row.
 QString answerOf(int rows)
@@ -29,6 +32,20 @@ QString answerOf(int rows)
                 QLatin1Char('~') + ContactRow::nameOf(i) + QStringLiteral(" ile görüşme ") + ContactRow::statusOf(i) +
                 QStringLiteral(" olarak işaretlendi, ayrıntılar: https://example.org/n/") + QString::number(i) +
                 QLatin1Char('~') + QString::number(700000 + i) + QLatin1Char('|');
+    }
+    return text;
+}
+
+// A get-reflist answer: registration number, name, phone, e-mail, status code and date a row,
+// in registration order (the list sorts by name).
+QString contactsAnswerOf(int rows)
+{
+    QString text;
+    for (int i = 0; i < rows; ++i) {
+        const int n = (i * 7919) % rows;
+        text += QString::number(60000 + i) + QLatin1Char('~') + ContactRow::nameOf(n) + QLatin1Char('~') +
+                ContactRow::phoneOf(n) + QStringLiteral("~uye") + QString::number(i) + QStringLiteral("@example.org~") +
+                QString::number(i % 6) + (i % 3 ? QStringLiteral("~2027-01-15|") : QStringLiteral("~|"));
     }
     return text;
 }
@@ -86,9 +103,17 @@ int main(int argc, char **argv)
         sink = sink + out.at(out.size() / 2).unicode();
     });
     qsizetype parsedRows = 0;
-    const double parseMs = medianMs([&] { parsedRows = NotificationInbox::parse(answer, 100).size(); });
+    const double parseMs = medianMs([&] { parsedRows = AccountAnswers::notifications(answer, 100).size(); });
     if (parsedRows != ROWS) {
         std::fprintf(stderr, "bench_protocol: parsed %lld rows of %d\n", static_cast<long long>(parsedRows), ROWS);
+        return 1;
+    }
+
+    const QString contacts = contactsAnswerOf(CONTACTS);
+    qsizetype contactRows = 0;
+    const double contactsMs = medianMs([&] { contactRows = ElectionAnswers::contacts(contacts).value_or(QList<User_db::SecimContactRecord>()).size(); });
+    if (contactRows != CONTACTS) {
+        std::fprintf(stderr, "bench_protocol: read %lld contacts of %d\n", static_cast<long long>(contactRows), CONTACTS);
         return 1;
     }
 
@@ -102,6 +127,8 @@ int main(int argc, char **argv)
     table.add(QStringLiteral("  memcpy of the same bytes"), copyRate, QStringLiteral("MB/s"), QStringLiteral("-"),
               QStringLiteral("1.00"));
     table.add(QStringLiteral("parse of a %1-row notifications answer into records").arg(ROWS), parseMs, QStringLiteral("ms"));
+    table.add(QStringLiteral("read and sort of a %1-contact election list answer").arg(CONTACTS), contactsMs,
+              QStringLiteral("ms"), QStringLiteral("<= 4 ms"));
     table.note(QStringLiteral("protocol: MB of UTF-16 text as the app holds it; ratio = our rate / memcpy's; "
                               "median of %1 passes").arg(RUNS));
     table.print();

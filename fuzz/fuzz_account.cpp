@@ -3,7 +3,7 @@
 // six "~" fields in order, "" for each one it lacks.
 
 #include "FuzzCheck.h"
-#include "screens/Hesabim.h"
+#include "data/AccountAnswers.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto details = Hesabim::readAccount(answer);
+    const auto details = AccountAnswers::account(answer);
     const QString trimmed = answer.trimmed();
     const bool refusal = trimmed.isEmpty() || trimmed == QLatin1String("r=x");
     FUZZ_CHECK(details.has_value() == !refusal);

@@ -3,8 +3,8 @@
 // its own text or "-", the "-" only for a side not read of a day whose two times are the same.
 
 #include "FuzzCheck.h"
-#include "screens/pdks/GirisListClip.h"
-#include "screens/pdks/PdksListClip.h"
+#include "data/SelfServiceAnswers.h"
+#include "utils/AnswerFields.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,21 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const int fields : {3, 5}) {
-        const auto records = PdksListClip::records(answer, fields);
-        if (answer.trimmed() == QLatin1String("r=x")) {
-            FUZZ_CHECK(!records);
+        using List = SelfServiceAnswers::AttendanceList;
+        const auto records = SelfServiceAnswers::attendance(answer, fields, fields == 5 ? List::Entries : List::Warnings);
+        if (answer.trimmed() == QLatin1String("r=x") || !records)
             continue;
-        }
-        FUZZ_CHECK(records.has_value());
+        // The rows whose fields read: no more than the answer has.
         const qsizetype bars = answer.trimmed().isEmpty() ? 0 : answer.count(QLatin1Char('|'));
-        FUZZ_CHECK(records->size() == bars);
+        FUZZ_CHECK(records->size() <= bars);
         for (const QStringList &r : *records) {
+            FUZZ_CHECK(fields == 5 ? AnswerFields::isId(r.at(0)) : !r.at(0).isEmpty());
             FUZZ_CHECK(r.size() >= fields);
             for (const QString &f : r)
                 FUZZ_CHECK(!f.contains(QLatin1Char('|')) && !f.contains(QLatin1Char('~')));
             if (fields != 5)
                 continue;
-            const auto [entry, exit] = GirisListClip::entryExit(r);
+            const auto [entry, exit] = SelfServiceAnswers::entryExit(r);
             if (r.at(1) != r.at(2)) {
                 FUZZ_CHECK(entry == r.at(1) && exit == r.at(2));
             } else {

@@ -3,6 +3,7 @@
 // and every ring shows a frame of the artwork.
 
 #include "FuzzCheck.h"
+#include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/screen/Dashboard.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto counts = Dashboard::readCounts(answer, 1'767'000'000'000);
+    const auto counts = TaskAnswer::dashboardCounts(answer, 1'767'000'000'000);
     FUZZ_CHECK(!counts == (answer.isEmpty() || answer.startsWith(QLatin1String("r="))));
     if (!counts)
         return 0;

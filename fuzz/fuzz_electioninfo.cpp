@@ -1,8 +1,9 @@
-// The member card with the last interaction on any text: ten card fields at least, an
+// The member card with the last interaction on any text: none, or ten card fields at least, an
 // interaction of one field or of seven at least, and first values that are the choice lists'
 // own labels (or empty), a day in the service's form and a status name of the table.
 
 #include "FuzzCheck.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "screens/listClip/ReferansSecimDuzenleClip.h"
 
@@ -12,7 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     using Clip = ReferansSecimDuzenleClip;
-    const Clip::Info info = Clip::parseInfo(answer);
+    // A card that stops short of its ten fields, or an interaction that does not read, is none.
+    const std::optional<Clip::Info> read = ElectionAnswers::electionInfo(answer);
+    if (!read)
+        return 0;
+    const Clip::Info &info = *read;
+    FUZZ_CHECK(answer.contains(QLatin1Char('|')));
     FUZZ_CHECK(info.card.size() >= 10);
     FUZZ_CHECK(info.interaction.isEmpty() == answer.section(QLatin1Char('|'), 0, 0).isEmpty());
     FUZZ_CHECK(info.interaction.size() <= 1 || info.interaction.size() >= 7);

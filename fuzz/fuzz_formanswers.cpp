@@ -7,10 +7,7 @@
 // Input: the upload's status and error bytes, two length bytes, then the answer text.
 
 #include "FuzzCheck.h"
-#include "screens/Hesabim.h"
-#include "screens/PasswordChange.h"
-#include "screens/Register.h"
-#include "screens/listClip/IpChangeListClip.h"
+#include "data/AccountAnswers.h"
 #include "utils/PhotoSource.h"
 
 #include <QString>
@@ -24,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString trimmed = answer.trimmed();
     const bool refusal = trimmed.isEmpty() || trimmed == QLatin1String("r=x");
 
-    FUZZ_CHECK(Register::registered(answer) == !refusal);
-    FUZZ_CHECK(Hesabim::updateAccepted(answer) == !refusal);
-    FUZZ_CHECK(PasswordChange::changed(answer) == (answer == QLatin1String("r=s")));
-    FUZZ_CHECK(IpChangeListClip::added(answer) == (answer == QLatin1String("r=s")));
+    FUZZ_CHECK(AccountAnswers::registered(answer) == !refusal);
+    FUZZ_CHECK(AccountAnswers::accountUpdated(answer) == !refusal);
+    FUZZ_CHECK(AccountAnswers::passwordChanged(answer) == (answer == QLatin1String("r=s")));
+    FUZZ_CHECK(AccountAnswers::ipAdded(answer) == (answer == QLatin1String("r=s")));
 
     const int status = data[0] * 4 % 700;
     const auto error = static_cast<QNetworkReply::NetworkError>(data[1] % 2 ? data[1] : 0);

@@ -3,7 +3,7 @@
 // dialler is "tel:" with digits and at most one leading "+", or nothing.
 
 #include "FuzzCheck.h"
-#include "screens/Profile.h"
+#include "data/VisitAnswers.h"
 #include "utils/PhoneDial.h"
 
 #include <QString>
@@ -13,9 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString tel = QStringLiteral("05331234501");
-    const QString number = Profile::gsmNumber(answer, tel);
+    const QString number = VisitAnswers::gsmNumber(answer, tel);
     const QString trimmed = answer.trimmed();
-    FUZZ_CHECK(number == ((trimmed.isEmpty() || trimmed == QLatin1String("r=x")) ? tel : trimmed));
+    // The answer when it reads as a phone number, else the record's phone.
+    FUZZ_CHECK(number == tel || number == trimmed);
+    if (trimmed.isEmpty() || trimmed == QLatin1String("r=x") || trimmed.contains(QLatin1Char('<')))
+        FUZZ_CHECK(number == tel);
     const QString url = PhoneDial::address(number, PhoneDial::Rule::Plain);
     if (url.isEmpty())
         return 0;

@@ -4,6 +4,7 @@
 // no note, query or fragment of its own; the page with the note added stays that page.
 
 #include "FuzzCheck.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "screens/Envanter.h"
 #include "settings/App.h"
@@ -22,12 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const bool refusal = text.trimmed() == QLatin1String("r=x");
     const qsizetype bars = text.trimmed().isEmpty() || refusal ? 0 : text.count(QLatin1Char('|'));
-    const auto items = Envanter::items(text);
-    FUZZ_CHECK(items.has_value() == !refusal);
+    // A refusal or an answer that does not read is nothing; else the rows that read.
+    const auto items = SelfServiceAnswers::inventoryItems(text);
+    FUZZ_CHECK(!(refusal && items));
     if (items)
-        FUZZ_CHECK(items->size() == bars);
-    const auto logs = Envanter::logs(text);
-    FUZZ_CHECK(logs.size() == bars);
+        FUZZ_CHECK(items->size() <= bars);
+    const auto logs = SelfServiceAnswers::inventoryLogs(text).value_or(QList<User_db::EnvanterLogRecord>());
+    FUZZ_CHECK(logs.size() <= bars);
     for (const auto &l : logs)
         FUZZ_CHECK(l.name.contains(QLatin1String(" > ")));
 

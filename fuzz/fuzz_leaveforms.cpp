@@ -3,8 +3,7 @@
 // "ok" alone.
 
 #include "FuzzCheck.h"
-#include "screens/listClip/VacationNewClip.h"
-#include "screens/listClip/VacationRevizyonClip.h"
+#include "data/SelfServiceAnswers.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,11 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::optional<QString> words = VacationNewClip::readAnswer(answer);
+    const std::optional<QString> words = SelfServiceAnswers::leaveRequestWords(answer);
     const QString trimmed = answer.trimmed();
-    FUZZ_CHECK(words.has_value() == !(trimmed.isEmpty() || trimmed == QLatin1String("r=x")));
+    // Shown only as the service's words: never a refusal, a page or a tag.
+    if (trimmed.isEmpty() || trimmed == QLatin1String("r=x") || trimmed.contains(QLatin1Char('<')))
+        FUZZ_CHECK(!words);
     if (words)
         FUZZ_CHECK(*words == answer);
-    FUZZ_CHECK(VacationRevizyonClip::accepted(answer) == (answer == QLatin1String("ok")));
+    FUZZ_CHECK(SelfServiceAnswers::revisionAccepted(answer) == (answer == QLatin1String("ok")));
     return 0;
 }

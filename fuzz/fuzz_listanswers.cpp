@@ -4,8 +4,8 @@
 // asked for, and put back together they give the answer up to its last "|".
 
 #include "FuzzCheck.h"
-#include "screens/AnaSayfa.h"
-#include "screens/NotificationInbox.h"
+#include "data/AccountAnswers.h"
+#include "data/SelfServiceAnswers.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QString>
@@ -47,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     checkSharedReader(answer);
 
-    const std::optional<int> count = AnaSayfa::warningCount(answer);
+    const std::optional<int> count = SelfServiceAnswers::warningCount(answer);
     FUZZ_CHECK(count.has_value() == (answer != QLatin1String("r=x")));
     if (!count)
         return 0;
     FUZZ_CHECK(*count >= 0 && *count == answer.count(QLatin1Char('|')));
 
-    const qsizetype rows = NotificationInbox::parse(answer, 0).size();
+    const qsizetype rows = AccountAnswers::notifications(answer, 0).size();
     FUZZ_CHECK(rows <= *count + 1);
     const bool wellFormed = (answer.isEmpty() || answer.endsWith(QLatin1Char('|'))) &&
                             !answer.startsWith(QLatin1Char('|')) && !answer.contains(QLatin1String("||"));

@@ -5,7 +5,7 @@
 // Input: the unread count in the first byte, then the answer.
 
 #include "FuzzCheck.h"
-#include "screens/NotificationInbox.h"
+#include "data/AccountAnswers.h"
 #include "screens/listClip/NotificationListClip.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int unread = data[0] % 16;
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    const QList<NotificationRecord> records = NotificationInbox::parse(answer, unread);
+    const QList<NotificationRecord> records = AccountAnswers::notifications(answer, unread);
 
     QStringList rows = answer.split(QLatin1Char('|'));
     rows.removeAll(QString());

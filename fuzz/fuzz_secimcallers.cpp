@@ -5,7 +5,8 @@
 // Input: the own registration number up to the first newline, then the answer.
 
 #include "FuzzCheck.h"
-#include "screens/Secim.h"
+#include "data/ElectionAnswers.h"
+#include "utils/AnswerFields.h"
 #include "utils/SearchFold.h"
 #include "utils/ServiceAnswer.h"
 
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype nl = input.indexOf(QLatin1Char('\n'));
     const QString own = nl < 0 ? QString() : input.left(nl);
     const QString answer = nl < 0 ? input : input.mid(nl + 1);
-    const QList<User_db::SecimUserRecord> callers = Secim::parseCallers(answer, own);
+    const auto read = ElectionAnswers::callers(answer, own);
+    const QList<User_db::SecimUserRecord> callers = read.value_or(QList<User_db::SecimUserRecord>());
     const QList<QStringList> rows = ServiceAnswer::rows(answer, 5);
 
     qsizetype ownRows = 0;
@@ -28,13 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             lastOwn = f;
         }
     }
-    FUZZ_CHECK(callers.size() == rows.size() - ownRows + (ownRows > 0 ? 1 : 0));
+    // Rows whose counts are no numbers are skipped, so there are at most as many callers.
+    FUZZ_CHECK(callers.size() <= rows.size() - ownRows + (ownRows > 0 ? 1 : 0));
     qsizetype from = 0;
-    if (ownRows > 0) {
-        FUZZ_CHECK(callers.first().sicil_no == own && callers.first().name == lastOwn.at(1) &&
-                   callers.first().geldi == lastOwn.at(4));
+    if (!callers.isEmpty() && !own.isEmpty() && callers.first().sicil_no == own) {
+        FUZZ_CHECK(ownRows > 0);
         from = 1;
     }
+    for (const User_db::SecimUserRecord &c : callers)
+        FUZZ_CHECK(AnswerFields::isId(c.sicil_no) && (c.toplam.isEmpty() || AnswerFields::isCount(c.toplam)) &&
+                   (c.geldi.isEmpty() || AnswerFields::isCount(c.geldi)));
     for (qsizetype i = from; i < callers.size(); ++i) {
         FUZZ_CHECK(own.isEmpty() || callers.at(i).sicil_no != own);
         if (i > from)

@@ -2,8 +2,10 @@
 // status name the one of its code; the filter sheet's four counts add up to the list.
 
 #include "FuzzCheck.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "screens/Secim.h"
+#include "utils/AnswerFields.h"
 #include "utils/SearchFold.h"
 #include "utils/ServiceAnswer.h"
 
@@ -12,12 +14,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<User_db::SecimContactRecord> contacts = Secim::parseContacts(answer);
-    FUZZ_CHECK(contacts.size() == ServiceAnswer::rows(answer, 6).size());
+    // The rows whose fields read, by folded name.
+    const auto contacts = ElectionAnswers::contacts(answer).value_or(QList<User_db::SecimContactRecord>());
+    FUZZ_CHECK(contacts.size() <= ServiceAnswer::rows(answer, 6).size());
     int passing = 0;
     for (qsizetype i = 0; i < contacts.size(); ++i) {
         const User_db::SecimContactRecord &c = contacts.at(i);
         FUZZ_CHECK(c.durum == SecimStatus::getStatus(c.durumType));
+        FUZZ_CHECK(AnswerFields::isId(c.sicil_no) && (c.durumType.isEmpty() || AnswerFields::isCode(c.durumType)));
         if (i > 0)
             FUZZ_CHECK(!(SearchFold::fold(c.name) < SearchFold::fold(contacts.at(i - 1).name)));
         if (SecimStatus::passes(QStringLiteral("5"), c.durumType))

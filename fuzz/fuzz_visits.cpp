@@ -4,6 +4,7 @@
 
 #include "FuzzCheck.h"
 #include "data/Takvim_db.h"
+#include "utils/AnswerFields.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QString>
@@ -12,12 +13,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString answer = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QList<VisitRecord> records = Takvim_db::parseVisitList(answer);
+    const auto read = Takvim_db::parseVisitList(answer);
+    const QList<VisitRecord> records = read.value_or(QList<VisitRecord>());
+    // The rows whose fields read; none of an answer cut short.
     if (ServiceAnswer::isRefusal(answer))
-        FUZZ_CHECK(records.isEmpty());
+        FUZZ_CHECK(read && records.isEmpty());
     else
-        FUZZ_CHECK(records.size() == answer.count(QLatin1Char('|')));
+        FUZZ_CHECK(records.size() <= answer.count(QLatin1Char('|')));
+    if (read && !ServiceAnswer::isRefusal(answer))
+        FUZZ_CHECK(answer.mid(answer.lastIndexOf(QLatin1Char('|')) + 1).trimmed().isEmpty());
     for (const VisitRecord &r : records) {
+        FUZZ_CHECK(AnswerFields::isId(r.r_id) && AnswerFields::isId(r.sicil_no));
         FUZZ_CHECK(r.fields >= 1 && r.fields <= VisitRecord::FIELDS);
         if (!r.has(VisitRecord::LAT))
             FUZZ_CHECK(r.lat.isEmpty() && r.lon.isEmpty());

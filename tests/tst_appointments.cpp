@@ -242,8 +242,11 @@ private slots:
             << "ahmet" << "-" << QStringList{"Ahmet Kara", "Ahmet Yılmaz", "Mehmet Ahmetoğlu"};
         QTest::newRow("stand-in: capital İ") << "İsmail" << "-" << QStringList{"İsmail Kurt"};
         QTest::newRow("kw sent as typed, blanks and all") << " zey" << "-" << QStringList{"Zeynep Arslan"};
-        QTest::newRow("answer order, a cut-off row lost")
-            << "x" << person("7", "9", "Zeki") + person("8", "10", "Ali") + "9~11~Yarım" << QStringList{"Zeki", "Ali"};
+        QTest::newRow("answer order") << "x" << person("7", "9", "Zeki") + person("8", "10", "Ali") << QStringList{"Zeki", "Ali"};
+        // Cut short: no data, the rows found before stay under the connection alert.
+        QTest::newRow("a cut-off answer fails")
+            << "x" << person("7", "9", "Zeki") + person("8", "10", "Ali") + "9~11~Yarım"
+            << QStringList{"Ahmet Kara", "Ahmet Yılmaz", "Mehmet Ahmetoğlu"};
         QTest::newRow("no member") << "x" << "" << QStringList{};
         QTest::newRow("refusal") << "x" << "r=x" << QStringList{};
     }
@@ -263,6 +266,11 @@ private slots:
         QCOMPARE(fx->lastRequest("get-persons").value("kw"), kw);
         QCOMPARE(rowNames(), rows);
         QCOMPARE(int(Randevu_db::list_ar.size()), int(rows.size()));
+        if (canned != "-" && !canned.isEmpty() && canned != "r=x" && !canned.endsWith('|')) {
+            QVERIFY(alertOpen());
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+            return;
+        }
         if (rows.isEmpty()) {
             QVERIFY(alertOpen());
             QCOMPARE(Alert::title, "Uyarı");
@@ -700,10 +708,11 @@ private slots:
         app->raise("MenuTakvimStart");
         QVERIFY(AppHarness::waitFor([&] { return !busy(); }));
         // The month as if the service had sent it so.
-        for (const VisitRecord &v : Takvim_db::parseVisitList(row1 + row2 + row3))
+        const QList<VisitRecord> month = Takvim_db::parseVisitList(row1 + row2 + row3).value();
+        for (const VisitRecord &v : month)
             Kisiler_db::add(v.person());
         Date_db::GOREV_DATE = "2017-3-18";
-        Takvim_db::list_ar = Takvim_db::parseVisitList(row1 + row2 + row3);
+        Takvim_db::list_ar = month;
         app->raise("TakvimYerlerStart");
         QCOMPARE(app->shownScreens(), QStringList{"Yerler"});
         QCOMPARE(int(Yerler_db::list_ar.size()), 2);

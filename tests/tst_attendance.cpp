@@ -7,6 +7,7 @@
 #include "component/TabMenuLoader.h"
 #include "data/Dialog_db.h"
 #include "data/Menu_db.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "platform/BusyDialog.h"
 #include "platform/Label.h"
@@ -142,7 +143,7 @@ private slots:
         QFETCH(QStringList, record);
         QFETCH(QString, entry);
         QFETCH(QString, exit);
-        const auto [in, out] = GirisListClip::entryExit(record);
+        const auto [in, out] = SelfServiceAnswers::entryExit(record);
         QCOMPARE(in, entry);
         QCOMPARE(out, exit);
     }
@@ -169,11 +170,14 @@ private slots:
         QTest::addColumn<bool>("alert");
         const QString loading = "Liste yükleniyor.\n\nLütfen bekleyiniz.";
         QTest::newRow("empty answer") << "" << QStringList{} << "Kayıt bulunamadı." << false << false;
-        QTest::newRow("last record without its bar is lost")
-            << "1~08:00~17:00~1~1|2~09:00~18:00~1~1" << QStringList{"08:00", "17:00"} << "" << true << false;
+        // Cut short, or words with no list: no data, as a refusal.
+        QTest::newRow("last record without its bar is cut short")
+            << "1~08:00~17:00~1~1|2~09:00~18:00~1~1" << QStringList{} << loading << false << true;
+        QTest::newRow("a record whose flag is no flag is skipped")
+            << "1~08:00~17:00~1~1|2~09:00~09:00~1~X|" << QStringList{"08:00", "17:00"} << "" << true << false;
         QTest::newRow("short record") << "1~08:00|" << QStringList{"08:00", ""} << "" << true << false;
         QTest::newRow("refusal") << "r=x" << QStringList{} << loading << false << true;
-        QTest::newRow("a message, no list") << "Sistem bakımda" << QStringList{} << "Kayıt bulunamadı." << false << false;
+        QTest::newRow("a message, no list") << "Sistem bakımda" << QStringList{} << loading << false << true;
     }
     void listAnswers()
     {

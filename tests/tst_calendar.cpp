@@ -14,7 +14,7 @@ namespace {
 
 VisitRecord visit(const QString &when)
 {
-    return Takvim_db::parseVisitList("1~52001~A~T~C~" + when + "~0~Ad~F~İlçe~~|").first();
+    return Takvim_db::parseVisitList("1~52001~A~T~C~" + when + "~0~Ad~F~İlçe~~|")->first();
 }
 
 quint32 rgbAt(const QImage &img, QPointF p)

@@ -8,6 +8,7 @@
 #include "StartProject.h"
 #include "component/PageListLoader.h"
 #include "data/Dialog_db.h"
+#include "data/ElectionAnswers.h"
 #include "data/User_db.h"
 #include "platform/Label.h"
 #include "platform/Stage.h"
@@ -264,8 +265,11 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("service order kept") << "9~200009~Zeki Ak|3~200003~Ali Can|" << QStringList{"Zeki Ak", "Ali Can"};
-        QTest::newRow("last row without its bar is lost") << "9~200009~Zeki Ak|3~200003~Ali Can"
-                                                          << QStringList{"Zeki Ak"};
+        QTest::newRow("an answer cut short is no data") << "9~200009~Zeki Ak|3~200003~Ali Can"
+                                                        << QStringList{NO_DATA};
+        QTest::newRow("a row whose number is no number is skipped")
+            << "9~200009~Zeki Ak|3~2000X3~Ali Can|" << QStringList{"Zeki Ak"};
+        QTest::newRow("all garbage is no data") << "WTbdN aeQe~9X9S|Qe0EQ~Tek|" << QStringList{NO_DATA};
         QTest::newRow("a bar alone") << "|" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("refusal") << "r=x" << QStringList{};
@@ -275,7 +279,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, names);
-        QCOMPARE(fieldOf(Referanslar::parseReferences(answer), [](const auto &r) { return r.name; }), names);
+        QCOMPARE(fieldOf(ElectionAnswers::references(answer), [](const auto &r) { return r.name; }), names);
     }
 
     void referencesLoadInServiceOrder()
@@ -454,7 +458,10 @@ private slots:
         QTest::addColumn<QStringList>("phones");
         QTest::newRow("two, one without a phone") << "1~11~Ali~0532~a@b.c~Kadıköy|2~22~Can~~~|"
                                                   << QStringList{"0532", "-"};
-        QTest::newRow("one row without its bar") << "1~11~Ali~0532~a@b.c~Kadıköy" << QStringList{};
+        QTest::newRow("one row without its bar is no data") << "1~11~Ali~0532~a@b.c~Kadıköy" << QStringList{NO_DATA};
+        QTest::newRow("a row whose number is no number is skipped")
+            << "1~11~Ali~0532~a@b.c~Kadıköy|X2~22~Can~~~|" << QStringList{"0532"};
+        QTest::newRow("all garbage is no data") << "WTbdN~aeQe|9X9S-G9~X3|" << QStringList{NO_DATA};
         QTest::newRow("a bar alone") << "|" << QStringList{};
         QTest::newRow("refusal") << "r=x" << QStringList{};
         QTest::newRow("short row") << "1~11~Ali|" << QStringList{"-"};
@@ -463,7 +470,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, phones);
-        QCOMPARE(fieldOf(Sandik::parseMatches(answer), [](const auto &m) { return m.tel; }), phones);
+        QCOMPARE(fieldOf(ElectionAnswers::ballotBoxMatches(answer), [](const auto &m) { return m.tel; }), phones);
     }
 
     void boxColour_data()
@@ -479,7 +486,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, green);
-        QCOMPARE(Sandik::isGreen(answer), green);
+        QCOMPARE(ElectionAnswers::ballotBoxIsGreen(answer), green);
     }
 
     void searchPickAndBack()
@@ -546,13 +553,16 @@ private slots:
     void notFound_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("empty") << "";
-        QTest::newRow("one row without its bar") << "200001~1~Ahmet Kaya~~~";
-        QTest::newRow("refusal") << "r=x";
+        QTest::addColumn<bool>("failed"); // the connection alert, the list shown before kept
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("one row without its bar is cut short") << "200001~1~Ahmet Kaya~~~" << true;
+        QTest::newRow("refusal") << "r=x" << false;
+        QTest::newRow("garbage") << "WTbdN~aeQe~X|9X9S~G9~X3|" << true;
     }
     void notFound()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, failed);
         AppHarness app;
         bootHome(app, kDemo);
         app.raise("MenuSandikStart");
@@ -572,6 +582,15 @@ private slots:
 
         answerWith("search-box", answer);
         search(app, "Zz");
+        if (failed) {
+            QVERIFY(AppHarness::waitFor([&] { return alertOpen(app); }));
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+            QVERIFY(app.stage().tapNamed("yes_btn"));
+            QVERIFY(form->list()->isVisible());
+            QVERIFY(!form->resultBox()->isVisible());
+            QCOMPARE(form->field()->text(), "Zz");
+            return;
+        }
         QVERIFY(AppHarness::waitFor([&] { return form->resultBox()->isVisible(); }));
         QCOMPARE(form->resultText()->text(), "Kişi bulunamadı.");
         QCOMPARE(form->resultFill(), 0xFFCACAu);

@@ -3,6 +3,7 @@
 // expense form with its pickers, pad and checks, the back key, and pictures of each view.
 
 #include "support/ServiceTest.h"
+#include "data/SelfServiceAnswers.h"
 #include "support/Pixels.h"
 #include "component/ListLoader.h"
 #include "data/User_db.h"
@@ -72,7 +73,7 @@ QString itemsAnswer(const QStringList &prices, const QString &unit = "A")
     QString out;
     int id = 1;
     for (const QString &p : prices)
-        out += QStringLiteral("%1~2026-12-0%1~~%2~0~%3~Yemek|").arg(id++).arg(p, unit);
+        out += QStringLiteral("%1~2026-12-01~~%2~0~%3~Yemek|").arg(id++).arg(p, unit);
     return out;
 }
 
@@ -209,12 +210,14 @@ private slots:
         QTest::newRow("0.1 and 0.2") << itemsAnswer({"0.1", "0.2"}) << "Toplam Tutar : 0.3 TL" << 2;
         QTest::newRow("100 and 50") << itemsAnswer({"100", "50"}) << "Toplam Tutar : 150 TL" << 2;
         QTest::newRow("one item of 250") << itemsAnswer({"250"}) << "Toplam Tutar : 250 TL" << 1;
-        QTest::newRow("a price that is no number counts 0")
-            << itemsAnswer({"12,50", "5", ""}) << "Toplam Tutar : 5 TL" << 3;
+        // A price with a comma is no amount: its row does not read; an empty one counts 0.
+        QTest::newRow("a price that is no number skips its row")
+            << itemsAnswer({"12,50", "5", ""}) << "Toplam Tutar : 5 TL" << 2;
         QTest::newRow("none deletable")
             << "1~2026-12-01~Not~40~1~A~Yemek|2~2026-12-02~~60~2~A~Ulaşım|" << "Toplam Tutar : 100 TL" << 0;
         QTest::newRow("empty answer") << "" << "" << 0;
-        QTest::newRow("a cut last row is no item") << "1~2026-12-01~~40~0~A~Yemek|2~2026-12" << "Toplam Tutar : 40 TL" << 1;
+        // Cut short: no data, nothing shown as a list.
+        QTest::newRow("a cut last row is no list") << "1~2026-12-01~~40~0~A~Yemek|2~2026-12" << "" << 0;
     }
     void itemsAndTotal()
     {
@@ -231,8 +234,11 @@ private slots:
         QCOMPARE(textsOf(view, "sil_txt").size(), deletable);
         QCOMPARE(bool(app.stage().findVisible("form_btn")), !total.isEmpty());
         QCOMPARE(view->infoText()->isVisible(), total.isEmpty());
+        // An answer cut short is a failed load: the alert, and the list still to come.
+        const bool cut = !answer.isEmpty() && !answer.endsWith('|');
+        QCOMPARE(alertOpen(app), cut);
         if (total.isEmpty())
-            QCOMPARE(view->infoText()->text(), "Kayıt bulunamadı.");
+            QCOMPARE(view->infoText()->text(), cut ? "Liste yükleniyor.\n\nLütfen bekleyiniz." : "Kayıt bulunamadı.");
     }
 
     void longListShowsTheRowsScrolledTo()
@@ -349,11 +355,11 @@ private slots:
         QTest::newRow("units B, A, B: the preselected B") << bab << QStringList{"B", "A"} << 0
                                                            << QStringList{"Otopark", "Gıda"} << "Toplam Tutar : 15 TL";
         QTest::newRow("case and blank make other units")
-            << "1~d~~1~0~a~Otopark|2~d~~2~0~A~Yemek|3~d~~3~0~A ~Gıda|" << QStringList{"a", "A", "A "} << 2
+            << "1~2026-12-01~~1~0~a~Otopark|2~2026-12-01~~2~0~A~Yemek|3~2026-12-01~~3~0~A ~Gıda|" << QStringList{"a", "A", "A "} << 2
             << QStringList{"Gıda"} << "Toplam Tutar : 3 TL";
-        QTest::newRow("one unit: rows at once") << "1~d~~10~0~A~Otopark|2~d~~5~1~A~Yemek|" << QStringList{"A"} << -1
+        QTest::newRow("one unit: rows at once") << "1~2026-12-01~~10~0~A~Otopark|2~2026-12-01~~5~1~A~Yemek|" << QStringList{"A"} << -1
                                                 << QStringList{"Otopark", "Yemek"} << "Toplam Tutar : 15 TL";
-        QTest::newRow("a unit summing to 0: no button") << "1~d~~0~0~A~Otopark|" << QStringList{"A"} << -1
+        QTest::newRow("a unit summing to 0: no button") << "1~2026-12-01~~0~0~A~Otopark|" << QStringList{"A"} << -1
                                                         << QStringList{"Otopark"} << "";
     }
     void builder()
@@ -776,23 +782,111 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, shown);
         bool parsed = false;
-        QCOMPARE(HarcamalarListClip::kurus(price, &parsed), kurus);
+        QCOMPARE(SelfServiceAnswers::kurus(price, &parsed), kurus);
         QCOMPARE(parsed, ok);
         QCOMPARE(HarcamalarListClip::totalText(kurus), shown);
     }
 
     void readers()
     {
-        const Harcamalar::Units units = Harcamalar::readUnits("11~Şube|12|13~Eğitim~x|r=");
-        QCOMPARE(units.ids, (QStringList{"11", "12", "13"}));
-        QCOMPARE(units.names, (QStringList{"Şube", "", "Eğitim"}));
-        QVERIFY(Harcamalar::readUnits("r=x").ids.isEmpty());
-        const auto list = HarcamalarListClip::readItems("1~d~n~5~0~A~Yemek|2~d|");
-        QCOMPARE(list.size(), 2);
-        QCOMPARE(list[1].id, "2");
-        QCOMPARE(list[1].kalem, QString());
-        QCOMPARE(HarcamalarFormListClip::readForms("1~d~5~1|").first().status, "1");
+        const auto units = SelfServiceAnswers::units("11~Şube|12|13~Eğitim~x|");
+        QVERIFY(units);
+        QCOMPARE(units->ids, (QStringList{"11", "12", "13"}));
+        QCOMPARE(units->names, (QStringList{"Şube", "", "Eğitim"}));
+        QVERIFY(SelfServiceAnswers::units("r=x")->ids.isEmpty());
+        const auto list = SelfServiceAnswers::expenseItems("1~2026-03-01~n~5~0~A~Yemek|2~2026-03-02~~12.50~1|");
+        QCOMPARE(list->size(), 2);
+        QCOMPARE(list->at(1).id, "2");
+        QCOMPARE(list->at(1).kalem, QString());
+        QCOMPARE(SelfServiceAnswers::expenseForms("1~2026-03-01~5~1|")->first().status, "1");
         QCOMPARE(HarcamalarCreateFormClip::units({"B", "A", "B", "b"}), (QStringList{"B", "A", "b"}));
+    }
+
+    // Every list reader of the self-service screens on a valid answer, one with a mistyped
+    // field, one of garbage and one cut short: rows read (-1: no data, a failed load).
+    void listReaders_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("rows");
+        const QStringList garbage{"WVlın Qe0EQ~TekıQle~X1 9X9u~Q~e~r~t|9X9S-G9-X3 X2:3X:XX~aeQe~WTbdN~x~y~z~w|"};
+        const struct {
+            const char *reader;
+            const char *valid;     // two rows
+            const char *mistyped;  // the second row with one field of the wrong kind
+        } cases[] = {
+            {"units", "11~Şube|12~Eğitim|", "11~Şube|1X~Eğitim|"},
+            {"items", "1~2026-03-01~n~5~0~A~Yemek|2~2026-03-02~~12.50~1~B~Yol|",
+             "1~2026-03-01~n~5~0~A~Yemek|2~2026-03-02~~12,50~1~B~Yol|"},
+            {"forms", "1~2026-03-01~5~1|2~2026-03-02~120.00~2|", "1~2026-03-01~5~1|2~2026-03-02~120.00~onay|"},
+            {"leaves", "2026~20~4~5~1|2025~20~20~5~5|", "2026~20~4~5~1|2025~20~yirmi~5~5|"},
+            {"requests", "2026-03-01~2026-03-03~0~2~1~~7|2026-04-01~2026-04-01~1~0~0~Doktor~8|",
+             "2026-03-01~2026-03-03~0~2~1~~7|2026-04-31~2026-04-01~1~0~0~Doktor~8|"},
+            {"inventory", "5~1~Dizüstü~2026-01-10|6~2~Telefon~2026-02-11|", "5~1~Dizüstü~2026-01-10|6~2~Telefon~11.02.2026|"},
+            {"logs", "2026-01-10~Ali~Veli~not|2026-02-11~Veli~Ali~|", "2026-01-10~Ali~Veli~not|X~Veli~Ali~|"},
+            {"entries", "1~2026-03-01 08:30~2026-03-01 17:30~1~1|2~2026-03-02 08:30~2026-03-02 08:30~1~0|",
+             "1~2026-03-01 08:30~2026-03-01 17:30~1~1|2~2026-03-02 08:30~2026-03-02 08:30~1~2|"},
+            {"warnings", "41~Geç giriş~Uyarı|42~Erken çıkış~Uyarı|", "41~Geç giriş~Uyarı|~Erken çıkış~Uyarı|"},
+        };
+        for (const auto &c : cases) {
+            const QString valid = QString::fromUtf8(c.valid);
+            QTest::addRow("%s, valid", c.reader) << c.reader << valid << 2;
+            QTest::addRow("%s, one mistyped field", c.reader) << c.reader << QString::fromUtf8(c.mistyped) << 1;
+            // A warning is an id the service takes back as text and two texts: gibberish reads.
+            const bool allText = QByteArray(c.reader) == "warnings";
+            QTest::addRow("%s, all garbage", c.reader) << c.reader << garbage.first() << (allText ? 2 : -1);
+            QTest::addRow("%s, cut short", c.reader) << c.reader << valid.left(valid.size() - 4) << -1;
+            QTest::addRow("%s, empty", c.reader) << c.reader << QString() << 0;
+        }
+    }
+    void listReaders()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, answer);
+        QFETCH(int, rows);
+        using namespace SelfServiceAnswers;
+        const auto count = [](const auto &read) { return read ? int(read->size()) : -1; };
+        int got = 0;
+        if (reader == "units") {
+            const auto u = units(answer);
+            got = u ? int(u->ids.size()) : -1;
+        } else if (reader == "items") {
+            got = count(expenseItems(answer));
+        } else if (reader == "forms") {
+            got = count(expenseForms(answer));
+        } else if (reader == "leaves") {
+            got = count(leaves(answer));
+        } else if (reader == "requests") {
+            got = count(leaveRequests(answer));
+        } else if (reader == "inventory") {
+            got = count(inventoryItems(answer));
+        } else if (reader == "logs") {
+            got = count(inventoryLogs(answer));
+        } else if (reader == "entries") {
+            got = count(attendance(answer, 5, AttendanceList::Entries));
+        } else if (reader == "warnings") {
+            got = count(attendance(answer, 3, AttendanceList::Warnings));
+        }
+        QCOMPARE(got, rows);
+    }
+
+    // The words of a leave request are shown only when they read as the service's.
+    void leaveRequestWords_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the service's words") << "İzin talebiniz alınmıştır.\nOnay bekleniyor." << true;
+        QTest::newRow("a page") << "<!DOCTYPE html><html><body>502 Bad Gateway</body></html>" << false;
+        QTest::newRow("a tag inside") << "Talebiniz <b>alındı</b>" << false;
+        QTest::newRow("undecodable bytes") << QString("Talebiniz al") + QChar(0xFFFD) + "nd" << false;
+        QTest::newRow("refusal") << "r=x" << false;
+        QTest::newRow("blank") << "  " << false;
+    }
+    void leaveRequestWords()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, shown);
+        QCOMPARE(SelfServiceAnswers::leaveRequestWords(answer).has_value(), shown);
     }
 };
 

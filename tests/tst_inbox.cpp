@@ -4,6 +4,7 @@
 
 #include "support/ServiceTest.h"
 #include "component/ListLoader.h"
+#include "data/AccountAnswers.h"
 #include "data/Bildirim_db.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
@@ -250,8 +251,8 @@ private slots:
         // Shared with the caller, and handed over whole (its own copy, given back as it is read).
         for (bool whole : {false, true}) {
             const QList<NotificationRecord> got =
-                whole ? NotificationInbox::parse(QString(answer.constData(), answer.size()), unread)
-                      : NotificationInbox::parse(answer, unread);
+                whole ? AccountAnswers::notifications(QString(answer.constData(), answer.size()), unread)
+                      : AccountAnswers::notifications(answer, unread);
             QCOMPARE(got.size(), ids.size());
             for (int i = 0; i < got.size(); ++i) {
                 QCOMPARE(got[i].id, ids[i]);

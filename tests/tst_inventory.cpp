@@ -112,8 +112,11 @@ private slots:
         QTest::addColumn<QString>("status");  // "" when hidden
         QTest::addColumn<bool>("alert");
         QTest::newRow("empty answer") << "" << QStringList{} << "Kayıt bulunamadı." << false;
-        QTest::newRow("last row without its bar is lost") << "1~A~Masa~2024-01-02|2~A~Dolap" << QStringList{"Masa", "2024-01-02"}
-                                                          << "" << false;
+        // Cut short: no data, as a refusal.
+        QTest::newRow("last row without its bar is cut short") << "1~A~Masa~2024-01-02|2~A~Dolap" << QStringList{}
+                                                               << "Liste yükleniyor.\n\nLütfen bekleyiniz." << true;
+        QTest::newRow("a row whose date is no day is skipped") << "1~A~Masa~2024-01-02|2~A~Dolap~02.01.2024|"
+                                                               << QStringList{"Masa", "2024-01-02"} << "" << false;
         QTest::newRow("short row") << "1~A~Masa|" << QStringList{"Masa", ""} << "" << false;
         QTest::newRow("refusal") << "r=x" << QStringList{} << "Liste yükleniyor.\n\nLütfen bekleyiniz." << true;
     }

@@ -92,16 +92,15 @@ private slots:
 
     void balances()
     {
-        answerWith("get-leaves", "2024~A~B~C~D|2023~14~14~5~3|2022~14");
+        answerWith("get-leaves", "2024~20~4~5~1|2023~14~14~5~3|");
         open();
         QCOMPARE(screen()->bar()->titleLabel()->text(), "İzinler");
         QVERIFY(screen()->headerRow()->isVisible());
         QVERIFY(!screen()->infoText()->isVisible());
-        // The cut-short last row is no row.
         QCOMPARE(User_db::izin_ar.size(), 2);
         QCOMPARE(text("0_yil_txt"), "2024");
-        QCOMPARE(text("0_izin_txt"), "B / A");
-        QCOMPARE(text("0_mazaret_txt"), "D / C");
+        QCOMPARE(text("0_izin_txt"), "4 / 20");
+        QCOMPARE(text("0_mazaret_txt"), "1 / 5");
         QCOMPARE(fx->lastRequest("get-leaves").value("reg-id"), ServiceFixture::demo().sicilNo);
     }
 
@@ -109,19 +108,26 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("balances, empty") << "izinler" << "";
-        QTest::newRow("balances, refused") << "izinler" << "r=x";
-        QTest::newRow("requests, empty") << "talep" << "";
-        QTest::newRow("requests, a message") << "talep" << "Kayıt yok";
+        QTest::addColumn<bool>("failed"); // no list but words: the connection alert
+        QTest::newRow("balances, empty") << "izinler" << "" << false;
+        QTest::newRow("balances, refused") << "izinler" << "r=x" << false;
+        QTest::newRow("requests, empty") << "talep" << "" << false;
+        QTest::newRow("requests, a message") << "talep" << "Kayıt yok" << true;
     }
     void emptyAnswers()
     {
         QFETCH(QString, tab);
         QFETCH(QString, answer);
+        QFETCH(bool, failed);
         answerWith(tab == "izinler" ? "get-leaves" : "get-leaves-reqs", answer);
         open();
         if (tab == "talep")
             requestTab();
+        if (failed) {
+            QVERIFY(AppHarness::waitFor([&] { return alertDialog()->isOpen(); }));
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
+            return;
+        }
         QVERIFY(screen()->infoText()->isVisible());
         QCOMPARE(screen()->infoText()->text(), "Kayıt bulunamadı.");
         QCOMPARE(screen()->headerRow()->isVisible(), tab == "izinler");

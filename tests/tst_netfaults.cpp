@@ -3,6 +3,7 @@
 // works on (busy overlay, busy dialog and touch shield down; the next try goes through).
 
 #include "support/AppHarness.h"
+#include "data/VisitAnswers.h"
 #include "support/ServiceTest.h"
 #include "support/FakeLocation.h"
 #include "data/Bugun_db.h"
@@ -645,8 +646,9 @@ private slots:
         QTest::addColumn<int>("count"); // what the store holds after the faulty answer
         const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         // An unscrambled answer read as a scrambled one keeps its separators: as many rows, garbled.
+        // The visits' typed fields tell it, and their list's closing "|" a cut one: no data.
         const QHash<QString, QHash<QString, int>> counts{
-            {"get-visit-list", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"get-visit-list", {{"delay:300", 2}, {"truncate", 0}, {"plain", 0}}},
             {"eventlist", {{"delay:300", 3}, {"truncate", int(Takvim_db::parseEvents(half(kEvents)).size())}, {"plain", 3}}},
             {"get-resp-list", {{"delay:300", 3}, {"truncate", int(Randevu_db::parseUsers(half(kPeople)).size())}, {"plain", 3}}},
             // Half a JSON object is none; the plain fault leaves an unscrambled route as it is.
@@ -749,7 +751,9 @@ private slots:
     {
         faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert; "toast" = the revision's notice
-        const QHash<QString, QString> load{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // A list cut short or garbled is no data, as a lost answer.
+        const QHash<QString, QString> load{{"hang", kNoConnection},    {"close", kNoConnection}, {"http500", kNoConnection},
+                                           {"truncate", kNoConnection}, {"plain", kNoConnection}};
         // Any answer but a refusal is the service's words to show. The service stored the request
         // whatever became of its answer: a lost or empty one is read back and found.
         const QHash<QString, QString> request{{"delay:300", "Bilgi"}, {"hang", "Bilgi"},    {"close", "Bilgi"},
@@ -873,21 +877,20 @@ private slots:
         QTest::addColumn<QString>("message");
         const std::pair<QString, QString> none;
         const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
-        // Half of the two events ends before the first row's "|"; the scrambler keeps "|" and
-        // "~", so an answer read unscrambled still holds two events, under the alert over the picker.
+        // Half of the two events ends before the first row's "|": cut short. The scrambler keeps
+        // "|" and "~", but an answer read unscrambled has no field of its kind: both no data.
         const QHash<QString, QHash<QString, std::pair<QString, QString>>> expected{
             {"eventlistdata",
              {{"delay:300", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
-              {"hang", lost}, {"close", lost}, {"truncate", {"Bilgi", "Kayıt bulunamadı."}}, {"http500", lost},
-              {"plain", {"Uyarı", "Lütfen etkileşim yapmak istediğiniz etkinliği seçiniz."}},
+              {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost}, {"plain", lost},
               {"empty", {"Bilgi", "Kayıt bulunamadı."}}}},
-            // A list answer cut short or garbled is still rows; an empty one is no rows.
+            // A list answer cut short or garbled is no data; an empty one is no rows.
             {"get-ref-persons",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", none}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", none}}},
             {"get-reflist",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", none}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", none}}},
             // Any name but an empty one is the added member's. The service added the member whatever
             // became of its answer: a lost or empty one is read back from the own list and found.
             {"add-to-reg-reference",
@@ -897,10 +900,10 @@ private slots:
             {"remove-user-reference-list",
              {{"delay:300", none}, {"hang", none}, {"close", none}, {"truncate", none},
               {"http500", none}, {"plain", none}, {"empty", none}}},
-            // A short card is built as far as it goes.
+            // A card cut short or garbled is none to edit.
             {"get-election-info",
-             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-              {"plain", none}, {"empty", lost}}},
+             {{"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+              {"plain", lost}, {"empty", lost}}},
             // The status was saved whatever became of the answer: the card read back holds it.
             {"set-election-status",
              {{"delay:300", none}, {"hang", none}, {"close", none}, {"truncate", none}, {"http500", none},
@@ -1027,6 +1030,8 @@ private slots:
         faultColumns();
         QTest::addColumn<QString>("title"); // "" = no alert
         const QHash<QString, QString> transport{{"hang", kNoConnection}, {"close", kNoConnection}, {"http500", kNoConnection}};
+        // A list cut short or garbled is no data, as a lost answer.
+        const QHash<QString, QString> garbled{{"truncate", kNoConnection}, {"plain", kNoConnection}};
         const QStringList actions{"get-units", "get-expense-list", "expense-forms", "remove-from-expense-list",
                                   "create-expense-form", "add-to-expense-list"};
         faultRows({actions.cbegin(), actions.cend()}, [&](QTestData &row, const QString &action, const QString &fault) {
@@ -1034,7 +1039,7 @@ private slots:
             if (action == "create-expense-form")
                 title = QStringLiteral("Bilgi");
             else if (action != "get-units" && action != "remove-from-expense-list" && action != "add-to-expense-list")
-                title = transport.value(fault);
+                title = transport.value(fault, garbled.value(fault));
             row << title;
         });
     }
@@ -1203,7 +1208,12 @@ private slots:
                   [](QTestData &row, const QString &action, const QString &fault) {
                       // The excuse's answer is the list still open; an empty one is the empty list. An
                       // excuse whose answer was lost is read back from the open list, and found stored.
-                      const bool alert = lost(fault);
+                      // A load cut short or whose fields do not read is a failure; what cannot be told:
+                      // the entries' first half ends on a row's "|", and gibberish of the warnings (a
+                      // number and two texts) reads as a warning.
+                      static const QHash<QString, QStringList> garbled{
+                          {"truncate", {"pdks-getexcuse", "inventory-list"}}, {"plain", {"pdks-log", "inventory-list"}}};
+                      const bool alert = lost(fault) || garbled.value(fault).contains(action);
                       row << (alert && action != "inventory-logs" && action != "qrreader" && action != "pdks-setexcuse");
                   });
     }
@@ -2466,17 +2476,16 @@ private slots:
     }
 
     // The visit screens' loads: the reports, a period's list and the calendar's month. A load
-    // that fails shows the connection alert and keeps what was on view; any other answer is
-    // shown as it reads (half of it as the rows it holds, none as the empty text).
+    // that fails shows the connection alert and keeps what was on view, and so does an answer
+    // cut short or one whose fields do not read (not scrambled, it unscrambles to gibberish).
     void visitScreens_data()
     {
         faultColumns("load");
         QTest::addColumn<int>("rows"); // -1: the connection alert
-        const auto half = [](const QString &text) { return text.left(text.size() / 2); };
         const QHash<QString, QHash<QString, int>> rows{
-            {"reports", {{"delay:300", 7}, {"truncate", int(Rapor::readReport(half(kReport)).size())}, {"plain", 7}}},
-            {"period", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
-            {"month", {{"delay:300", 2}, {"truncate", int(ServiceAnswer::rows(half(kVisits)).size())}, {"plain", 2}}},
+            {"reports", {{"delay:300", 7}, {"truncate", -1}, {"plain", -1}}},
+            {"period", {{"delay:300", 2}, {"truncate", -1}, {"plain", -1}}},
+            {"month", {{"delay:300", 2}, {"truncate", -1}, {"plain", -1}}},
         };
         faultRows({"reports", "period", "month"}, [&](QTestData &row, const QString &load, const QString &fault) {
             row << (lost(fault) ? -1 : rows.value(load).value(fault, 0));
@@ -2585,10 +2594,10 @@ private slots:
         QTest::addColumn<QString>("message");
         const std::pair<QString, QString> none;
         const std::pair<QString, QString> lost{kNoConnection, kNoConnectionMsg};
-        // A list answer cut short or garbled is still rows; an empty one is no rows.
+        // A list answer cut short or garbled is no data; an empty one is no rows.
         const QHash<QString, std::pair<QString, QString>> listFaults{
-            {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", none}, {"http500", lost},
-            {"plain", none}, {"empty", none}};
+            {"delay:300", none}, {"hang", lost}, {"close", lost}, {"truncate", lost}, {"http500", lost},
+            {"plain", lost}, {"empty", none}};
         QHash<QString, QHash<QString, std::pair<QString, QString>>> expected;
         for (const char *action : {"get-zimmet-persons", "get-zimmet", "get-anahtar-persons", "get-anahtar",
                                    "reference-list"})

@@ -133,7 +133,8 @@ private slots:
         QTest::newRow("no mobile: the listed phone") << "5" << "52002" << "-" << "tel:05331234599";
         QTest::newRow("refused: the listed phone") << "1" << "52001" << "r=x" << "tel:05331234599";
         QTest::newRow("blanks dropped") << "1" << "52001" << "0532 123 45 67" << "tel:05321234567";
-        QTest::newRow("no number: nothing opens") << "1" << "52001" << "*#06#" << "";
+        // An answer that is no phone number is no answer: as a failure, the listed phone.
+        QTest::newRow("no number: the listed phone") << "1" << "52001" << "*#06#" << "tel:05331234599";
     }
     void call()
     {

@@ -7,6 +7,7 @@
 #include "StartProject.h"
 #include "component/PageListLoader.h"
 #include "component/ScrollList.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
 #include "platform/AppLifecycle.h"
@@ -104,7 +105,10 @@ private slots:
         QTest::newRow("two events, order kept") << kTwoEvents
                                                 << QStringList{"\nGenel Kurul\n01-05-2024 10:30:00\n ",
                                                                "\nDanışma Kurulu\nSalon B\n "};
-        QTest::newRow("last row without its bar is lost") << "7~A~1~1~~|8~B~1~1~~" << QStringList{"\nA\n "};
+        QTest::newRow("an answer cut short is no data") << "7~A~1~1~~|8~B~1~1~~" << QStringList{NO_DATA};
+        QTest::newRow("a row with a garbled date is skipped") << "7~A~1~1~~|8~B~1~1~2X24-05-01 10:30:00~|"
+                                                              << QStringList{"\nA\n "};
+        QTest::newRow("all garbage is no data") << "WVlın Qe0EQ~TekıQle|X1 9X9u~Qe~r|" << QStringList{NO_DATA};
         QTest::newRow("refusal") << "r=x" << QStringList{};
         QTest::newRow("short row") << "7~A|" << QStringList{"\nA\n "};
     }
@@ -112,7 +116,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, labels);
-        QCOMPARE(fieldOf(Secim::parseEvents(answer), [](const auto &e) { return e.name; }), labels);
+        QCOMPARE(fieldOf(ElectionAnswers::events(answer), [](const auto &e) { return e.name; }), labels);
     }
 
     void callersOrder_data()
@@ -126,15 +130,41 @@ private slots:
                                                          << QStringList{"3", "2", "1"};
         QTest::newRow("of two own rows the last wins") << "10102~Eski~1~1~1|5~B~0~0~0|10102~Yeni~2~2~2|"
                                                        << QStringList{"10102", "5"};
+        QTest::newRow("a row whose count is no number is skipped") << "1~Zafer~3~1~0|2~Ahmet~X~0~0|"
+                                                                   << QStringList{"1"};
+        QTest::newRow("all garbage is no data") << "WVlın~Qe0EQ~Tek~ıQ~le|X1~9X9u~Q~e~r|" << QStringList{NO_DATA};
+        QTest::newRow("cut short is no data") << "1~Zafer~3~1~0|2~Ahmet~1" << QStringList{NO_DATA};
     }
+    void contactsRead_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("order"); // registration numbers
+        QTest::newRow("by folded name, no date or a day")
+            << "3~Zeki~0532~z@a.b~1~|1~ali~0533~~2~2027-01-15|2~Ali~~~0~0000-00-00|" << QStringList{"1", "2", "3"};
+        QTest::newRow("a row whose status is no code is skipped") << "3~Zeki~0532~z@a.b~1~|1~Ali~0533~~X~|"
+                                                                  << QStringList{"3"};
+        QTest::newRow("a row whose date is no day is skipped") << "3~Zeki~0532~~1~|1~Ali~0533~~2~2027-13-45|"
+                                                               << QStringList{"3"};
+        QTest::newRow("all garbage is no data") << "WVlın Qe0EQ~TekıQle~X1~9X9u|QeQ~r~~~~|" << QStringList{NO_DATA};
+        QTest::newRow("cut short is no data") << "3~Zeki~0532~z@a.b~1~|1~Ali~05" << QStringList{NO_DATA};
+        QTest::newRow("a bar alone, empty and refused have none") << "|" << QStringList{};
+        QTest::newRow("refusal") << "r=x" << QStringList{};
+    }
+    void contactsRead()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, order);
+        QCOMPARE(fieldOf(ElectionAnswers::contacts(answer), [](const auto &c) { return c.sicil_no; }), order);
+    }
+
     void callersOrder()
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, order);
-        const QList<User_db::SecimUserRecord> callers = Secim::parseCallers(answer, "10102");
+        const auto callers = ElectionAnswers::callers(answer, "10102");
         QCOMPARE(fieldOf(callers, [](const auto &c) { return c.sicil_no; }), order);
         if (answer.contains("Yeni"))
-            QCOMPARE(callers.first().name, "Yeni");
+            QCOMPARE(callers->first().name, "Yeni");
     }
 
     void statusTable_data()
@@ -183,17 +213,23 @@ private slots:
         QTest::newRow("codes outside the lists")
             << "7~2026-11-03 09:15:00~~~9~~4" + card << QStringList{"Bilinmiyor", "2026-11-03", "09:15:00", "", "", ""}
             << "05321234567";
-        QTest::newRow("cut short") << "1~2026-11" << QStringList{"Geliyor", "2026-12-29", "", "", "", ""} << "";
+        // A card that stops short is not shown as if whole.
+        QTest::newRow("cut short") << "1~2026-11" << QStringList{} << "";
+        QTest::newRow("card cut short") << "|Ali Veli~0532" << QStringList{} << "";
+        QTest::newRow("a garbled interaction date") << "2~2X26-11-03 09:1X:00~x~y~3~Aradı~1" + card << QStringList{} << "";
     }
     void infoFirstValues()
     {
         QFETCH(QString, answer);
         QFETCH(QStringList, fields);
         QFETCH(QString, phone);
-        const auto info = ReferansSecimDuzenleClip::parseInfo(answer);
-        QCOMPARE(info.card.size(), 10);
-        QCOMPARE(info.card.at(1), phone);
-        const auto f = ReferansSecimDuzenleClip::firstValues(info.interaction, QDate(2026, 12, 29), QTime(14, 5, 42));
+        const auto info = ElectionAnswers::electionInfo(answer);
+        QCOMPARE(info.has_value(), !fields.isEmpty());
+        if (!info)
+            return;
+        QCOMPARE(info->card.size(), 10);
+        QCOMPARE(info->card.at(1), phone);
+        const auto f = ReferansSecimDuzenleClip::firstValues(info->interaction, QDate(2026, 12, 29), QTime(14, 5, 42));
         QCOMPARE((QStringList{f.durum, f.date, f.time, f.result, f.type, f.notes}), fields);
     }
 

@@ -3,6 +3,7 @@
 // counts and rings, the message line, sign-out, and how the module looks.
 
 #include "support/AppHarness.h"
+#include "modules/task_manager/data/TaskAnswer.h"
 #include "support/TaskModuleTest.h"
 #include "StartProject.h"
 #include "component/ListRow.h"
@@ -377,7 +378,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, section);
         QFETCH(QList<int>, counts);
-        const auto read = Dashboard::readCounts(answer, at(QDate(2026, 3, 15)));
+        const auto read = TaskAnswer::dashboardCounts(answer, at(QDate(2026, 3, 15)));
         QVERIFY(read);
         const Dashboard::Counts &k = read->at(section);
         QCOMPARE((QList<int>{k.total, k.open, k.inProgress, k.done, k.overdue}), counts);
@@ -386,7 +387,7 @@ private slots:
     void refusals()
     {
         for (const char *answer : {"", "r=x", "r=", "r=s"})
-            QVERIFY2(!Dashboard::readCounts(QString(answer), 0), answer);
+            QVERIFY2(!TaskAnswer::dashboardCounts(QString(answer), 0), answer);
         QCOMPARE(Dashboard::ringFrame(1, 8), 12);
         QCOMPARE(Dashboard::ringFrame(2, 3), 67);
         QCOMPARE(Dashboard::ringFrame(0, 5), 1);

@@ -73,9 +73,21 @@ private slots:
         QTest::newRow("two rows, each closed")
             << row("7", "52001", "") + "|" + row("8", "52002", "41.02") + "|" << QStringList{"7", "8"}
             << QList<int>{12, 12} << QStringList{"52001"};
-        QTest::newRow("a last row without its bar is cut short")
-            << row("7", "52001", "") + "|" + row("8", "52002", "") << QStringList{"7"} << QList<int>{12}
+        // No data: the visits shown before stay.
+        QTest::newRow("a last row without its bar is cut short, no data")
+            << row("7", "52001", "") + "|" + row("8", "52002", "") << QStringList{"(no data)"} << QList<int>{}
+            << QStringList{};
+        QTest::newRow("a row with a garbled visit time is skipped")
+            << row("7", "52001", "") + "|" + row("8", "52002", "", "9X9S-G9-X3 X2:3X:XX") + "|" << QStringList{"7"}
+            << QList<int>{12} << QStringList{"52001"};
+        QTest::newRow("a row whose number is no number is skipped")
+            << row("7", "52001", "") + "|" + row("8", "52X02", "") + "|" << QStringList{"7"} << QList<int>{12}
             << QStringList{"52001"};
+        QTest::newRow("a row whose latitude is no number is skipped")
+            << row("7", "52001", "") + "|" + row("8", "52002", "4l.02") + "|" << QStringList{"7"} << QList<int>{12}
+            << QStringList{"52001"};
+        QTest::newRow("all garbage, no data") << "WTbdN aeQe~X2~r/G2|9X9S-G9-X3 X2:3X:XX~O Randevu|"
+                                              << QStringList{"(no data)"} << QList<int>{} << QStringList{};
         QTest::newRow("latitude 0 is a place, not a missing one")
             << row("7", "52001", "0") + "|" << QStringList{"7"} << QList<int>{12} << QStringList{};
         // Field 10 missing is not field 10 empty.
@@ -93,8 +105,11 @@ private slots:
         QFETCH(QStringList, ids);
         QFETCH(QList<int>, fields);
         QFETCH(QStringList, queued);
-        const QList<VisitRecord> records = Takvim_db::parseVisitList(answer);
+        const std::optional<QList<VisitRecord>> read = Takvim_db::parseVisitList(answer);
+        const QList<VisitRecord> records = read.value_or(QList<VisitRecord>());
         QStringList gotIds;
+        if (!read)
+            gotIds << "(no data)";
         QList<int> gotFields;
         for (const VisitRecord &r : records) {
             gotIds << r.r_id;
@@ -107,7 +122,7 @@ private slots:
 
     void recordsAndMembers()
     {
-        const auto records = Takvim_db::parseVisitList(
+        const auto records = *Takvim_db::parseVisitList(
             "71~52001~Ahmet Kara~05331~2017-04-01~2017-04-18 14:30:00~3~Moda Cad.~Kara Müh.~Kadıköy~~|"
             "72~52002~Fatma~05332~2017-04-02|");
         QCOMPARE(records.size(), 2);
@@ -305,7 +320,8 @@ private slots:
         // What an earlier pick from the search left behind.
         Profile_db::ID = "900";
         Profile_db::LAST_CALL = "2016-01-01";
-        auto r = Takvim_db::parseVisitList(row("7", "52001", lat) + "|").first();
+        // Built from the fields: a latitude that is no number never passes the reader.
+        auto r = VisitRecord::fromFields(row("7", "52001", lat).split('~'));
         Profile_db::pickVisit(r);
         QCOMPARE(Profile_db::LAT, LAT);
         QCOMPARE(Profile_db::SICIL_NO, "52001");

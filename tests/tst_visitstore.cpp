@@ -203,7 +203,9 @@ private slots:
     void lateMonthDropped()
     {
         fx->service().registerAction(StandInService::SERVICE_ENDPOINT, "get-visit-list", [](const ActionRequest &r) {
-            return QStringLiteral("1~52001~ay %1~T~C~2024-%1-05 10:00:00~0~A~F~İ~0~0|").arg(r.value("term"));
+            return QStringLiteral("1~52001~ay %1~T~C~2024-%2-05 10:00:00~0~A~F~İ~0~0|")
+                .arg(r.value("term"))
+                .arg(r.value("term").toInt(), 2, 10, QLatin1Char('0'));
         });
         bootSignedIn();
         QVERIFY(AppHarness::waitFor([] { return !Takvim_db::list_ar.isEmpty(); }));

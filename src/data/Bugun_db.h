@@ -16,5 +16,8 @@ public:
     // The row tapped last; written by the row just before it reports the tap.
     static inline int list_selected = -1;
 
+    // The rows on view from now on, each member added to Kisiler_db.
+    static void show(QList<Record> records);
+
     static void reset();
 };

@@ -3,6 +3,7 @@
 #include "data/User_db.h"
 #include "net/service/PhpData.h"
 #include "settings/App.h"
+#include "utils/AnswerFields.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QDebug>
@@ -51,11 +52,34 @@ QList<Randevu_db::User> Randevu_db::parseUsers(const QString &answer)
     return out;
 }
 
-QList<Randevu_db::Record> Randevu_db::parsePersons(const QString &answer)
+namespace {
+
+bool personRowReads(const QStringList &f)
 {
+    using namespace AnswerFields;
+    // An empty piece ("||") is nobody, and is not counted as a row that failed to read.
+    if (f.join(QString()).isEmpty())
+        return true;
+    const auto dateOrNone = [](QStringView s) { return s.isEmpty() || isDateOrDateTime(s, true); };
+    const auto coordinateOrNone = [](QStringView s) { return s.isEmpty() || isCoordinate(s); };
+    for (int i : {2, 3, 4, 5, 6, 7}) {
+        if (!isText(f.at(i)))
+            return false;
+    }
+    // A member never visited has no visit id.
+    return (f.at(0).isEmpty() || isId(f.at(0))) && isId(f.at(1)) && dateOrNone(f.at(8)) && dateOrNone(f.at(9)) && coordinateOrNone(f.at(10)) &&
+           coordinateOrNone(f.at(11));
+}
+
+} // namespace
+
+std::optional<QList<Randevu_db::Record>> Randevu_db::parsePersons(const QString &answer)
+{
+    const ServiceAnswer::ListRead read = ServiceAnswer::readRows(answer, 12, personRowReads, QStringLiteral("get-persons"));
+    if (read.failed())
+        return std::nullopt;
     QList<Record> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 12)) {
-        // An empty piece ("||") is nobody.
+    for (const QStringList &f : read.rows) {
         if (f.join(QString()).isEmpty())
             continue;
         const auto coordinate = [](const QString &text) { return text.isEmpty() ? QStringLiteral("0") : text; };

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class Randevu_db {
 public:
@@ -34,8 +35,9 @@ public:
     static void loadUsers(std::function<void(Outcome)> done);
     // The people of a get-resp-list answer, in answer order ("id~name" rows).
     [[nodiscard]] static QList<User> parseUsers(const QString &answer);
-    // The members of a get-persons answer, in answer order; an empty coordinate reads "0".
-    [[nodiscard]] static QList<Record> parsePersons(const QString &answer);
+    // The members of a get-persons answer whose fields read, in answer order; an empty
+    // coordinate reads "0". None when the answer is cut short or no row of it reads.
+    [[nodiscard]] static std::optional<QList<Record>> parsePersons(const QString &answer);
 
     // Sign-out: the rows and people go, and an answer still under way is dropped.
     static void forgetSession();

@@ -10,6 +10,7 @@
 #include "data/Yerler_db.h"
 #include "net/service/PhpData.h"
 #include "settings/App.h"
+#include "utils/AnswerFields.h"
 #include "utils/AppSharedObject.h"
 #include "utils/FormatUtil.h"
 #include "utils/ServiceAnswer.h"
@@ -44,7 +45,12 @@ void Takvim_db::loadVisitList(bool queueGeocoding, std::function<void()> applied
             failed();
             return;
         }
-        applyVisitList(e.item, queueGeocoding);
+        // An answer that does not read as visits is no answer: the visits on view stay.
+        if (!applyVisitList(e.item, queueGeocoding)) {
+            if (failed)
+                failed();
+            return;
+        }
         if (applied)
             applied();
     });
@@ -57,12 +63,33 @@ void Takvim_db::loadVisitList(bool queueGeocoding, std::function<void()> applied
                                 {QStringLiteral("id"), User_db::SICIL_NO}});
 }
 
-QList<VisitRecord> Takvim_db::parseVisitList(const QString &answer)
+namespace {
+
+// The fields a row holds are of their kinds; a short row lacks the later ones, but never the
+// visit's id and the member's number.
+bool visitRowReads(const QStringList &f)
 {
+    using namespace AnswerFields;
+    const auto at = [&f](int i, bool (*kind)(QStringView)) { return i >= f.size() || kind(f.at(i)); };
+    const auto coordinateOrNone = [](QStringView s) { return s.isEmpty() || isCoordinate(s); };
+    const auto codeOrNone = [](QStringView s) { return s.isEmpty() || isCode(s); };
+    // The call's date is shown as it comes; the visit's is read as a day and a time.
+    return f.size() >= 2 && isId(f.at(0)) && isId(f.at(1)) && at(2, isText) && at(3, isText) && at(4, isText) &&
+           at(5, [](QStringView s) { return s.isEmpty() || isDateTime(s); }) && at(6, codeOrNone) && at(7, isText) && at(8, isText) &&
+           at(9, isText) && at(10, coordinateOrNone) && at(11, coordinateOrNone);
+}
+
+} // namespace
+
+std::optional<QList<VisitRecord>> Takvim_db::parseVisitList(const QString &answer)
+{
+    const ServiceAnswer::ListRead read =
+        ServiceAnswer::readRows(answer, 0, visitRowReads, QStringLiteral("get-visit-list"));
+    if (read.failed())
+        return std::nullopt;
     QList<VisitRecord> out;
-    const QList<QStringList> rows = ServiceAnswer::rows(answer);
-    out.reserve(rows.size());
-    for (const QStringList &row : rows)
+    out.reserve(read.rows.size());
+    for (const QStringList &row : read.rows)
         out.append(VisitRecord::fromFields(row));
     return out;
 }
@@ -74,9 +101,12 @@ std::optional<Takvim_db::GeoEntry> Takvim_db::geoEntry(const VisitRecord &r)
     return GeoEntry{r.r_id, r.sicil_no, r.adress + QLatin1Char(' ') + r.ilce, {}, {}};
 }
 
-void Takvim_db::applyVisitList(const QString &answer, bool queueGeocoding)
+bool Takvim_db::applyVisitList(const QString &answer, bool queueGeocoding)
 {
-    list_ar = parseVisitList(answer);
+    std::optional<QList<VisitRecord>> read = parseVisitList(answer);
+    if (!read)
+        return false;
+    list_ar = std::move(*read);
     for (const VisitRecord &r : std::as_const(list_ar)) {
         Kisiler_db::add(r.person());
         if (queueGeocoding) {
@@ -86,6 +116,7 @@ void Takvim_db::applyVisitList(const QString &answer, bool queueGeocoding)
     }
     if (queueGeocoding)
         latLoader();
+    return true;
 }
 
 void Takvim_db::latLoader()

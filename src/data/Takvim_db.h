@@ -59,8 +59,9 @@ public:
     // runs when that request fails or is refused ("r=x", which then changes nothing).
     static void loadVisitList(bool queueGeocoding, std::function<void()> applied = {},
                               std::function<void()> failed = {});
-    // The records of a get-visit-list answer.
-    [[nodiscard]] static QList<VisitRecord> parseVisitList(const QString &answer);
+    // The records of a get-visit-list answer whose fields read as their kinds; none when the
+    // answer is cut short or no row of it reads.
+    [[nodiscard]] static std::optional<QList<VisitRecord>> parseVisitList(const QString &answer);
     // The queue entry of a record whose latitude is present and empty.
     [[nodiscard]] static std::optional<GeoEntry> geoEntry(const VisitRecord &record);
 
@@ -96,7 +97,8 @@ public:
     static void reset();
 
 private:
-    static void applyVisitList(const QString &answer, bool queueGeocoding);
+    // False, changing nothing, for an answer that does not read.
+    static bool applyVisitList(const QString &answer, bool queueGeocoding);
     static void latEnd(bool stored);
     // Whose notes not_ar holds; empty before a sign-in.
     static inline QString m_notesOwner;

@@ -5,6 +5,7 @@
 #include "component/FlatLayers.h"
 #include "component/ImageLoader.h"
 #include "data/Menu_db.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
@@ -309,19 +310,9 @@ void AnaSayfa::pdksUyariService()
                                     {QStringLiteral("st"), QStringLiteral("2")}});
 }
 
-std::optional<int> AnaSayfa::warningCount(const QString &answer)
-{
-    // A refusal is no list of warnings. An empty text is the service's way of saying there are
-    // none.
-    if (answer == QLatin1String("r=x"))
-        return std::nullopt;
-    // Every row ends with "|"; what follows the last one is no row.
-    return int(answer.count(QLatin1Char('|')));
-}
-
 void AnaSayfa::pdksUyariServiceSuccess(const QString &answer)
 {
-    const std::optional<int> count = warningCount(answer);
+    const std::optional<int> count = SelfServiceAnswers::warningCount(answer);
     if (!count) {
         qDebug() << "pdks-getexcuse refused";
         return;

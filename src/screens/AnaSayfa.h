@@ -42,9 +42,6 @@ public:
     // The photo views, oldest first: at most the one shown and the one loading.
     [[nodiscard]] QList<ImageUpload *> photos() const;
 
-    // The open attendance warnings of a pdks-getexcuse answer: its rows, each ended by "|";
-    // nothing for a refusal, which leaves the counts as they were.
-    [[nodiscard]] static std::optional<int> warningCount(const QString &answer);
 
 protected:
     void onAddedToStage() override;

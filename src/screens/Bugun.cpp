@@ -5,6 +5,7 @@
 #include "data/Profile_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
@@ -74,18 +75,6 @@ void Bugun::bugunService()
                 [this](const QString &answer) { phpSuccess(answer); }, [this] { phpError(); });
 }
 
-QList<Bugun_db::Record> Bugun::readVisits(const QString &answer)
-{
-    QList<Bugun_db::Record> out;
-    for (const VisitRecord &v : Takvim_db::parseVisitList(answer)) {
-        Kisiler_db::add(v.person());
-        Bugun_db::Record r;
-        static_cast<VisitRecord &>(r) = v;
-        out.append(r);
-    }
-    return out;
-}
-
 void Bugun::openProfile(platform::Node *from)
 {
     const int i = Bugun_db::list_selected;
@@ -97,7 +86,13 @@ void Bugun::openProfile(platform::Node *from)
 
 void Bugun::phpSuccess(const QString &answer)
 {
-    Bugun_db::list_ar = readVisits(answer);
+    std::optional<QList<Bugun_db::Record>> visits = VisitAnswers::periodVisits(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!visits) {
+        phpError();
+        return;
+    }
+    Bugun_db::show(std::move(*visits));
     if (Bugun_db::list_ar.isEmpty()) {
         m_list->disposeTemporarily();
         m_empty->setVisible(true);

@@ -20,8 +20,6 @@ public:
 
     // get-visit-list of the period (RAPOR_SHOW_NAME).
     void bugunService();
-    // The rows of a get-visit-list answer, each member added to Kisiler_db.
-    [[nodiscard]] static QList<Bugun_db::Record> readVisits(const QString &answer);
     // The selected row into Profile_db, then the profile.
     static void openProfile(platform::Node *from);
 

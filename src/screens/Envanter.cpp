@@ -7,6 +7,7 @@
 #include "component/TabMenuLoader.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
+#include "data/SelfServiceAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
@@ -174,7 +175,7 @@ void Envanter::envanterService()
 void Envanter::loginSuccess(const QString &answer, const QString &tab)
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
-    const auto list = items(answer);
+    const auto list = SelfServiceAnswers::inventoryItems(answer);
     if (!list) {
         listFailed();
         return;
@@ -206,24 +207,6 @@ void Envanter::showRows()
     const bool any = !User_db::envanter_ar.isEmpty();
     info_txt->setText(kEmpty);
     info_txt->setVisible(!any);
-}
-
-std::optional<QList<User_db::EnvanterRecord>> Envanter::items(const QString &answer)
-{
-    if (answer.trimmed() == QLatin1String("r=x"))
-        return std::nullopt;
-    QList<User_db::EnvanterRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 4))
-        out.append({f.at(0), f.at(1), f.at(2), f.at(3), QString()});
-    return out;
-}
-
-QList<User_db::EnvanterLogRecord> Envanter::logs(const QString &answer)
-{
-    QList<User_db::EnvanterLogRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 4))
-        out.append({f.at(0), f.at(1) + QStringLiteral(" > ") + f.at(2), f.at(3)});
-    return out;
 }
 
 QString Envanter::itemPageAddress(const QString &id, const QString &name)
@@ -322,7 +305,13 @@ void Envanter::envanterLogsService(const QString &id)
 
 void Envanter::logsSuccess(const QString &answer)
 {
-    User_db::envanter_logs = logs(answer);
+    // An answer that does not read leaves the card without its history, as a failure does.
+    std::optional<QList<User_db::EnvanterLogRecord>> logs = SelfServiceAnswers::inventoryLogs(answer);
+    if (!logs) {
+        qDebug("inventory-logs: no history in the answer");
+        return;
+    }
+    User_db::envanter_logs = std::move(*logs);
     if (!User_db::envanter_logs.isEmpty() && not_mc)
         not_mc->initialize(int(User_db::envanter_logs.size()));
 }

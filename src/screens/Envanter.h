@@ -36,10 +36,6 @@ public:
     // "devral" or "devret"; kept for the run.
     QString menu_screen = QStringLiteral("devral");
 
-    // Readers of the answers: the items of inventory-list and the hand-overs of inventory-logs.
-    // A refusal ("r=x") is nothing; an answer without rows is an empty list.
-    [[nodiscard]] static std::optional<QList<User_db::EnvanterRecord>> items(const QString &answer);
-    [[nodiscard]] static QList<User_db::EnvanterLogRecord> logs(const QString &answer);
     // The address of an item's inventory page, as its card's QR code holds it.
     [[nodiscard]] static QString itemPageAddress(const QString &id, const QString &name);
     // The address of the card's QR picture for that page.

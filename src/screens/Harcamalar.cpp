@@ -2,6 +2,7 @@
 
 #include "component/DrawRoundRect.h"
 #include "component/ListRow.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
@@ -243,21 +244,14 @@ void Harcamalar::harcamaBirimListesi()
         });
 }
 
-Harcamalar::Units Harcamalar::readUnits(const QString &answer)
-{
-    Units units;
-    for (const QStringList &row : ServiceAnswer::rows(answer, 2)) {
-        units.ids.append(row.at(0));
-        units.names.append(row.at(1));
-    }
-    return units;
-}
-
 void Harcamalar::harcamaBirimSuccess(const QString &answer)
 {
     // Every answer replaces the units, so a second one never doubles them; only an answer
     // with a unit counts as loaded, so an empty or refused one is asked for again.
-    const Units units = readUnits(answer);
+    const std::optional<SelfServiceAnswers::Units> read = SelfServiceAnswers::units(answer);
+    if (!read)
+        return;
+    const SelfServiceAnswers::Units &units = *read;
     User_db::harcama_birim_id = units.ids;
     User_db::harcama_birim_ar = units.names;
     User_db::harcama_birim = units.ids.isEmpty() ? QString() : answer;

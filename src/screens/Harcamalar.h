@@ -27,13 +27,6 @@ public:
     void newClick();
     void harcamaBirimListesi();
 
-    // The ids and the names of a get-units answer, at the same positions.
-    struct Units {
-        QStringList ids;
-        QStringList names;
-    };
-    [[nodiscard]] static Units readUnits(const QString &answer);
-
     // One request of the expense views: the busy dialog while it is under way (when busy), and
     // the answer or the failure handed to the view only while the view is still there and the
     // same staff member is signed in.

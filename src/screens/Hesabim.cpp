@@ -4,6 +4,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ListLoader.h"
+#include "data/AccountAnswers.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -198,26 +199,9 @@ void Hesabim::getAccountService()
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-account")}, {QStringLiteral("usr-id"), userId}});
 }
 
-std::optional<QStringList> Hesabim::readAccount(const QString &answer)
-{
-    // A refusal holds no details; taken as fields it would show "r=x" as the e-mail address.
-    if (ServiceAnswer::isRefusal(answer))
-        return std::nullopt;
-    const QList<QStringView> f = ServiceAnswer::firstFields(answer, 6);
-    QStringList details;
-    for (int i = 0; i < 6; ++i)
-        details.append(f.value(i).toString());
-    return details;
-}
-
-bool Hesabim::updateAccepted(const QString &answer)
-{
-    return !ServiceAnswer::isRefusal(answer);
-}
-
 void Hesabim::getAccountSuccess(const QString &answer)
 {
-    if (const auto d = readAccount(answer)) {
+    if (const auto d = AccountAnswers::account(answer)) {
         User_db::E_POSTA = d->at(0);
         User_db::TELEFON = d->at(1);
         User_db::ISE_GIRIS = d->at(2);
@@ -266,7 +250,7 @@ void Hesabim::phoneUpdate(const QString &phone)
     connect(php, &PhpData::dataLoaded, this, [self, session, phone, failed](const DataReturnEvent &e) {
         if (!self || !User_db::sameSession(session))
             return;
-        if (!updateAccepted(e.item)) {
+        if (!AccountAnswers::accountUpdated(e.item)) {
             failed();
             return;
         }
@@ -324,7 +308,7 @@ void Hesabim::mailUpdate(const QString &mail)
     connect(php, &PhpData::dataLoaded, this, [self, session, mail, failed](const DataReturnEvent &e) {
         if (!self || !User_db::sameSession(session))
             return;
-        if (!updateAccepted(e.item)) {
+        if (!AccountAnswers::accountUpdated(e.item)) {
             failed();
             return;
         }

@@ -30,11 +30,6 @@ public:
     [[nodiscard]] ListLoader *list() const { return m_list; }
     [[nodiscard]] PhotoSource *photoSource() const { return m_photo; }
 
-    // The six details of a get-account answer (e-mail, phone, hire date, duty, unit, branch),
-    // "" where the answer has no such field; nothing for a refusal.
-    [[nodiscard]] static std::optional<QStringList> readAccount(const QString &answer);
-    // Whether a phone or e-mail update's answer says it was taken: anything but a refusal.
-    [[nodiscard]] static bool updateAccepted(const QString &answer);
 
 protected:
     void onAddedToStage() override;

@@ -4,6 +4,7 @@
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
 #include "data/Takvim_db.h"
+#include "data/AccountAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
@@ -251,35 +252,10 @@ void Login::girisClick()
                                     {QStringLiteral("pwd"), password}});
 }
 
-Login::Answer Login::readAnswer(const QString &answer)
-{
-    Answer read;
-    if (answer == QLatin1String("r=x")) {
-        read.kind = Answer::Kind::Wrong;
-        return read;
-    }
-    if (!answer.startsWith(QLatin1String("r=")))
-        return read;
-    // A record needs the user id and the registration number: every later request is made
-    // with them, and a session without them would sign in as nobody. Each field is stored on
-    // the device, so none may be longer than such a field can be.
-    const QList<QStringView> fields = ServiceAnswer::firstFields(QStringView(answer).mid(2), SESSION_FIELDS);
-    if (fields.value(0).isEmpty() || fields.value(2).isEmpty())
-        return read;
-    for (QStringView field : fields) {
-        if (field.size() > ServiceAnswer::maxFieldChars)
-            return read;
-    }
-    read.kind = Answer::Kind::Record;
-    for (QStringView field : fields)
-        read.fields.append(field.toString());
-    return read;
-}
-
 void Login::phpSuccess(const QString &answer)
 {
     m_sending = false;
-    const Answer read = readAnswer(answer);
+    const Answer read = AccountAnswers::login(answer);
     if (read.kind == Answer::Kind::Wrong) {
         NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
         alert(QStringLiteral("Uyarı"),

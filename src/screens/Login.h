@@ -4,6 +4,7 @@
 // shell takes over with its start-up check.
 
 #include "component/Screen.h"
+#include "data/AccountAnswers.h"
 #include "platform/Label.h"
 #include "platform/TextInput.h"
 
@@ -30,16 +31,7 @@ public:
     [[nodiscard]] platform::TextInput *userField() const { return m_user; }
     [[nodiscard]] platform::TextInput *passwordField() const { return m_pass; }
 
-    // How an answer of login reads: wrong credentials ("r=x"), a record that carries at least
-    // the user id and the registration number, or neither.
-    struct Answer {
-        enum class Kind { Wrong, Record, Failed };
-        Kind kind = Kind::Failed;
-        QStringList fields; // the record's first SESSION_FIELDS "~" pieces, from the user id on
-    };
-    // User id, name, registration number, office and zone; the rest of a record is not read.
-    static constexpr int SESSION_FIELDS = 5;
-    [[nodiscard]] static Answer readAnswer(const QString &answer);
+    using Answer = AccountAnswers::LoginAnswer;
 
     static constexpr int USER_MAX_CHARS = 100;
     static constexpr int PASSWORD_MAX_CHARS = 50;

@@ -3,6 +3,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ListLoader.h"
+#include "data/AccountAnswers.h"
 #include "data/Menu_db.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -95,53 +96,6 @@ void NotificationInbox::uyariService()
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("notification")}, {QStringLiteral("id"), sicilNo}});
 }
 
-QList<NotificationRecord> NotificationInbox::parse(QString answer, int unread)
-{
-    // Counted first, so the list is sized once: growing a list of a hundred thousand records
-    // holds the old and the new at once.
-    qsizetype rows = 0;
-    {
-        const QStringView text(answer);
-        for (qsizetype start = 0; start <= text.size();) {
-            qsizetype bar = text.indexOf(QLatin1Char('|'), start);
-            if (bar < 0)
-                bar = text.size();
-            rows += bar > start;
-            start = bar + 1;
-        }
-    }
-    QList<NotificationRecord> out(rows);
-    NotificationRecord *record = out.data() + rows;
-    // Read from the end as views, so the text already read can be cut off and handed back to
-    // the allocator while the records are made: the records take the memory the text held,
-    // and a large answer is not held twice. Text shared with the caller is left whole.
-    constexpr qsizetype GIVE_BACK = 64 * 1024;
-    const bool own = answer.isDetached();
-    for (qsizetype end = answer.size(); record > out.data();) {
-        const QStringView text(answer);
-        const qsizetype bar = end > 0 ? text.lastIndexOf(QLatin1Char('|'), end - 1) : -1;
-        const QStringView piece = text.sliced(bar + 1, end - bar - 1);
-        if (!piece.isEmpty()) {
-            const QList<QStringView> f = piece.split(QLatin1Char('~'));
-            NotificationRecord &r = *--record;
-            bool ok = false;
-            const int id = f.value(2).toInt(&ok);
-            r.id = f.size() > 2 ? (ok ? id : 0) : 1;
-            r.tarih = f.value(0).toString();
-            r.msg = f.value(1).toString();
-            r.bold = record - out.data() < unread;
-        }
-        if (bar < 0)
-            break;
-        end = bar;
-        if (own && answer.size() - end > GIVE_BACK) {
-            answer.truncate(end);
-            answer.squeeze();
-        }
-    }
-    return out;
-}
-
 void NotificationInbox::phpSuccess(QString answer)
 {
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
@@ -151,7 +105,7 @@ void NotificationInbox::phpSuccess(QString answer)
     // go first (the rows shown hold copies), so that two large inboxes are never held at once.
     if (!answer.isEmpty()) {
         *m_setup.records = {};
-        *m_setup.records = parse(std::move(answer), unread);
+        *m_setup.records = AccountAnswers::notifications(std::move(answer), unread);
     }
     showRows();
     if (tile)

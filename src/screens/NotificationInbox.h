@@ -36,9 +36,6 @@ public:
     [[nodiscard]] ListLoader *list() const { return m_list; }
     [[nodiscard]] platform::Label *emptyText() const { return m_empty; }
 
-    // The records of an answer, the first unread of them unread; a row without a number gets 1.
-    // An answer handed over whole (moved, not shared) is given back as it is read.
-    [[nodiscard]] static QList<NotificationRecord> parse(QString answer, int unread);
 
 protected:
     void onAddedToStage() override;

@@ -3,6 +3,7 @@
 #include "component/ButtonLoader.h"
 #include "component/DrawRoundRect.h"
 #include "component/FormField.h"
+#include "data/AccountAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
@@ -183,7 +184,7 @@ void PasswordChange::gonderClick()
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
         // Only the session that asked may have the new password held for the run.
-        if (changed(e.item) && User_db::sameSession(session))
+        if (AccountAnswers::passwordChanged(e.item) && User_db::sameSession(session))
             self->phpSuccess(password);
         else
             self->alertOverForm(QStringLiteral("Uyarı"), QStringLiteral("Girmiş olduğunuz bilgiler hatalı görünüyor. "
@@ -198,11 +199,6 @@ void PasswordChange::gonderClick()
     php->sendData(GeneralSettings::DOMAIN, {{QStringLiteral("do"), QStringLiteral("ch-pwd")},
                                             {QStringLiteral("reg-id"), sicilNo},
                                             {QStringLiteral("pwd"), password}});
-}
-
-bool PasswordChange::changed(const QString &answer)
-{
-    return answer == QLatin1String("r=s");
 }
 
 void PasswordChange::phpSuccess(const QString &password)

@@ -18,8 +18,6 @@ public:
 
     PasswordChange();
 
-    // Whether the ch-pwd answer says the password was changed: exactly "r=s".
-    [[nodiscard]] static bool changed(const QString &answer);
 
     void initialize() override;
     void disposeTemporarily() override;

@@ -7,6 +7,7 @@
 #include "data/Kisiler_db.h"
 #include "data/Profile_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/AppLifecycle.h"
@@ -168,12 +169,6 @@ void Profile::loadPage()
                             pageUrl(person->ID(), SettingsFile::current().memberPageSalt));
 }
 
-QString Profile::gsmNumber(const QString &answer, const QString &tel)
-{
-    const QString number = answer.trimmed();
-    return ServiceAnswer::isRefusal(number) ? tel : number;
-}
-
 void Profile::phoneCall()
 {
     const QString sicilNo = Profile_db::SICIL_NO;
@@ -186,7 +181,7 @@ void Profile::phoneCall()
             PhoneDial::dial(number, PhoneDial::Rule::Plain);
     };
     auto *php = new PhpData;
-    connect(php, &PhpData::dataLoaded, this, [dial, tel](const DataReturnEvent &e) { dial(gsmNumber(e.item, tel)); });
+    connect(php, &PhpData::dataLoaded, this, [dial, tel](const DataReturnEvent &e) { dial(VisitAnswers::gsmNumber(e.item, tel)); });
     connect(php, &PhpData::dataError, this, [dial, tel](const DataReturnEvent &) { dial(tel); });
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-gsm")}, {QStringLiteral("reg-id"), sicilNo}});
 }

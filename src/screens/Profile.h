@@ -22,8 +22,6 @@ public:
 
     // The signed page address for a member record's id.
     [[nodiscard]] static QString pageUrl(const QString &id, const QString &salt);
-    // The number a get-gsm answer gives, else the record's phone.
-    [[nodiscard]] static QString gsmNumber(const QString &answer, const QString &tel);
     // The directions link from the device's position to the member's.
     [[nodiscard]] static QString directionsUrl(const QString &mapsApp, const QString &fromLat, const QString &fromLon,
                                                double toLat, double toLon);

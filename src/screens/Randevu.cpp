@@ -6,6 +6,7 @@
 #include "data/Kisiler_db.h"
 #include "data/Profile_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
@@ -264,7 +265,20 @@ void Randevu::randevuService()
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
             return;
-        Randevu_db::list_ar = readPersons(e.item);
+        std::optional<QList<Randevu_db::Record>> persons = VisitAnswers::persons(e.item);
+        // An answer that does not read is a failed search: the rows shown stay.
+        if (!persons) {
+            Alert::connectionFailed(self->fieldAside());
+            return;
+        }
+        Randevu_db::list_ar = std::move(*persons);
+        for (const Randevu_db::Record &r : std::as_const(Randevu_db::list_ar)) {
+            // The coordinates as received: the record's "0" stands for an empty field.
+            const QString lat = r.lat == QLatin1String("0") ? QString() : r.lat;
+            const QString lon = r.lon == QLatin1String("0") ? QString() : r.lon;
+            Kisiler_db::add(r.id, r.sicil_no, r.name, r.tel, r.adres, r.ilce, r.firma, lat, lon, r.lastVisit, r.lastCall,
+                            QStringLiteral("0"));
+        }
         if (!Randevu_db::list_ar.isEmpty()) {
             self->rebuildRows();
             return;
@@ -284,19 +298,6 @@ void Randevu::randevuService()
     php->sendData(App::domain, {{QStringLiteral("do"), QStringLiteral("get-persons")},
                                 {QStringLiteral("agent"), User_db::TEMSILCILIK},
                                 {QStringLiteral("kw"), m_field->text()}});
-}
-
-QList<Randevu_db::Record> Randevu::readPersons(const QString &answer)
-{
-    const QList<Randevu_db::Record> records = Randevu_db::parsePersons(answer);
-    for (const Randevu_db::Record &r : records) {
-        // The coordinates as received: the record's "0" stands for an empty field.
-        const QString lat = r.lat == QLatin1String("0") ? QString() : r.lat;
-        const QString lon = r.lon == QLatin1String("0") ? QString() : r.lon;
-        Kisiler_db::add(r.id, r.sicil_no, r.name, r.tel, r.adres, r.ilce, r.firma, lat, lon, r.lastVisit, r.lastCall,
-                        QStringLiteral("0"));
-    }
-    return records;
 }
 
 void Randevu::rebuildRows()

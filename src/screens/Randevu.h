@@ -26,8 +26,6 @@ public:
 
     // get-persons with the field's text exactly as typed.
     void randevuService();
-    // The members of an answer, each registered in Kisiler_db.
-    [[nodiscard]] static QList<Randevu_db::Record> readPersons(const QString &answer);
     // The record into Profile_db, as a pick from the search does.
     static void pick(const Randevu_db::Record &record);
 

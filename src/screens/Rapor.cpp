@@ -2,6 +2,7 @@
 
 #include "data/Date_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
@@ -86,28 +87,6 @@ void Rapor::raporService()
                 [this](const QString &answer) { phpSuccess(answer); }, [this] { phpError(); });
 }
 
-QList<Rapor_db::Record> Rapor::readReport(const QString &answer)
-{
-    QList<Rapor_db::Record> out;
-    if (answer.isEmpty())
-        return out;
-    const QStringList fields = answer.split(QLatin1Char('~'));
-    // Fields past the seventh have no period.
-    for (int place = 0; place < std::min<qsizetype>(fields.size(), PLACES); ++place) {
-        const QString &field = fields.at(place);
-        if (field.isEmpty())
-            continue;
-        Rapor_db::Record r;
-        r.id = place;
-        r.name = placeTitle(place);
-        r.yapilan = field.section(QLatin1Char('/'), 0, 0);
-        r.toplam = field.contains(QLatin1Char('/')) ? field.section(QLatin1Char('/'), 1) : QString();
-        r.data = field;
-        out.append(r);
-    }
-    return out;
-}
-
 QString Rapor::placeTitle(int place)
 {
     return place >= 0 && place < PLACES ? QString::fromUtf8(kPlaces[place].title) : QString();
@@ -147,7 +126,15 @@ void Rapor::openPeriod(int position)
 
 void Rapor::phpSuccess(const QString &answer)
 {
-    Rapor_db::list_ar = readReport(answer);
+    std::optional<QList<Rapor_db::Record>> rows = VisitAnswers::report(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!rows) {
+        phpError();
+        return;
+    }
+    Rapor_db::list_ar = std::move(*rows);
+    for (Rapor_db::Record &r : Rapor_db::list_ar)
+        r.name = placeTitle(r.id);
     showRows();
 }
 

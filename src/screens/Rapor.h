@@ -5,6 +5,7 @@
 
 #include "component/ListLoader.h"
 #include "data/Rapor_db.h"
+#include "data/VisitAnswers.h"
 #include "screens/ListPage.h"
 
 #include <QPointer>
@@ -12,7 +13,7 @@
 class Rapor : public ListPage {
     Q_OBJECT
 public:
-    static constexpr int PLACES = 7;
+    static constexpr int PLACES = VisitAnswers::REPORT_PLACES;
 
     Rapor();
 
@@ -23,8 +24,6 @@ public:
 
     void raporService();
 
-    // The rows of a get-report answer: one per non-empty field of the seven places, in order.
-    [[nodiscard]] static QList<Rapor_db::Record> readReport(const QString &answer);
     // The period's title and the name the period list sends as its term ("" for place 0).
     [[nodiscard]] static QString placeTitle(int place);
     [[nodiscard]] static QString periodName(int place);

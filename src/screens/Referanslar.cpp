@@ -1,5 +1,6 @@
 #include "Referanslar.h"
 
+#include "data/ElectionAnswers.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
 #include "screens/LostAnswer.h"
@@ -8,7 +9,6 @@
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/ReferanslarListClip.h"
 #include "settings/App.h"
-#include "utils/ServiceAnswer.h"
 
 #include <algorithm>
 
@@ -22,18 +22,6 @@ Referanslar::Referanslar() : Screen(QStringLiteral("Referanslar"))
         if (self)
             self->forget();
     });
-}
-
-QList<User_db::ReferansRecord> Referanslar::parseReferences(const QString &answer)
-{
-    QList<User_db::ReferansRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 3)) {
-        // An empty piece ("|" alone) is no reference.
-        if (f.join(QString()).isEmpty())
-            continue;
-        out.append({f.at(0), f.at(1), f.at(2)});
-    }
-    return out;
 }
 
 void Referanslar::onAddedToStage()
@@ -123,7 +111,14 @@ void Referanslar::referansService()
 
 void Referanslar::referansSuccess(const QString &answer)
 {
-    User_db::referans_ar = parseReferences(answer);
+    std::optional<QList<User_db::ReferansRecord>> read = ElectionAnswers::references(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        User_db::referans_refresh = true;
+        Alert::connectionFailed();
+        return;
+    }
+    User_db::referans_ar = std::move(*read);
     if (User_db::referans_ar.isEmpty()) {
         m_list->disposeTemporarily();
         ReferencePage::showInfo(m_info, ReferencePage::EMPTY);
@@ -168,9 +163,10 @@ void Referanslar::readBackAdd(const QString &typed, std::function<void()> again)
     busy(this, true);
     const auto decide = [this, typed, again](const QString *answer) {
         const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
-            if (list.trimmed() == QLatin1String("r=x"))
+            const auto read = ElectionAnswers::references(list);
+            if (!read || list.trimmed() == QLatin1String("r=x"))
                 return std::nullopt;
-            const QList<User_db::ReferansRecord> refs = parseReferences(list);
+            const QList<User_db::ReferansRecord> &refs = *read;
             return std::any_of(refs.cbegin(), refs.cend(), [&](const auto &r) { return r.sicil_no == typed; });
         });
         if (outcome == LostAnswer::Outcome::Done) {

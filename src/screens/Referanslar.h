@@ -23,9 +23,6 @@ public:
     void backClick() override;
     void screenSizeUpdate() override;
 
-    // The reference list answer, pure: one record per non-empty row up to the last "|", in its order.
-    [[nodiscard]] static QList<User_db::ReferansRecord> parseReferences(const QString &answer);
-
     // For tests and tools.
     [[nodiscard]] ListLoader *list() const { return m_list; }
     [[nodiscard]] platform::Label *infoText() const { return m_info; }

@@ -2,6 +2,7 @@
 
 #include "FormScreenLayout.h"
 #include "component/FormField.h"
+#include "data/AccountAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/PhpData.h"
 #include "platform/Event.h"
@@ -141,15 +142,10 @@ void Register::kayitClick()
                                 {QStringLiteral("pwd"), m_again->text()}});
 }
 
-bool Register::registered(const QString &answer)
-{
-    return !ServiceAnswer::isRefusal(answer);
-}
-
 void Register::registerSuccess(const QString &answer)
 {
     NavigationEvent::raise(this, QStringLiteral("LoaderOff"));
-    if (!registered(answer)) {
+    if (!AccountAnswers::registered(answer)) {
         alertOverForm(QStringLiteral("Uyarı!"), QStringLiteral("Kaydınız yapılamadı. Lütfen daha sonra tekrar deneyiniz."));
         return;
     }

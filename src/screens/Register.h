@@ -23,8 +23,6 @@ public:
     [[nodiscard]] FormField *passwordField() const { return m_password; }
     [[nodiscard]] FormField *againField() const { return m_again; }
 
-    // Whether the register answer says the registration was taken: anything but a refusal.
-    [[nodiscard]] static bool registered(const QString &answer);
 
 protected:
     void onAddedToStage() override;

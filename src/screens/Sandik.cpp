@@ -6,7 +6,6 @@
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/SandikListClip.h"
 #include "settings/App.h"
-#include "utils/ServiceAnswer.h"
 
 Sandik::Sandik() : Screen(QStringLiteral("Sandik"))
 {
@@ -19,23 +18,6 @@ Sandik::Sandik() : Screen(QStringLiteral("Sandik"))
         else if (m_form)
             m_form->touched(name);
     });
-}
-
-QList<User_db::SandikUserRecord> Sandik::parseMatches(const QString &answer)
-{
-    QList<User_db::SandikUserRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 6)) {
-        // An empty piece ("|" alone) is no member.
-        if (f.join(QString()).isEmpty())
-            continue;
-        out.append({f.at(0), f.at(1), f.at(2), f.at(3).isEmpty() ? QStringLiteral("-") : f.at(3), f.at(4), f.at(5)});
-    }
-    return out;
-}
-
-bool Sandik::isGreen(const QString &answer)
-{
-    return answer.contains(QStringLiteral("kullanacaksınız"), Qt::CaseSensitive);
 }
 
 void Sandik::onAddedToStage()

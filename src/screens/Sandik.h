@@ -21,11 +21,6 @@ public:
     void backClick() override;
     void screenSizeUpdate() override;
 
-    // The readers of the answers, pure. Matches keep the answer's order, an empty phone as "-";
-    // an answer is green when it says the member will vote there.
-    [[nodiscard]] static QList<User_db::SandikUserRecord> parseMatches(const QString &answer);
-    [[nodiscard]] static bool isGreen(const QString &answer);
-
     // For tests and tools.
     [[nodiscard]] SandikListClip *form() const { return m_form; }
     [[nodiscard]] NavigationBarLoader *bar() const { return m_bar; }

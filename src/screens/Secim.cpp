@@ -6,6 +6,7 @@
 #include "component/ListLoader.h"
 #include "component/PageListLoader.h"
 #include "data/Dialog_db.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "events/NavigationEvent.h"
 #include "platform/Event.h"
@@ -26,7 +27,6 @@
 #include "setup/AppScene.h"
 #include "theme/color/ColorSettings.h"
 #include "theme/navigationBar/NavigationBarLoader.h"
-#include "utils/SearchFold.h"
 #include "utils/ServiceAnswer.h"
 
 #include <QSignalBlocker>
@@ -38,15 +38,6 @@ namespace {
 using ReferencePage::busy;
 
 const QString kEditorTitle = QStringLiteral("Katılım Durumunu Düzenle");
-
-// Names in the order of their folded letters, code by code; equal names keep the answer's order.
-template <class Record>
-void sortByName(QList<Record> &records)
-{
-    std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
-        return SearchFold::fold(a.name) < SearchFold::fold(b.name);
-    });
-}
 
 } // namespace
 
@@ -82,52 +73,6 @@ Secim::Secim(Setup setup) : Screen(setup.name), m_setup(std::move(setup))
 Secim::~Secim()
 {
     stopPicker();
-}
-
-// --- Reading the answers -------------------------------------------------------------------
-
-QList<User_db::EventRecord> Secim::parseEvents(const QString &answer)
-{
-    QList<User_db::EventRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 6)) {
-        QString label = f.at(1);
-        if (!f.at(4).isEmpty()) {
-            const QStringList when = f.at(4).split(QLatin1Char(' '));
-            QStringList day = when.value(0).split(QLatin1Char('-'));
-            std::reverse(day.begin(), day.end());
-            label += QLatin1Char('\n') + day.join(QLatin1Char('-')) + QLatin1Char(' ') + when.value(1);
-        }
-        if (!f.at(5).isEmpty())
-            label += QLatin1Char('\n') + f.at(5);
-        out.append({f.at(0), QStringLiteral("\n") + label + QStringLiteral("\n "), f.at(2), f.at(3)});
-    }
-    return out;
-}
-
-QList<User_db::SecimUserRecord> Secim::parseCallers(const QString &answer, const QString &ownSicilNo)
-{
-    QList<User_db::SecimUserRecord> others;
-    std::optional<User_db::SecimUserRecord> own;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 5)) {
-        const User_db::SecimUserRecord r{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)};
-        if (!ownSicilNo.isEmpty() && r.sicil_no == ownSicilNo)
-            own = r;
-        else
-            others.append(r);
-    }
-    sortByName(others);
-    if (own)
-        others.prepend(*own);
-    return others;
-}
-
-QList<User_db::SecimContactRecord> Secim::parseContacts(const QString &answer)
-{
-    QList<User_db::SecimContactRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 6))
-        out.append({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), SecimStatus::getStatus(f.at(4)), f.at(5)});
-    sortByName(out);
-    return out;
 }
 
 std::array<int, 4> Secim::statusCounts(const QList<User_db::SecimContactRecord> &records)
@@ -426,7 +371,14 @@ void Secim::eventTypeList()
 void Secim::eventListSuccess(const QString &answer)
 {
     busy(this, false);
-    const QList<User_db::EventRecord> events = parseEvents(answer);
+    const std::optional<QList<User_db::EventRecord>> read = ElectionAnswers::events(answer);
+    // An answer that does not read is a failed load: no picker opens, and the next opening asks
+    // again.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    const QList<User_db::EventRecord> &events = *read;
     if (events.isEmpty()) {
         // No event to choose: nothing is kept, so the next opening asks again.
         for (ListLoaderBase *list : std::initializer_list<ListLoaderBase *>{m_userList, m_contactList, m_durumList})
@@ -506,7 +458,13 @@ void Secim::refPersonsListService()
 void Secim::refPersonsSuccess(const QString &answer)
 {
     busy(this, false);
-    User_db::secim_user_ar = parseCallers(answer, User_db::SICIL_NO);
+    std::optional<QList<User_db::SecimUserRecord>> read = ElectionAnswers::callers(answer, User_db::SICIL_NO);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    User_db::secim_user_ar = std::move(*read);
     showCallers();
 }
 
@@ -561,7 +519,12 @@ void Secim::refListService(const QString &callerSicilNo)
 void Secim::referansSuccess(const QString &answer)
 {
     busy(this, false);
-    *m_setup.records = parseContacts(answer);
+    std::optional<QList<User_db::SecimContactRecord>> read = ElectionAnswers::contacts(answer);
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    *m_setup.records = std::move(*read);
     if (m_setup.records->isEmpty()) {
         m_contactList->disposeTemporarily();
         m_searchIcon->setVisible(false);

@@ -53,11 +53,6 @@ public:
     void backClick() override;
     void screenSizeUpdate() override;
 
-    // The readers of the answers, pure. Events keep the answer's order with their picker labels;
-    // callers have the own row first and the others by folded name; contacts by folded name.
-    [[nodiscard]] static QList<User_db::EventRecord> parseEvents(const QString &answer);
-    [[nodiscard]] static QList<User_db::SecimUserRecord> parseCallers(const QString &answer, const QString &ownSicilNo);
-    [[nodiscard]] static QList<User_db::SecimContactRecord> parseContacts(const QString &answer);
     // The filter sheet's counts: codes "1", "2", "3", and all others.
     [[nodiscard]] static std::array<int, 4> statusCounts(const QList<User_db::SecimContactRecord> &records);
 

@@ -11,6 +11,7 @@
 #include "data/Profile_db.h"
 #include "data/Takvim_db.h"
 #include "data/User_db.h"
+#include "data/VisitAnswers.h"
 #include "data/Yerler_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
@@ -252,11 +253,13 @@ void Takvim::listLoad()
         NavigationEvent::raise(self, QStringLiteral("DialogLoaderOff"));
         if (!current())
             return;
-        if (e.item.trimmed() == QLatin1String("r=x")) {
+        std::optional<QList<Bugun_db::Record>> visits = VisitAnswers::periodVisits(e.item);
+        // A refusal, or an answer that does not read, is a failed load.
+        if (e.item.trimmed() == QLatin1String("r=x") || !visits) {
             self->loadFailed();
             return;
         }
-        Bugun_db::list_ar = Bugun::readVisits(e.item);
+        Bugun_db::show(std::move(*visits));
         if (Bugun_db::list_ar.isEmpty()) {
             // A month without visits is shown as the calendar.
             self->showCalendarMode();

@@ -4,6 +4,7 @@
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
 #include "data/User_db.h"
+#include "data/SelfServiceAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
 #include "net/service/PhpData.h"
@@ -31,17 +32,6 @@ constexpr quint32 kCellLine = 0xE8E8E8;
 constexpr quint32 kTabFill = 0xF8F8F8;
 constexpr quint32 kTabSelected = 0x007CFF;
 constexpr quint32 kTabText = 0x848484;
-
-QString leaveType(const QString &code)
-{
-    if (code == QLatin1String("1"))
-        return QStringLiteral("Mazaret İzni");
-    if (code == QLatin1String("2"))
-        return QStringLiteral("Sağlık İzni");
-    if (code == QLatin1String("3"))
-        return QStringLiteral("Fazla Mesai");
-    return QStringLiteral("Yıllık İzin");
-}
 
 } // namespace
 
@@ -302,34 +292,15 @@ void Vacation::load(const QString &action, bool balances)
     php->sendData(App::domain, {{QStringLiteral("do"), action}, {QStringLiteral("reg-id"), User_db::SICIL_NO}});
 }
 
-QList<User_db::IzinRecord> Vacation::readIzinler(const QString &answer)
-{
-    QList<User_db::IzinRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 5))
-        out.append({f.at(0), f.at(2) + QStringLiteral(" / ") + f.at(1), f.at(4) + QStringLiteral(" / ") + f.at(3)});
-    return out;
-}
-
-QList<User_db::TalepRecord> Vacation::readTalepler(const QString &answer)
-{
-    QList<User_db::TalepRecord> out;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 7)) {
-        User_db::TalepRecord r;
-        r.gdate = f.at(0);
-        r.cdate = f.at(1);
-        r.izin = leaveType(f.at(2));
-        r.gun = f.at(3) == QLatin1String("0") ? QStringLiteral("Yarım gün") : f.at(3) + QStringLiteral(" gün");
-        r.status = f.at(4);
-        r.aciklama = f.at(5);
-        r.id = f.at(6);
-        out.append(r);
-    }
-    return out;
-}
-
 void Vacation::loginSuccess(const QString &answer)
 {
-    User_db::izin_ar = readIzinler(answer);
+    std::optional<QList<User_db::IzinRecord>> read = SelfServiceAnswers::leaves(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        loginError();
+        return;
+    }
+    User_db::izin_ar = std::move(*read);
     User_db::izin_refresh = false;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     if (menu_screen != kIzinler || openForm() || !list_mc)
@@ -343,7 +314,12 @@ void Vacation::loginSuccess(const QString &answer)
 
 void Vacation::talepSuccess(const QString &answer)
 {
-    User_db::talep_ar = readTalepler(answer);
+    std::optional<QList<User_db::TalepRecord>> read = SelfServiceAnswers::leaveRequests(answer);
+    if (!read) {
+        loginError();
+        return;
+    }
+    User_db::talep_ar = std::move(*read);
     User_db::talep_refresh = false;
     NavigationEvent::raise(this, QStringLiteral("DialogLoaderOff"));
     if (menu_screen != kTalep || openForm() || !talep_mc)

@@ -27,10 +27,6 @@ public:
     void izinlerService();
     void talepService();
 
-    // The records of a get-leaves and of a get-leaves-reqs answer, in order; a refusal or an
-    // answer without rows has none.
-    [[nodiscard]] static QList<User_db::IzinRecord> readIzinler(const QString &answer);
-    [[nodiscard]] static QList<User_db::TalepRecord> readTalepler(const QString &answer);
 
     [[nodiscard]] QString menuScreen() const { return menu_screen; }
     [[nodiscard]] ListLoader *balanceList() const { return list_mc; }

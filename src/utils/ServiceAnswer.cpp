@@ -1,11 +1,19 @@
 #include "ServiceAnswer.h"
 
+#include <QDebug>
+
 namespace ServiceAnswer {
 
 bool isRefusal(QStringView answer)
 {
     const QStringView a = answer.trimmed();
     return a.isEmpty() || a == QLatin1String("r=x");
+}
+
+bool isSuccess(QStringView answer)
+{
+    const QStringView a = answer.trimmed();
+    return a == QLatin1String("r=s") || a == QLatin1String("ok");
 }
 
 QList<QStringView> firstFields(QStringView answer, int count)
@@ -43,6 +51,24 @@ QList<QStringList> rows(const QString &answer, int fieldCount)
         start = bar + 1;
     }
     return out;
+}
+
+ListRead readRows(const QString &answer, int fieldCount, RowCheck check, QStringView action)
+{
+    ListRead read;
+    if (isRefusal(answer))
+        return read;
+    const qsizetype end = answer.lastIndexOf(QLatin1Char('|'));
+    read.cut = !QStringView(answer).mid(end + 1).trimmed().isEmpty();
+    for (QStringList &fields : rows(answer, fieldCount)) {
+        if (check(fields))
+            read.rows.append(std::move(fields));
+        else
+            ++read.skipped;
+    }
+    if (read.skipped > 0 || read.cut)
+        qDebug().noquote() << action << ":" << read.skipped << "rows skipped" << (read.cut ? "(answer cut short)" : "");
+    return read;
 }
 
 } // namespace ServiceAnswer

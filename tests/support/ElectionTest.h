@@ -74,4 +74,11 @@ protected:
             out.append(field(r));
         return out;
     }
+    // The same for a reader that can find no data: NO_DATA alone when it found none.
+    static inline const QString NO_DATA = QStringLiteral("(no data)");
+    template <class Records, class Field>
+    static QStringList fieldOf(const std::optional<Records> &records, Field field)
+    {
+        return records ? fieldOf(*records, field) : QStringList{NO_DATA};
+    }
 };

@@ -1,5 +1,6 @@
 #include "HarcamalarCreateFormClip.h"
 
+#include "data/SelfServiceAnswers.h"
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
@@ -197,8 +198,10 @@ void HarcamalarCreateFormClip::readBack()
         const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
             if (list.trimmed() == QLatin1String("r=x") || sentIds.isEmpty())
                 return std::nullopt;
-            const QList<User_db::HarcamaRecord> items = HarcamalarListClip::readItems(list);
-            return std::none_of(items.cbegin(), items.cend(), [&](const auto &item) { return sentIds.contains(item.id); });
+            const auto items = SelfServiceAnswers::expenseItems(list);
+            if (!items)
+                return std::nullopt;
+            return std::none_of(items->cbegin(), items->cend(), [&](const auto &item) { return sentIds.contains(item.id); });
         });
         if (outcome == LostAnswer::Outcome::Done)
             self->sent();

@@ -36,14 +36,6 @@ void HarcamalarFormListClip::formService()
         true, [self](const QString &answer) { self->formSuccess(answer); }, [] { Alert::connectionFailed(); });
 }
 
-QList<HarcamalarFormListClip::FormRecord> HarcamalarFormListClip::readForms(const QString &answer)
-{
-    QList<FormRecord> forms;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 4))
-        forms.append({f.at(0), f.at(1), f.at(2), f.at(3)});
-    return forms;
-}
-
 std::pair<quint32, quint32> HarcamalarFormListClip::tickColors(const QString &status)
 {
     if (status == QLatin1String("0"))
@@ -55,7 +47,13 @@ std::pair<quint32, quint32> HarcamalarFormListClip::tickColors(const QString &st
 
 void HarcamalarFormListClip::formSuccess(const QString &answer)
 {
-    form_ar = readForms(answer);
+    std::optional<QList<FormRecord>> read = SelfServiceAnswers::expenseForms(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    form_ar = std::move(*read);
     draw();
     if (info_txt) {
         info_txt->setText(QStringLiteral("Kayıt bulunamadı."));

@@ -3,6 +3,7 @@
 // of its approval; the one row of the expense screen's forms holder.
 
 #include "component/ListRow.h"
+#include "data/SelfServiceAnswers.h"
 #include "platform/Label.h"
 
 #include <QPointer>
@@ -11,9 +12,7 @@
 class HarcamalarFormListClip : public ListRow {
     Q_OBJECT
 public:
-    struct FormRecord {
-        QString id, date, amount, status;
-    };
+    using FormRecord = SelfServiceAnswers::FormRecord;
 
     explicit HarcamalarFormListClip(int index);
 
@@ -23,8 +22,6 @@ public:
     [[nodiscard]] platform::Node *content() const { return content_mc; }
     [[nodiscard]] const QList<FormRecord> &forms() const { return form_ar; }
 
-    // The forms of an expense-forms answer, in answer order.
-    [[nodiscard]] static QList<FormRecord> readForms(const QString &answer);
     // The colours of the first and the second tick for a status: "0" grey-grey, "1"
     // green-grey, anything else green-green.
     [[nodiscard]] static std::pair<quint32, quint32> tickColors(const QString &status);

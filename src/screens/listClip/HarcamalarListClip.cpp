@@ -5,6 +5,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "net/service/PhpData.h"
+#include "data/SelfServiceAnswers.h"
 #include "platform/Event.h"
 #include "screens/Harcamalar.h"
 #include "screens/LostAnswer.h"
@@ -65,17 +66,15 @@ void HarcamalarListClip::harcamalarService()
         true, [self](const QString &answer) { self->harcamaSuccess(answer); }, [] { Alert::connectionFailed(); });
 }
 
-QList<User_db::HarcamaRecord> HarcamalarListClip::readItems(const QString &answer)
-{
-    QList<User_db::HarcamaRecord> items;
-    for (const QStringList &f : ServiceAnswer::rows(answer, 7))
-        items.append({f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6)});
-    return items;
-}
-
 void HarcamalarListClip::harcamaSuccess(const QString &answer)
 {
-    User_db::harcama_ar = readItems(answer);
+    std::optional<QList<User_db::HarcamaRecord>> read = SelfServiceAnswers::expenseItems(answer);
+    // An answer that does not read is a failed load: the rows shown stay.
+    if (!read) {
+        Alert::connectionFailed();
+        return;
+    }
+    User_db::harcama_ar = std::move(*read);
     listLoader();
     if (info_txt) {
         info_txt->setText(kEmpty);
@@ -84,34 +83,12 @@ void HarcamalarListClip::harcamaSuccess(const QString &answer)
     send(REFRESH);
 }
 
-qint64 HarcamalarListClip::kurus(const QString &price, bool *ok)
-{
-    if (ok)
-        *ok = true;
-    const QString text = price.trimmed();
-    if (text.isEmpty())
-        return 0;
-    // At most 15 whole digits, so that any sum of a list's prices stays exact.
-    static const QRegularExpression form(QStringLiteral("^([+-]?)(\\d{0,15})(?:\\.(\\d*))?$"));
-    const auto m = form.match(text);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) {
-        if (ok)
-            *ok = false;
-        return 0;
-    }
-    const QString fraction = m.captured(3);
-    qint64 value = m.captured(2).toLongLong() * 100 + fraction.left(2).leftJustified(2, QLatin1Char('0')).toLongLong();
-    if (fraction.size() > 2 && fraction.at(2) >= QLatin1Char('5'))
-        ++value;
-    return m.captured(1) == QLatin1String("-") ? -value : value;
-}
-
 qint64 HarcamalarListClip::sum(const QList<User_db::HarcamaRecord> &items)
 {
     qint64 total = 0;
     for (const User_db::HarcamaRecord &item : items) {
         bool ok = true;
-        const qint64 k = kurus(item.price, &ok);
+        const qint64 k = SelfServiceAnswers::kurus(item.price, &ok);
         if (!ok)
             qWarning().noquote() << "expense price is no number, counted 0:" << PhpData::describeAnswer(item.id)
                                  << PhpData::describeAnswer(item.price.left(40));
@@ -258,8 +235,10 @@ void HarcamalarListClip::readBackDelete()
         const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &list) -> std::optional<bool> {
             if (list.trimmed() == QLatin1String("r=x"))
                 return std::nullopt;
-            const QList<User_db::HarcamaRecord> items = readItems(list);
-            return std::none_of(items.cbegin(), items.cend(), [&](const auto &item) { return item.id == id; });
+            const auto items = SelfServiceAnswers::expenseItems(list);
+            if (!items)
+                return std::nullopt;
+            return std::none_of(items->cbegin(), items->cend(), [&](const auto &item) { return item.id == id; });
         });
         // Either way the list read back is what the service holds now.
         if (answer && outcome != LostAnswer::Outcome::Unknown)

@@ -23,11 +23,6 @@ public:
     [[nodiscard]] platform::Node *content() const { return content_mc; }
     [[nodiscard]] qint64 total() const { return toplamTutar; }
 
-    // The items of a get-expense-list answer, in answer order.
-    [[nodiscard]] static QList<User_db::HarcamaRecord> readItems(const QString &answer);
-    // A price in kuruş: "12.5" is 1250, "" 0; a text that is no decimal number with "." counts
-    // 0 and ok is false. Halves of a kuruş round away from zero.
-    [[nodiscard]] static qint64 kurus(const QString &price, bool *ok = nullptr);
     // The sum of the prices in kuruş, logging each price that is no number; it stops at the
     // largest sum it can hold.
     [[nodiscard]] static qint64 sum(const QList<User_db::HarcamaRecord> &items);

@@ -1,5 +1,6 @@
 #include "HarcamalarNewClip.h"
 
+#include "data/SelfServiceAnswers.h"
 #include "component/ButtonColor.h"
 #include "component/ButtonLoader.h"
 #include "component/CreateTextField.h"
@@ -316,10 +317,13 @@ std::optional<bool> HarcamalarNewClip::hasNewItem(const QString &expenseList, co
 {
     if (expenseList.trimmed() == QLatin1String("r=x"))
         return std::nullopt;
-    const qint64 amount = HarcamalarListClip::kurus(sent.price);
-    for (const User_db::HarcamaRecord &item : HarcamalarListClip::readItems(expenseList)) {
+    const auto items = SelfServiceAnswers::expenseItems(expenseList);
+    if (!items)
+        return std::nullopt;
+    const qint64 amount = SelfServiceAnswers::kurus(sent.price);
+    for (const User_db::HarcamaRecord &item : *items) {
         if (!knownIds.contains(item.id) && item.birim == sent.birim && item.kalem == sent.kalem &&
-            item.dsc == sent.dsc && HarcamalarListClip::kurus(item.price) == amount)
+            item.dsc == sent.dsc && SelfServiceAnswers::kurus(item.price) == amount)
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #include "component/DrawRoundRect.h"
 #include "component/FormField.h"
 #include "component/Tap.h"
+#include "data/AccountAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
@@ -156,7 +157,7 @@ void IpChangeListClip::gonderClick()
         if (!self)
             return;
         NavigationEvent::raise(self, QStringLiteral("LoaderOff"));
-        if (added(e.item))
+        if (AccountAnswers::ipAdded(e.item))
             self->phpSuccess();
         else
             self->alertOverForm(QStringLiteral("Uyarı"), QStringLiteral("IP adresi eklenemedi. Lütfen tekrar deneyiniz."));
@@ -170,11 +171,6 @@ void IpChangeListClip::gonderClick()
     php->sendData(GeneralSettings::DOMAIN, {{QStringLiteral("do"), QStringLiteral("set-ip")},
                                             {QStringLiteral("reg-id"), User_db::SICIL_NO},
                                             {QStringLiteral("ip"), ip}});
-}
-
-bool IpChangeListClip::added(const QString &answer)
-{
-    return answer == QLatin1String("r=s");
 }
 
 void IpChangeListClip::phpSuccess()

@@ -23,8 +23,6 @@ public:
     [[nodiscard]] platform::Node *resultBox() const { return m_result; }
     [[nodiscard]] platform::Label *resultText() const { return m_resultText; }
 
-    // Whether the set-ip answer says the address was added: exactly "r=s".
-    [[nodiscard]] static bool added(const QString &answer);
 
 protected:
     void onAddedToStage() override;

@@ -5,6 +5,7 @@
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
 #include "data/Dialog_db.h"
+#include "data/ElectionAnswers.h"
 #include "data/SecimStatus.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr int kCardFields = 10;
-constexpr int kInteractionFields = 7;
 const QString kDateForm = QStringLiteral("yyyy-MM-dd");
 
 // The label of a code given as a decimal text; "" for anything else.
@@ -75,24 +74,6 @@ const QStringList &ReferansSecimDuzenleClip::typeLabels()
                                     QStringLiteral("Tel Gelen Arama"), QStringLiteral("Gelen E-Posta"),
                                     QStringLiteral("Giden E-Posta")};
     return labels;
-}
-
-ReferansSecimDuzenleClip::Info ReferansSecimDuzenleClip::parseInfo(const QString &answer)
-{
-    Info info;
-    const qsizetype bar = answer.indexOf(QLatin1Char('|'));
-    const QString interaction = bar < 0 ? answer : answer.left(bar);
-    const QString card = bar < 0 ? QString() : answer.mid(bar + 1);
-    if (!interaction.isEmpty()) {
-        info.interaction = interaction.split(QLatin1Char('~'));
-        while (info.interaction.size() > 1 && info.interaction.size() < kInteractionFields)
-            info.interaction.append(QString());
-    }
-    // A card cut short by a further "|" keeps its first part.
-    info.card = card.section(QLatin1Char('|'), 0, 0).split(QLatin1Char('~'));
-    while (info.card.size() < kCardFields)
-        info.card.append(QString());
-    return info;
 }
 
 ReferansSecimDuzenleClip::Fields ReferansSecimDuzenleClip::firstValues(const QStringList &interaction, const QDate &today,
@@ -224,7 +205,8 @@ void ReferansSecimDuzenleClip::electionInfoService()
              {QStringLiteral("caller-id"), User_db::secim_select_caller_id}},
             &ReferansSecimDuzenleClip::m_loading, [this](const QString &answer) {
                 busyOff(this);
-                if (ServiceAnswer::isRefusal(answer))
+                // A refusal, or a card that does not read whole, is no card to edit.
+                if (ServiceAnswer::isRefusal(answer) || !ElectionAnswers::electionInfo(answer))
                     Alert::connectionFailed();
                 else
                     infoSuccess(answer);
@@ -233,7 +215,7 @@ void ReferansSecimDuzenleClip::electionInfoService()
 
 void ReferansSecimDuzenleClip::infoSuccess(const QString &answer)
 {
-    const Info info = parseInfo(answer);
+    const Info info = ElectionAnswers::electionInfo(answer).value_or(Info{});
     const QDateTime now = deviceNow();
     m_fields = firstValues(info.interaction, now.date(), now.time());
     build(info);
@@ -617,9 +599,10 @@ void ReferansSecimDuzenleClip::readBack()
     const auto decide = [this, opt, type, result, notes](const QString *answer) {
         busyOff(this);
         const auto outcome = LostAnswer::outcomeOf(answer, [&](const QString &info) -> std::optional<bool> {
-            if (ServiceAnswer::isRefusal(info))
+            const auto read = ServiceAnswer::isRefusal(info) ? std::nullopt : ElectionAnswers::electionInfo(info);
+            if (!read)
                 return std::nullopt;
-            return holds(parseInfo(info).interaction, opt, type, result, notes);
+            return holds(read->interaction, opt, type, result, notes);
         });
         if (outcome == LostAnswer::Outcome::Done)
             saved();

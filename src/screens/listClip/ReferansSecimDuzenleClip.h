@@ -4,6 +4,7 @@
 // result and type of the interaction and notes, and saves them. Every opening builds a new one.
 
 #include "component/ListRow.h"
+#include "data/ElectionAnswers.h"
 #include "net/service/PhpData.h"
 
 #include <QDate>
@@ -19,12 +20,7 @@ namespace platform { class DateTimePicker; }
 class ReferansSecimDuzenleClip : public ListRow {
     Q_OBJECT
 public:
-    // What the editor shows of a get-election-info answer: the interaction's fields (none when
-    // nothing is recorded) and the card's ten fields ("" where the answer has none).
-    struct Info {
-        QStringList interaction;
-        QStringList card;
-    };
+    using Info = ElectionAnswers::ElectionInfo;
     // The editable fields, as the texts shown.
     struct Fields {
         QString durum, date, time, result, type, notes;
@@ -33,8 +29,6 @@ public:
     static const QStringList &resultLabels();
     static const QStringList &typeLabels();
 
-    // Reads an answer that is not a refusal; a short or garbled one gives what it holds.
-    [[nodiscard]] static Info parseInfo(const QString &answer);
     // The first values of the fields for an interaction, with the device's day and time.
     [[nodiscard]] static Fields firstValues(const QStringList &interaction, const QDate &today, const QTime &now);
     // "A" AKTİF, "P" PASİF, "N" NÖTÜR, else "-"; then " - " and the branch note when there is one.

@@ -1,5 +1,7 @@
 #include "ReferanslarListClip.h"
 
+#include "data/ElectionAnswers.h"
+
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
@@ -157,9 +159,10 @@ void ReferanslarListClip::readBackRemoval()
     LostAnswer::check(
         this, {{QStringLiteral("do"), QStringLiteral("reference-list")}, {QStringLiteral("reg-id"), User_db::SICIL_NO}},
         [key](const QString &list) -> std::optional<bool> {
-            if (list.trimmed() == QLatin1String("r=x"))
+            const auto read = ElectionAnswers::references(list);
+            if (!read || list.trimmed() == QLatin1String("r=x"))
                 return std::nullopt;
-            const QList<User_db::ReferansRecord> refs = Referanslar::parseReferences(list);
+            const QList<User_db::ReferansRecord> &refs = *read;
             return std::none_of(refs.cbegin(), refs.cend(), [&](const auto &r) { return r.id == key; });
         },
         [self](LostAnswer::Outcome outcome) {

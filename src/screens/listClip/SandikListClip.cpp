@@ -4,10 +4,10 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "data/User_db.h"
+#include "data/ElectionAnswers.h"
 #include "events/NavigationEvent.h"
 #include "net/service/BusySign.h"
 #include "platform/Event.h"
-#include "screens/Sandik.h"
 #include "screens/dialog/Alert.h"
 #include "screens/listClip/SandikUserListClip.h"
 #include "settings/App.h"
@@ -224,7 +224,14 @@ void SandikListClip::searchSuccess(const QString &answer)
         alertShow(kNotFound);
         m_list->disposeTemporarily();
     } else {
-        User_db::sandik_user_ar = Sandik::parseMatches(answer);
+        std::optional<QList<User_db::SandikUserRecord>> read = ElectionAnswers::ballotBoxMatches(answer);
+        // An answer that does not read is a failed search: the rows shown stay.
+        if (!read) {
+            m_field->setVisible(true);
+            Alert::connectionFailed(fieldAside());
+            return;
+        }
+        User_db::sandik_user_ar = std::move(*read);
         if (User_db::sandik_user_ar.isEmpty()) {
             m_list->disposeTemporarily();
             alertShow(kNotFound);
@@ -257,7 +264,7 @@ void SandikListClip::showBoxSuccess(const QString &answer)
         Alert::connectionFailed(fieldAside());
         return;
     }
-    boxShow(answer, Sandik::isGreen(answer));
+    boxShow(answer, ElectionAnswers::ballotBoxIsGreen(answer));
     {
         const QSignalBlocker quiet(m_field);
         m_field->setText(QString());

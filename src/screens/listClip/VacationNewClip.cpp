@@ -3,6 +3,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/ImageLoader.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "platform/Label.h"
 #include "platform/Symbol.h"
@@ -141,13 +142,6 @@ void VacationNewClip::kaydetClick()
                 });
 }
 
-std::optional<QString> VacationNewClip::readAnswer(const QString &answer)
-{
-    if (ServiceAnswer::isRefusal(answer))
-        return std::nullopt;
-    return answer;
-}
-
 std::optional<bool> VacationNewClip::hasRequest(const QString &requests, const QString &start, const QString &end,
                                                 const QString &leaveType)
 {
@@ -175,7 +169,7 @@ void VacationNewClip::phpSuccess(const QString &answer)
                  });
         return;
     }
-    const std::optional<QString> words = readAnswer(answer);
+    const std::optional<QString> words = SelfServiceAnswers::leaveRequestWords(answer);
     // A refusal is no answer to show: the form stays with everything typed into it.
     if (!words) {
         Alert::show(QStringLiteral("Uyarı"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),

@@ -21,9 +21,6 @@ public:
     [[nodiscard]] bool mazaret() const { return m_mazaret; }
     [[nodiscard]] bool halfDay() const { return m_halfDay; }
 
-    // The words of a leaves-request answer to show; nothing for a refusal ("r=x" or empty),
-    // which is a failure.
-    [[nodiscard]] static std::optional<QString> readAnswer(const QString &answer);
     // Whether a get-leaves-reqs answer holds a request of that departure, return and kind;
     // nothing when the answer is a refusal.
     [[nodiscard]] static std::optional<bool> hasRequest(const QString &requests, const QString &start, const QString &end,

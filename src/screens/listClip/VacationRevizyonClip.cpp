@@ -1,5 +1,6 @@
 #include "VacationRevizyonClip.h"
 
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "screens/dialog/Alert.h"
 #include "settings/App.h"
@@ -58,11 +59,6 @@ void VacationRevizyonClip::kaydetClick()
                 });
 }
 
-bool VacationRevizyonClip::accepted(const QString &answer)
-{
-    return answer == QLatin1String("ok");
-}
-
 std::optional<bool> VacationRevizyonClip::revised(const QString &requests, const QString &requestId,
                                                   const QString &statusBefore)
 {
@@ -85,7 +81,7 @@ void VacationRevizyonClip::phpSuccess(const QString &answer)
                  [self] { self->sent(); });
         return;
     }
-    if (!accepted(answer)) {
+    if (!SelfServiceAnswers::revisionAccepted(answer)) {
         Alert::show(QStringLiteral("Uyarı!"), QStringLiteral("Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz."),
                     QStringLiteral("Tamam"));
         return;

@@ -13,8 +13,6 @@ public:
     void thisClick() override;
     void kaydetClick();
 
-    // Whether a revision-request answer accepts the revision.
-    [[nodiscard]] static bool accepted(const QString &answer);
     // The status of a request under revision in the requests list.
     static inline const QString kRevisionStatus = QStringLiteral("6");
     // Whether a get-leaves-reqs answer shows the request gone under revision since it showed

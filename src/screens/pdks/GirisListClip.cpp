@@ -3,6 +3,7 @@
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
 #include "component/TabMenuLoader.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "settings/App.h"
 #include "settings/FontSettings.h"
@@ -10,19 +11,6 @@
 GirisListClip::GirisListClip(int index)
     : PdksListClip(index, QStringLiteral("pdks-log"), QStringLiteral("0"), &User_db::pdks_0_log, 5)
 {
-}
-
-std::pair<QString, QString> GirisListClip::entryExit(const QStringList &record)
-{
-    const QString entry = record.value(1);
-    const QString exit = record.value(2);
-    if (entry != exit)
-        return {entry, exit};
-    if (record.value(3) == QLatin1String("0"))
-        return {QStringLiteral("-"), exit};
-    if (record.value(4) == QLatin1String("0"))
-        return {entry, QStringLiteral("-")};
-    return {entry, exit};
 }
 
 void GirisListClip::drawRecords(const QList<QStringList> &records)
@@ -42,7 +30,7 @@ void GirisListClip::drawRecords(const QList<QStringList> &records)
     const double line = std::max(1.0, px(2));
     double y = px(TabMenuLoader::HEIGHT);
     for (int i = 0; i < records.size(); ++i) {
-        const auto [entry, exit] = entryExit(records.at(i));
+        const auto [entry, exit] = SelfServiceAnswers::entryExit(records.at(i));
         auto *row = new platform::Node(QStringLiteral("row%1").arg(i));
         m_rows->addChild(row);
         row->setXY(0, y);

@@ -11,8 +11,6 @@ class GirisListClip : public PdksListClip {
 public:
     explicit GirisListClip(int index);
 
-    // The entry and exit a record shows (fields 1 and 2; flags 3 and 4 only when they are equal).
-    [[nodiscard]] static std::pair<QString, QString> entryExit(const QStringList &record);
 
     [[nodiscard]] platform::Node *header() const { return tab_mc; }
 

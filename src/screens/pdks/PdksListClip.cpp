@@ -2,6 +2,7 @@
 
 #include "component/CreateTextField.h"
 #include "component/DrawRoundRect.h"
+#include "data/SelfServiceAnswers.h"
 #include "data/User_db.h"
 #include "events/NavigationEvent.h"
 #include "screens/dialog/Alert.h"
@@ -14,11 +15,16 @@ PdksListClip::PdksListClip(int index, QString action, QString st, QString *log, 
 {
 }
 
-std::optional<QList<QStringList>> PdksListClip::records(const QString &answer, int fieldCount)
+std::optional<QList<QStringList>> PdksListClip::read(const QString &answer) const
 {
-    if (answer.trimmed() == QLatin1String("r=x"))
-        return std::nullopt;
-    return ServiceAnswer::rows(answer, fieldCount);
+    // An excuse sent with no warning left is answered "r=s": the list of open warnings is empty.
+    if (answer.trimmed() == QLatin1String("r=s"))
+        return QList<QStringList>();
+    using List = SelfServiceAnswers::AttendanceList;
+    const List list = m_action == QLatin1String("pdks-log") ? List::Entries
+                      : m_st == QLatin1String("1")          ? List::Excuses
+                                                            : List::Warnings;
+    return SelfServiceAnswers::attendance(answer, m_fieldCount, list);
 }
 
 void PdksListClip::initialize()
@@ -82,8 +88,9 @@ void PdksListClip::sendRequest(const QString &action, const RequestPairs &pairs,
             onLost();
             return;
         }
-        if (!records(e.item, 0)) {
-            failed(true);
+        if (!self->read(e.item)) {
+            // "r=x" is the service saying no; any other answer that does not read is as none.
+            failed(trimmed == QLatin1String("r=x"));
             return;
         }
         if (onSuccess)
@@ -105,7 +112,7 @@ void PdksListClip::phpSuccess(const QString &answer)
 {
     if (m_log)
         *m_log = answer;
-    const QList<QStringList> list = records(answer, m_fieldCount).value_or(QList<QStringList>());
+    const QList<QStringList> list = read(answer).value_or(QList<QStringList>());
     if (m_rows)
         m_rows->removeChildren();
     m_records = int(list.size());

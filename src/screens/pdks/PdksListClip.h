@@ -9,6 +9,8 @@
 #include "platform/Label.h"
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class PdksListClip : public ListRow {
     Q_OBJECT
@@ -25,9 +27,6 @@ public:
     [[nodiscard]] int recordCount() const { return m_records; }
     [[nodiscard]] platform::Node *rows() const { return m_rows; }
 
-    // The records of a list answer: rows ended by "|", each with at least fieldCount fields.
-    // "r=x" is a refusal (nothing), and an answer without records is an empty list.
-    [[nodiscard]] static std::optional<QList<QStringList>> records(const QString &answer, int fieldCount);
 
 protected:
     // action and st of the tab's request; log keeps the raw answer of the last load.
@@ -56,6 +55,9 @@ protected:
 
 private:
     void raiseBusy();
+    // The records of an answer of this list (or of the excuse sent from it); none when it does
+    // not read.
+    [[nodiscard]] std::optional<QList<QStringList>> read(const QString &answer) const;
 
     QString m_action;
     QString m_st;

@@ -1,5 +1,7 @@
 #include "UyarilarListClip.h"
 
+#include "data/SelfServiceAnswers.h"
+
 #include "component/ButtonLoader.h"
 #include "data/Dialog_db.h"
 #include "data/User_db.h"
@@ -82,7 +84,8 @@ void UyarilarListClip::mazaretGonder(const QString &comment)
 
 std::optional<bool> UyarilarListClip::warningGone(const QString &warnings, const QString &id)
 {
-    const std::optional<QList<QStringList>> list = records(warnings, 1);
+    const std::optional<QList<QStringList>> list =
+        SelfServiceAnswers::attendance(warnings, 1, SelfServiceAnswers::AttendanceList::Warnings);
     if (!list)
         return std::nullopt;
     return std::none_of(list->cbegin(), list->cend(), [&](const QStringList &row) { return row.value(0) == id; });

@@ -205,4 +205,48 @@ std::optional<QList<TaskWorkareaRecord>> workareas(const QString &answer)
     return out;
 }
 
+int DashboardCounts::row(int i) const
+{
+    switch (i) {
+    case 0:
+        return open;
+    case 1:
+        return inProgress;
+    case 2:
+        return done;
+    case 3:
+        return overdue;
+    default:
+        return 0;
+    }
+}
+
+std::optional<DashboardSections> dashboardCounts(const QString &answer, qint64 nowMs)
+{
+    if (answer.isEmpty() || answer.startsWith(QLatin1String("r=")))
+        return std::nullopt;
+    DashboardSections out{};
+    const QStringList sections = answer.split(QLatin1Char('|'));
+    for (int c = 0; c < 3 && c < sections.size(); ++c) {
+        DashboardCounts &k = out[c];
+        const QStringList rows = sections[c].split(QLatin1Char('#'), Qt::SkipEmptyParts);
+        for (const QString &row : rows) {
+            const QStringList f = row.split(QLatin1Char('~'));
+            if (f.size() < 5)
+                continue;
+            const QString &status = f[3];
+            ++k.total;
+            if (Task_db::isOverdue(status, f[4], nowMs))
+                ++k.overdue;
+            else if (status == QLatin1String("0"))
+                ++k.open;
+            else if (status == QLatin1String("2"))
+                ++k.inProgress;
+            else if (status == QLatin1String("1"))
+                ++k.done;
+        }
+    }
+    return out;
+}
+
 } // namespace TaskAnswer

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -36,5 +37,20 @@ namespace TaskAnswer {
 // descriptions cleaned of "~" and "|"; "" and null are no plans, none when the answer is no JSON.
 // Short rows and rows without an id are skipped.
 [[nodiscard]] std::optional<QList<TaskWorkareaRecord>> workareas(const QString &answer);
+
+// The counts of one section of the dashboard.
+struct DashboardCounts {
+    int total = 0;
+    int open = 0;
+    int inProgress = 0;
+    int done = 0;
+    int overdue = 0;
+    // Rows 0 to 3: open, in progress, done, overdue.
+    [[nodiscard]] int row(int i) const;
+    bool operator==(const DashboardCounts &) const = default;
+};
+using DashboardSections = std::array<DashboardCounts, 3>; // projects, own tasks, assigned to me
+// The counts of a get-dashboard answer at the moment now; none for a refusal ("r=...", "").
+[[nodiscard]] std::optional<DashboardSections> dashboardCounts(const QString &answer, qint64 nowMs);
 
 } // namespace TaskAnswer

@@ -3,6 +3,7 @@
 #include "component/Create.h"
 #include "component/ListRow.h"
 #include "data/User_db.h"
+#include "modules/task_manager/data/TaskAnswer.h"
 #include "modules/task_manager/data/Task_db.h"
 #include "platform/Clock.h"
 #include "platform/Event.h"
@@ -33,22 +34,6 @@ double headerHeight()
 
 } // namespace
 
-int Dashboard::Counts::row(int i) const
-{
-    switch (i) {
-    case 0:
-        return open;
-    case 1:
-        return inProgress;
-    case 2:
-        return done;
-    case 3:
-        return overdue;
-    default:
-        return 0;
-    }
-}
-
 Dashboard::Dashboard() : Screen(QStringLiteral("Dashboard"))
 {
     onTap([this](platform::TouchEvent &e) { onTouch(e); });
@@ -57,34 +42,6 @@ Dashboard::Dashboard() : Screen(QStringLiteral("Dashboard"))
         if (self)
             self->forget();
     });
-}
-
-std::optional<Dashboard::Sections> Dashboard::readCounts(const QString &answer, qint64 nowMs)
-{
-    if (answer.isEmpty() || answer.startsWith(QLatin1String("r=")))
-        return std::nullopt;
-    Sections out{};
-    const QStringList sections = answer.split(QLatin1Char('|'));
-    for (int c = 0; c < 3 && c < sections.size(); ++c) {
-        Counts &k = out[c];
-        const QStringList rows = sections[c].split(QLatin1Char('#'), Qt::SkipEmptyParts);
-        for (const QString &row : rows) {
-            const QStringList f = row.split(QLatin1Char('~'));
-            if (f.size() < 5)
-                continue;
-            const QString &status = f[3];
-            ++k.total;
-            if (Task_db::isOverdue(status, f[4], nowMs))
-                ++k.overdue;
-            else if (status == QLatin1String("0"))
-                ++k.open;
-            else if (status == QLatin1String("2"))
-                ++k.inProgress;
-            else if (status == QLatin1String("1"))
-                ++k.done;
-        }
-    }
-    return out;
 }
 
 int Dashboard::ringFrame(int count, int total)
@@ -222,7 +179,7 @@ void Dashboard::load()
 
 void Dashboard::loaded(const QString &answer)
 {
-    const std::optional<Sections> counts = readCounts(answer, platform::Clock::nowMs());
+    const std::optional<Sections> counts = TaskAnswer::dashboardCounts(answer, platform::Clock::nowMs());
     if (!counts) {
         failed();
         return;

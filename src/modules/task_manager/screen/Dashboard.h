@@ -7,6 +7,7 @@
 
 #include "component/Screen.h"
 #include "modules/task_manager/data/LatestLoad.h"
+#include "modules/task_manager/data/TaskAnswer.h"
 
 #include <QPointer>
 #include <array>
@@ -22,17 +23,8 @@ class NavigationBar;
 class Dashboard : public Screen {
     Q_OBJECT
 public:
-    struct Counts {
-        int total = 0;
-        int open = 0;
-        int inProgress = 0;
-        int done = 0;
-        int overdue = 0;
-        // Rows 0 to 3: open, in progress, done, overdue.
-        [[nodiscard]] int row(int i) const;
-        bool operator==(const Counts &) const = default;
-    };
-    using Sections = std::array<Counts, 3>; // projects, own tasks, assigned to me
+    using Counts = TaskAnswer::DashboardCounts;
+    using Sections = TaskAnswer::DashboardSections;
 
     static inline const QStringList ROW_TITLES{QStringLiteral("Açıkta"), QStringLiteral("İşlemde"),
                                                QStringLiteral("Kapandı"), QStringLiteral("T. Geçmiş")};
@@ -48,8 +40,6 @@ public:
     void disposeTemporarily() override;
     void backClick() override;
 
-    // The counts of a get-dashboard answer at the moment now; none for a refusal ("r=...", "").
-    [[nodiscard]] static std::optional<Sections> readCounts(const QString &answer, qint64 nowMs);
     // The frame of a ring: its share of the total in per cent, at least 1.
     [[nodiscard]] static int ringFrame(int count, int total);
 
