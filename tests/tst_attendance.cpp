@@ -170,7 +170,7 @@ private slots:
         QTest::addColumn<bool>("alert");
         const QString loading = "Liste yükleniyor.\n\nLütfen bekleyiniz.";
         QTest::newRow("empty answer") << "" << QStringList{} << "Kayıt bulunamadı." << false << false;
-        // Cut short, or words with no list: no data, as a refusal.
+        // Cut short, or words with no list: no data, as a lost answer.
         QTest::newRow("last record without its bar is cut short")
             << "1~08:00~17:00~1~1|2~09:00~18:00~1~1" << QStringList{} << loading << false << true;
         QTest::newRow("a record whose flag is no flag is skipped")
@@ -191,13 +191,17 @@ private slots:
         open(0);
         QVERIFY(loaded("pdks-log"));
         QVERIFY(AppHarness::waitFor([&] { return alertOpen() == alert; }));
-        if (alert) {
+        if (alert && answer == "r=x") {
             // The service said no: a refusal, not a lost connection.
             QCOMPARE(Alert::title, "Uyarı");
             QCOMPARE(Alert::msg, "Bir hata oluştu. Lütfen daha sonra tekrar deneyiniz.");
             QCOMPARE(Alert::yesBtnName, "Tamam");
-            QVERIFY(app->stage().tapNamed("yes_btn"));
+        } else if (alert) {
+            // An answer that does not read is as none.
+            QCOMPARE(Alert::title, "Bağlantı Sağlanamadı!");
         }
+        if (alert)
+            QVERIFY(app->stage().tapNamed("yes_btn"));
         QCOMPARE(texts(rows()), shown);
         QCOMPARE(info() ? info()->text() : QString(), status);
         QCOMPARE(app->stage().findVisible("tab_mc") != nullptr, header);

@@ -770,11 +770,13 @@ private slots:
                                                              : load.value(fault));
                   },
                   RowOrder::ByFault);
-        // No answer at all, on a load and on a change: the connection alert, the form kept.
+        // No answer at all: on a load the connection alert; the request was stored all the same,
+        // so it is read back and found.
         for (const char *action : {"get-leaves", "leaves-request"}) {
-            QTest::addRow("%s, web page with status 200", action) << action << "html200" << kNoConnection;
-            QTest::addRow("%s, a cut inside a letter", action) << action << "badutf8" << kNoConnection;
-            QTest::addRow("%s, a byte every 100 ms", action) << action << "trickle:100" << kNoConnection;
+            const QString title = QLatin1String(action) == "leaves-request" ? QStringLiteral("Bilgi") : kNoConnection;
+            QTest::addRow("%s, web page with status 200", action) << action << "html200" << title;
+            QTest::addRow("%s, a cut inside a letter", action) << action << "badutf8" << title;
+            QTest::addRow("%s, a byte every 100 ms", action) << action << "trickle:100" << title;
         }
     }
     void leave()

@@ -3,7 +3,7 @@
 #include "data/SecimStatus.h"
 #include "utils/AnswerFields.h"
 #include "utils/SearchFold.h"
-#include "utils/ServiceAnswer.h"
+#include "utils/AnswerRecords.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -71,29 +71,13 @@ bool referenceRowReads(const QStringList &f)
     return emptyPiece(f) || (isId(f.at(0)) && (f.at(1).isEmpty() || isId(f.at(1))) && isText(f.at(2)));
 }
 
-template <class Record, class Make>
-std::optional<QList<Record>> readList(const QString &answer, int fieldCount, ServiceAnswer::RowCheck check,
-                                      QStringView action, Make make)
-{
-    const ServiceAnswer::ListRead read = ServiceAnswer::readRows(answer, fieldCount, check, action);
-    if (read.failed())
-        return std::nullopt;
-    QList<Record> out;
-    out.reserve(read.rows.size());
-    for (const QStringList &f : read.rows) {
-        if (!emptyPiece(f))
-            out.append(make(f));
-    }
-    return out;
-}
-
 } // namespace
 
 namespace ElectionAnswers {
 
 std::optional<QList<User_db::EventRecord>> events(const QString &answer)
 {
-    return readList<User_db::EventRecord>(answer, 6, eventRowReads, u"eventlistdata", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::EventRecord>(answer, 6, eventRowReads, u"eventlistdata", [](const QStringList &f) {
         QString label = f.at(1);
         if (!f.at(4).isEmpty()) {
             const QStringList when = f.at(4).split(QLatin1Char(' '));
@@ -104,14 +88,14 @@ std::optional<QList<User_db::EventRecord>> events(const QString &answer)
         if (!f.at(5).isEmpty())
             label += QLatin1Char('\n') + f.at(5);
         return User_db::EventRecord{f.at(0), QStringLiteral("\n") + label + QStringLiteral("\n "), f.at(2), f.at(3)};
-    });
+    }, emptyPiece);
 }
 
 std::optional<QList<User_db::SecimUserRecord>> callers(const QString &answer, const QString &ownSicilNo)
 {
-    const auto read = readList<User_db::SecimUserRecord>(answer, 5, callerRowReads, u"get-ref-persons", [](const QStringList &f) {
+    const auto read = ServiceAnswer::readRecords<User_db::SecimUserRecord>(answer, 5, callerRowReads, u"get-ref-persons", [](const QStringList &f) {
         return User_db::SecimUserRecord{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4)};
-    });
+    }, emptyPiece);
     if (!read)
         return std::nullopt;
     QList<User_db::SecimUserRecord> others;
@@ -176,10 +160,10 @@ std::optional<QList<User_db::SecimContactRecord>> contacts(const QString &answer
 
 std::optional<QList<User_db::SandikUserRecord>> ballotBoxMatches(const QString &answer)
 {
-    return readList<User_db::SandikUserRecord>(answer, 6, matchRowReads, u"search-box", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::SandikUserRecord>(answer, 6, matchRowReads, u"search-box", [](const QStringList &f) {
         return User_db::SandikUserRecord{f.at(0), f.at(1), f.at(2), f.at(3).isEmpty() ? QStringLiteral("-") : f.at(3),
                                          f.at(4), f.at(5)};
-    });
+    }, emptyPiece);
 }
 
 bool ballotBoxIsGreen(const QString &answer)
@@ -189,9 +173,9 @@ bool ballotBoxIsGreen(const QString &answer)
 
 std::optional<QList<User_db::ReferansRecord>> references(const QString &answer)
 {
-    return readList<User_db::ReferansRecord>(answer, 3, referenceRowReads, u"reference-list", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::ReferansRecord>(answer, 3, referenceRowReads, u"reference-list", [](const QStringList &f) {
         return User_db::ReferansRecord{f.at(0), f.at(1), f.at(2)};
-    });
+    }, emptyPiece);
 }
 
 std::optional<ElectionInfo> electionInfo(const QString &answer)

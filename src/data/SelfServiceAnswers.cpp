@@ -1,7 +1,7 @@
 #include "SelfServiceAnswers.h"
 
 #include "utils/AnswerFields.h"
-#include "utils/ServiceAnswer.h"
+#include "utils/AnswerRecords.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -86,20 +86,6 @@ bool logRowReads(const QStringList &f)
     return orNone(f.at(0), dayReads) && allText(f);
 }
 
-template <class Record, class Make>
-std::optional<QList<Record>> readList(const QString &answer, int fieldCount, ServiceAnswer::RowCheck check,
-                                      QStringView action, Make make)
-{
-    const ServiceAnswer::ListRead read = ServiceAnswer::readRows(answer, fieldCount, check, action);
-    if (read.failed())
-        return std::nullopt;
-    QList<Record> out;
-    out.reserve(read.rows.size());
-    for (const QStringList &f : read.rows)
-        out.append(make(f));
-    return out;
-}
-
 } // namespace
 
 namespace SelfServiceAnswers {
@@ -142,7 +128,7 @@ std::optional<int> warningCount(const QString &answer)
 
 std::optional<QList<User_db::IzinRecord>> leaves(const QString &answer)
 {
-    return readList<User_db::IzinRecord>(answer, 5, leaveRowReads, u"get-leaves", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::IzinRecord>(answer, 5, leaveRowReads, u"get-leaves", [](const QStringList &f) {
         return User_db::IzinRecord{f.at(0), f.at(2) + QStringLiteral(" / ") + f.at(1),
                                    f.at(4) + QStringLiteral(" / ") + f.at(3)};
     });
@@ -150,7 +136,7 @@ std::optional<QList<User_db::IzinRecord>> leaves(const QString &answer)
 
 std::optional<QList<User_db::TalepRecord>> leaveRequests(const QString &answer)
 {
-    return readList<User_db::TalepRecord>(answer, 7, requestRowReads, u"get-leaves-reqs", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::TalepRecord>(answer, 7, requestRowReads, u"get-leaves-reqs", [](const QStringList &f) {
         User_db::TalepRecord r;
         r.gdate = f.at(0);
         r.cdate = f.at(1);
@@ -190,7 +176,7 @@ std::optional<Units> units(const QString &answer)
 
 std::optional<QList<User_db::HarcamaRecord>> expenseItems(const QString &answer)
 {
-    return readList<User_db::HarcamaRecord>(answer, 7, itemRowReads, u"get-expense-list", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::HarcamaRecord>(answer, 7, itemRowReads, u"get-expense-list", [](const QStringList &f) {
         return User_db::HarcamaRecord{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6)};
     });
 }
@@ -220,7 +206,7 @@ qint64 kurus(const QString &price, bool *ok)
 
 std::optional<QList<FormRecord>> expenseForms(const QString &answer)
 {
-    return readList<FormRecord>(answer, 4, formRowReads, u"expense-forms",
+    return ServiceAnswer::readRecords<FormRecord>(answer, 4, formRowReads, u"expense-forms",
                                 [](const QStringList &f) { return FormRecord{f.at(0), f.at(1), f.at(2), f.at(3)}; });
 }
 
@@ -228,14 +214,14 @@ std::optional<QList<User_db::EnvanterRecord>> inventoryItems(const QString &answ
 {
     if (answer.trimmed() == QLatin1String("r=x"))
         return std::nullopt;
-    return readList<User_db::EnvanterRecord>(answer, 4, inventoryRowReads, u"inventory-list", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::EnvanterRecord>(answer, 4, inventoryRowReads, u"inventory-list", [](const QStringList &f) {
         return User_db::EnvanterRecord{f.at(0), f.at(1), f.at(2), f.at(3), QString()};
     });
 }
 
 std::optional<QList<User_db::EnvanterLogRecord>> inventoryLogs(const QString &answer)
 {
-    return readList<User_db::EnvanterLogRecord>(answer, 4, logRowReads, u"inventory-logs", [](const QStringList &f) {
+    return ServiceAnswer::readRecords<User_db::EnvanterLogRecord>(answer, 4, logRowReads, u"inventory-logs", [](const QStringList &f) {
         return User_db::EnvanterLogRecord{f.at(0), f.at(1) + QStringLiteral(" > ") + f.at(2), f.at(3)};
     });
 }
