@@ -249,7 +249,8 @@ QWidget *DateTimePickerPanel::timeField(QWidget *card, double s)
     const std::pair<const char *, std::pair<int, int>> steps[] = {
         {"hour_up", {1, 0}}, {"hour_down", {-1, 0}}, {"minute_up", {0, 1}}, {"minute_down", {0, -1}}};
     for (const auto &[name, by] : steps) {
-        const auto [hours, minutes] = by;
+        const int hours = by.first;
+        const int minutes = by.second;
         connect(stepButton(QLatin1String(name)), &QAbstractButton::clicked, this,
                 [this, hours, minutes] { step(hours, minutes); });
     }
