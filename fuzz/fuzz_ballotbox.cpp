@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype i = 0, at = 0; i < matches.size(); ++i, ++at) {
         const User_db::SandikUserRecord &m = matches.at(i);
         while (at < rows.size() && (rows.at(at).at(0) != m.sicil_no || rows.at(at).at(1) != m.tc_no ||
-                                    rows.at(at).at(2) != m.name || rows.at(at).at(4) != m.mail || rows.at(at).at(5) != m.agent))
+                                    rows.at(at).at(2) != m.name || rows.at(at).at(4) != m.mail || rows.at(at).at(5) != m.agent ||
+                                    (rows.at(at).at(3).isEmpty() ? QStringLiteral("-") : rows.at(at).at(3)) != m.tel))
             ++at;
         FUZZ_CHECK(at < rows.size() && AnswerFields::isId(m.sicil_no));
         const QStringList &f = rows.at(at);

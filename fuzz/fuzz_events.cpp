@@ -1,5 +1,5 @@
 // The event list reader on any text: a refusal gives no event; ids rise with the pieces and
-// stay below the number of "|"; each title is its type's; a readable day has a month 1 to 12.
+// stay below their number (the last piece needs no "|"); each title is its type's; a readable day has a month 1 to 12.
 
 #include "FuzzCheck.h"
 #include "data/Date_db.h"
@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto events = Takvim_db::parseEvents(answer);
     if (ServiceAnswer::isRefusal(answer))
         FUZZ_CHECK(events.isEmpty());
-    const qsizetype bars = answer.count(QLatin1Char('|'));
-    FUZZ_CHECK(events.size() <= bars);
+    const qsizetype pieces = answer.count(QLatin1Char('|')) + 1;
+    FUZZ_CHECK(events.size() <= pieces);
     int last = -1;
     for (const auto &e : events) {
-        FUZZ_CHECK(e.id > last && e.id < bars);
+        FUZZ_CHECK(e.id > last && e.id < pieces);
         last = e.id;
         FUZZ_CHECK(!e.type.isNull());
         FUZZ_CHECK(e.title == Takvim_db::eventTitle(e.type));

@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const User_db::TalepRecord &q = requests.at(i);
         while (at < rows.size() && (rows.at(at).value(0) != q.gdate || rows.at(at).value(1) != q.cdate ||
                                     rows.at(at).value(4) != q.status || rows.at(at).value(5) != q.aciklama ||
-                                    rows.at(at).value(6) != q.id))
+                                    rows.at(at).value(6) != q.id ||
+                                    q.gun != (rows.at(at).value(3) == QLatin1String("0") ? QStringLiteral("Yarım gün")
+                                                                                         : rows.at(at).value(3) + QStringLiteral(" gün"))))
             ++at;
         FUZZ_CHECK(at < rows.size() && (q.id.isEmpty() || AnswerFields::isId(q.id)));
         const QStringList &f = rows.at(at);

@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype i = 0, at = 0; i < events.size(); ++i, ++at) {
         const User_db::EventRecord &e = events.at(i);
         while (at < rows.size() && (rows.at(at).at(0) != e.id || rows.at(at).at(2) != e.term || rows.at(at).at(3) != e.type ||
-                                    !e.name.startsWith(QLatin1Char('\n') + rows.at(at).at(1))))
+                                    !e.name.startsWith(QLatin1Char('\n') + rows.at(at).at(1)) ||
+                                    (rows.at(at).at(4).isEmpty() && rows.at(at).at(5).isEmpty() &&
+                                     e.name != QLatin1Char('\n') + rows.at(at).at(1) + QLatin1String("\n "))))
             ++at;
         FUZZ_CHECK(at < rows.size() && AnswerFields::isId(e.id));
         const QStringList &f = rows.at(at);
